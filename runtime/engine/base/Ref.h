@@ -6,6 +6,7 @@
 // wants to keep the object retains it (a parent retains its children, an action manager its actions,
 // a RefPtr member its target).
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
