@@ -1,0 +1,111 @@
+#include "engine/core/UserDefault.h"
+
+#include <pugixml.hpp>
+
+#include <cstdio>
+#include <sstream>
+
+#include "engine/core/FileUtils.h"
+
+namespace floe {
+
+UserDefault& UserDefault::getInstance() {
+    static UserDefault instance;
+    return instance;
+}
+
+void UserDefault::setFilePath(const std::string& path) {
+    std::lock_guard lock(mMutex);
+    mPath = path;
+    mLoaded = false;
+    mEntries.clear();
+}
+
+std::string UserDefault::getFilePath() {
+    std::lock_guard lock(mMutex);
+    if (mPath.empty())
+        mPath = FileUtils::getInstance().getWritablePath() + "UserDefault.xml";
+    return mPath;
+}
+
+void UserDefault::loadIfNeeded() {
+    if (mLoaded)
+        return;
+    mLoaded = true;
+    if (mPath.empty())
+        mPath = FileUtils::getInstance().getWritablePath() + "UserDefault.xml";
+    pugi::xml_document doc;
+    pugi::xml_parse_result result = doc.load_file(mPath.c_str());
+    if (result.status == pugi::status_file_not_found)
+        return;
+    if (!result) {
+        // Keep the unreadable file for inspection rather than overwriting it with defaults.
+        std::string aside = mPath + ".unreadable";
+        std::rename(mPath.c_str(), aside.c_str());
+        std::fprintf(stderr, "UserDefault: %s is unreadable (%s); moved aside to %s\n", mPath.c_str(),
+                     result.description(), aside.c_str());
+        return;
+    }
+    for (pugi::xml_node e : doc.child("settings").children("entry"))
+        mEntries[e.attribute("key").as_string()] = {e.attribute("type").as_string(), e.text().as_string()};
+}
+
+std::optional<std::string> UserDefault::find(const std::string& key) {
+    loadIfNeeded();
+    auto it = mEntries.find(key);
+    if (it == mEntries.end())
+        return std::nullopt;
+    return it->second.value;
+}
+
+int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
+    std::lock_guard lock(mMutex);
+    auto v = find(key);
+    if (!v)
+        return defaultValue;
+    try {
+        return std::stoi(*v);
+    } catch (const std::exception&) {
+        return defaultValue;
+    }
+}
+
+bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
+    std::lock_guard lock(mMutex);
+    auto v = find(key);
+    return v ? *v == "true" : defaultValue;
+}
+
+std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue) {
+    std::lock_guard lock(mMutex);
+    auto v = find(key);
+    return v ? *v : defaultValue;
+}
+
+void UserDefault::setIntegerForKey(const std::string& key, int value) { store(key, "int", std::to_string(value)); }
+void UserDefault::setBoolForKey(const std::string& key, bool value) { store(key, "bool", value ? "true" : "false"); }
+void UserDefault::setStringForKey(const std::string& key, const std::string& value) { store(key, "string", value); }
+
+void UserDefault::store(const std::string& key, const std::string& type, const std::string& value) {
+    std::lock_guard lock(mMutex);
+    loadIfNeeded();
+    mEntries[key] = {type, value};
+    save();
+}
+
+void UserDefault::save() {
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child("settings");
+    for (const auto& [key, entry] : mEntries) {
+        pugi::xml_node e = root.append_child("entry");
+        e.append_attribute("key") = key.c_str();
+        e.append_attribute("type") = entry.type.c_str();
+        e.text() = entry.value.c_str();
+    }
+    std::ostringstream out;
+    doc.save(out, "  ");
+    if (!FileUtils::writeFileAtomically(mPath, out.str()))
+        std::fprintf(stderr, "UserDefault: could not save %s\n", mPath.c_str());
+}
+
+} // namespace floe

@@ -1,0 +1,45 @@
+#pragma once
+// The persistent key-value store: integers, booleans and strings by key. Every write is saved at
+// once, atomically, so a crash keeps either the old or the new file. Safe to use from any thread.
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace floe {
+
+class UserDefault {
+public:
+    static UserDefault& getInstance();
+
+    int getIntegerForKey(const std::string& key, int defaultValue = 0);
+    bool getBoolForKey(const std::string& key, bool defaultValue = false);
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue = "");
+    void setIntegerForKey(const std::string& key, int value);
+    void setBoolForKey(const std::string& key, bool value);
+    void setStringForKey(const std::string& key, const std::string& value);
+
+    // The settings file; "UserDefault.xml" in the writable directory unless set. Setting it drops
+    // what is in memory and reads that file on next use (tests use this for a fresh store).
+    void setFilePath(const std::string& path);
+    std::string getFilePath();
+
+private:
+    UserDefault() = default;
+    void loadIfNeeded();
+    std::optional<std::string> find(const std::string& key);
+    void store(const std::string& key, const std::string& type, const std::string& value);
+    void save();
+
+    struct Entry {
+        std::string type; // "int", "bool" or "string"
+        std::string value;
+    };
+    std::mutex mMutex;
+    std::string mPath;
+    bool mLoaded = false;
+    std::map<std::string, Entry> mEntries;
+};
+
+} // namespace floe
