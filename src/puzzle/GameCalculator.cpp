@@ -1,6 +1,6 @@
 #include "puzzle/GameCalculator.h"
 
-#include "puzzle/DisplayArea.h"
+#include "ui/Util.h"
 
 #include <stdexcept>
 #include <string>
@@ -42,7 +42,7 @@ floe::Vec2 GameCalculator::indexToPosition(int index) {
     const int y = static_cast<int>(origin.y + static_cast<float>(row * 77 + 38));
     // Squares at or right of the display centre sit one unit further right, so the board looks
     // centred on an even-width display.
-    if (DisplayArea::center().x <= static_cast<float>(x)) {
+    if (Util::getDisplayCenterPos().x <= static_cast<float>(x)) {
         x += 1;
     }
     return {static_cast<float>(x), static_cast<float>(y)};
