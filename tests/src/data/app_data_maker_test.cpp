@@ -1,13 +1,13 @@
 // Building and upgrading the database from the versioned scripts.
 
-#include <gtest/gtest.h>
-
 #include "TestEnv.h"
 #include "data/AppDataMaker.h"
 #include "data/ItemUserData.h"
 #include "data/SectionUserData.h"
 #include "data/StageUserData.h"
 #include "data/UserDefaultManager.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -24,7 +24,9 @@ BuildRecord runBuild() {
     return record;
 }
 
-UserDefaultManager& settings() { return UserDefaultManager::getInstance(); }
+UserDefaultManager& settings() {
+    return UserDefaultManager::getInstance();
+}
 
 class AppDataMakerTest : public ::testing::Test {
 protected:
@@ -53,15 +55,17 @@ TEST_F(AppDataMakerTest, FreshInstallBuildsEveryVersionAndTheUpgradePass) {
     EXPECT_EQ(settings().getInt(UserDefaultManager::FOCUS_STAGE_ID), 1001);
     EXPECT_EQ(settings().getString(UserDefaultManager::HINT_REPAIR_START), "-1");
     EXPECT_EQ(one("select group_concat(stage_id || ':' || status) from stage_user;"), "1001:1");
-    EXPECT_EQ(one("select group_concat(section_id || ':' || apple_count || ':' || flags) from section_user;"), "1:0:0");
+    EXPECT_EQ(one("select group_concat(section_id || ':' || apple_count || ':' || flags) from section_user;"),
+              "1:0:0");
     EXPECT_EQ(ItemUserData::selectItemUser("hint_ticket").qty, 3);
     EXPECT_EQ(SqliteManager::getInstance().getConnectionCount(), 0u);
 }
 
 TEST_F(AppDataMakerTest, CompleteDatabaseNeedsOnlyTheUpgradeStep) {
     runBuild();
-    const std::string counts = one("select (select count(*) from stage) || '/' || (select count(*) from msg) || '/' ||"
-                                   " (select count(*) from stage_hint) || '/' || (select qty from item_user);");
+    const std::string counts =
+        one("select (select count(*) from stage) || '/' || (select count(*) from msg) || '/' ||"
+            " (select count(*) from stage_hint) || '/' || (select qty from item_user);");
     settings().setInt(UserDefaultManager::FOCUS_STAGE_ID, 1003);
 
     auto record = runBuild();
@@ -154,10 +158,11 @@ TEST_F(AppDataMakerTest, UpgradeTo143MarksTheKindsAlreadyMet) {
 
     AppDataMaker::makeLast({"1.4.3"});
 
-    const std::vector<std::pair<std::string, bool>> squares = {{"0", false}, {"1", true}, {"2", true},
-                                                               {"3", false}, {"4", true}};
+    const std::vector<std::pair<std::string, bool>> squares = {
+        {"0", false}, {"1", true}, {"2", true}, {"3", false}, {"4", true}};
     for (const auto& [kind, shown] : squares)
-        EXPECT_EQ(settings().getBool(UserDefaultManager::SQUARE_TUTORIAL_SHOWN, kind), shown) << "square " << kind;
+        EXPECT_EQ(settings().getBool(UserDefaultManager::SQUARE_TUTORIAL_SHOWN, kind), shown)
+            << "square " << kind;
     EXPECT_TRUE(settings().getBool(UserDefaultManager::BARRICADE_TUTORIAL_SHOWN, "1"));
     EXPECT_FALSE(settings().getBool(UserDefaultManager::BARRICADE_TUTORIAL_SHOWN, "0")); // 2002, 3001 unmet
     EXPECT_EQ(settings().getInt(UserDefaultManager::FOCUS_STAGE_ID), 0); // other steps did not run
@@ -167,10 +172,11 @@ TEST_F(AppDataMakerTest, UpgradeTo143MarksTheKindsAlreadyMet) {
 // duplicates anything.
 TEST_F(AppDataMakerTest, VersionsBuiltAgainWithoutMarkersChangeNothing) {
     runBuild();
-    const std::string dump = one("select (select count(*) from stage) || (select count(*) from stage_square) ||"
-                                 " (select count(*) from stage_hint) || (select count(*) from msg) ||"
-                                 " (select count(*) from section_open_stage) || (select group_concat(qty) from "
-                                 "item_user) || (select count(*) from stage_user);");
+    const std::string dump =
+        one("select (select count(*) from stage) || (select count(*) from stage_square) ||"
+            " (select count(*) from stage_hint) || (select count(*) from msg) ||"
+            " (select count(*) from section_open_stage) || (select group_concat(qty) from "
+            "item_user) || (select count(*) from stage_user);");
     for (const auto& v : kShippedVersions)
         floe::UserDefault::getInstance().setBoolForKey("IsInitVersion_" + v, false);
     auto record = runBuild();
@@ -188,7 +194,8 @@ TEST_F(AppDataMakerTest, FailedCommitLeavesNoConnectionAndNoMarker) {
     AppDataMaker::make("1.0.0");
     sqlite3* reader = nullptr;
     ASSERT_EQ(sqlite3_open(env.dbPath().c_str(), &reader), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(reader, "begin; select count(*) from stage;", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "begin; select count(*) from stage;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
 
     EXPECT_THROW(AppDataMaker::make("1.2.0"), int);
     EXPECT_EQ(SqliteManager::getInstance().getConnectionCount(), 0u);
