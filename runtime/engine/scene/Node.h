@@ -194,6 +194,8 @@ protected:
     mutable std::vector<Node*> mChildren; // retained
     mutable bool mChildrenNeedSort = false;
     bool mRunning = false;
+    // Between onEnterTransitionDidFinish and onExitTransitionDidStart: children added now get it too.
+    bool mTransitionFinished = false;
     bool mUpdateScheduled = false;
 };
 

@@ -1,0 +1,243 @@
+#include "engine/core/Director.h"
+
+#include "engine/action/ActionManager.h"
+#include "engine/core/Renderer.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/TransitionFade.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace floe {
+
+Director& Director::getInstance() {
+    // Never destroyed: node destructors reach the director, also during process exit.
+    static Director* instance = new Director;
+    return *instance;
+}
+
+Director::Director()
+    : mScheduler(std::make_unique<Scheduler>()), mActionManager(std::make_unique<ActionManager>()),
+      mEventDispatcher(std::make_unique<EventDispatcher>()) {
+    mScheduler->setActionManager(mActionManager.get());
+}
+
+// --- scenes ------------------------------------------------------------------------------------
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) {
+        std::fprintf(stderr, "Director::runWithScene: no scene\n");
+        return;
+    }
+    if (mRunningScene) {
+        std::fprintf(stderr, "Director::runWithScene: a scene is already running; replacing it\n");
+        replaceScene(scene);
+        return;
+    }
+    enterScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) {
+        std::fprintf(stderr, "Director::replaceScene: no scene\n");
+        return;
+    }
+    if (scene == mRunningScene.get()) {
+        std::fprintf(stderr, "Director::replaceScene: the scene is already running; ignored\n");
+        return;
+    }
+    mPendingScene = scene;
+}
+
+bool Director::isInTransition() const {
+    return dynamic_cast<TransitionScene*>(mRunningScene.get()) != nullptr;
+}
+
+void Director::enterScene(Scene* scene) {
+    mRunningScene = scene;
+    if (auto* transition = dynamic_cast<TransitionScene*>(scene)) {
+        transition->onEnter(); // the out-scene leaves and the in-scene enters here
+        return;
+    }
+    scene->onEnter();
+    scene->onEnterTransitionDidFinish();
+}
+
+void Director::exitRunningScene() {
+    RefPtr<Scene> old = std::move(mRunningScene);
+    if (!old)
+        return;
+    old->onExitTransitionDidStart();
+    old->onExit();
+    old->cleanup();
+}
+
+void Director::switchToPendingScene() {
+    if (!mPendingScene)
+        return;
+    RefPtr<Scene> next = std::move(mPendingScene);
+    // A transition still under way ends at once so that its in-scene is the one being left.
+    if (auto* transition = dynamic_cast<TransitionScene*>(mRunningScene.get()))
+        finishTransition(transition);
+    // The touch in progress belongs to the scene being left.
+    mEventDispatcher->cancelActiveTouch();
+    if (auto* transition = dynamic_cast<TransitionScene*>(next.get())) {
+        transition->setOutScene(mRunningScene.get());
+        mRunningScene.reset();
+        enterScene(transition);
+    } else {
+        exitRunningScene();
+        enterScene(next.get());
+    }
+}
+
+void Director::finishTransition(TransitionScene* transition) {
+    if (!transition || transition != mRunningScene.get())
+        return;
+    RefPtr<Scene> keep = transition;
+    mRunningScene = transition->getInScene();
+    transition->finish();
+    transition->onExit();
+    transition->cleanup();
+}
+
+// --- frame loop --------------------------------------------------------------------------------
+
+void Director::mainLoop(float dt) {
+    if (!mAnimating)
+        return;
+    ++mTotalFrames;
+    mScheduler->runFunctionsQueuedForMainThread();
+    switchToPendingScene();
+    mScheduler->update(dt);
+    if (auto* transition = dynamic_cast<TransitionScene*>(mRunningScene.get())) {
+        RefPtr<Scene> keep = transition;
+        transition->advance(dt);
+    }
+    if (mRenderer) {
+        mRenderer->beginFrame(Color4B(0, 0, 0, 255));
+        if (mRunningScene)
+            mRunningScene->visit(*mRenderer, AffineTransform::identity());
+        mRenderer->endFrame();
+    }
+    AutoreleasePool::getInstance().clear();
+}
+
+void Director::stepFrames(int n) {
+    for (int i = 0; i < n; ++i)
+        mainLoop(mAnimationInterval);
+}
+
+void Director::setAnimationInterval(float seconds) {
+    if (!(seconds > 0.0f)) {
+        std::fprintf(stderr, "Director::setAnimationInterval: %g is not a positive interval; ignored\n",
+                     static_cast<double>(seconds));
+        return;
+    }
+    mAnimationInterval = seconds;
+}
+
+// --- resolution --------------------------------------------------------------------------------
+
+void Director::setFrameSize(float width, float height) {
+    if (!(width > 0.0f) || !(height > 0.0f)) {
+        std::fprintf(stderr, "Director::setFrameSize: %gx%g is not a usable frame; ignored\n",
+                     static_cast<double>(width), static_cast<double>(height));
+        return;
+    }
+    mFrameSize = Size(width, height);
+    updateResolution();
+}
+
+void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
+    if (!(width > 0.0f) || !(height > 0.0f)) {
+        std::fprintf(stderr, "Director::setDesignResolutionSize: %gx%g is not a usable size; ignored\n",
+                     static_cast<double>(width), static_cast<double>(height));
+        return;
+    }
+    mDesignSize = Size(width, height);
+    mPolicy = policy;
+    updateResolution();
+}
+
+void Director::updateResolution() {
+    const float fw = mFrameSize.width, fh = mFrameSize.height;
+    const float dw = mDesignSize.width, dh = mDesignSize.height;
+    switch (mPolicy) {
+    case ResolutionPolicy::SHOW_ALL: {
+        mScale = std::min(fw / dw, fh / dh);
+        mWinSize = mDesignSize;
+        float vw = dw * mScale, vh = dh * mScale;
+        mViewport = Rect((fw - vw) * 0.5f, (fh - vh) * 0.5f, vw, vh);
+        break;
+    }
+    case ResolutionPolicy::FIXED_HEIGHT:
+        mScale = fh / dh;
+        mWinSize = Size(fw * dh / fh, dh);
+        mViewport = Rect(0, 0, fw, fh);
+        break;
+    }
+    mVisibleSize = mWinSize;
+    mVisibleOrigin = Vec2();
+}
+
+Vec2 Director::convertFramePointToDesign(const Vec2& framePixel) const {
+    return {(framePixel.x - mViewport.origin.x) / mScale + mVisibleOrigin.x,
+            (mViewport.origin.y + mViewport.size.height - framePixel.y) / mScale + mVisibleOrigin.y};
+}
+
+Vec2 Director::convertDesignPointToFrame(const Vec2& designPoint) const {
+    return {(designPoint.x - mVisibleOrigin.x) * mScale + mViewport.origin.x,
+            mViewport.origin.y + mViewport.size.height - (designPoint.y - mVisibleOrigin.y) * mScale};
+}
+
+// --- touches -----------------------------------------------------------------------------------
+
+void Director::handleTouchBegan(const Vec2& designPoint) {
+    if (isInTransition() || !mRunningScene)
+        return;
+    RefPtr<Scene> scene = mRunningScene;
+    mEventDispatcher->dispatchTouchBegan(scene.get(), designPoint);
+}
+
+void Director::handleTouchMoved(const Vec2& designPoint) {
+    if (!isInTransition())
+        mEventDispatcher->dispatchTouchMoved(designPoint);
+}
+
+void Director::handleTouchEnded(const Vec2& designPoint) {
+    if (!isInTransition())
+        mEventDispatcher->dispatchTouchEnded(designPoint);
+}
+
+void Director::handleTouchCancelled(const Vec2& designPoint) {
+    if (!isInTransition())
+        mEventDispatcher->dispatchTouchCancelled(designPoint);
+}
+
+// --- reset -------------------------------------------------------------------------------------
+
+void Director::reset() {
+    mPendingScene.reset();
+    mEventDispatcher->cancelActiveTouch();
+    if (auto* transition = dynamic_cast<TransitionScene*>(mRunningScene.get()))
+        finishTransition(transition);
+    exitRunningScene();
+    mActionManager->removeAllActions();
+    mScheduler->reset();
+    mEventDispatcher->removeAllEventListeners();
+    AutoreleasePool::getInstance().clear();
+    mAnimationInterval = kDefaultAnimationInterval;
+    mAnimating = true;
+    mTotalFrames = 0;
+    mRenderer = nullptr;
+    mFrameSize = Size(640, 1136);
+    mDesignSize = Size(640, 1136);
+    mPolicy = ResolutionPolicy::SHOW_ALL;
+    mContentScaleFactor = 1.0f;
+    updateResolution();
+}
+
+} // namespace floe

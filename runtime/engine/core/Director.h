@@ -1,0 +1,132 @@
+#pragma once
+// The director owns the frame loop and the engine's per-frame services: the running scene and
+// scene changes (direct or through a fade), the scheduler, the action manager, touch dispatch and
+// the mapping between the frame (pixels) and the design resolution.
+//
+// One frame (mainLoop): run the functions queued for the main thread, switch to a scene asked for
+// since the last frame, step the scheduler (actions, updates, timers) and any transition, draw the
+// running scene through the renderer, then drain the auto-release pool.
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/core/ResolutionPolicy.h"
+
+#include <memory>
+
+namespace floe {
+
+class ActionManager;
+class EventDispatcher;
+class Renderer;
+class Scene;
+class Scheduler;
+class TransitionScene;
+
+class Director {
+public:
+    static constexpr float kDefaultAnimationInterval = 1.0f / 60.0f;
+
+    static Director& getInstance();
+
+    Scheduler& getScheduler() { return *mScheduler; }
+    ActionManager& getActionManager() { return *mActionManager; }
+    EventDispatcher& getEventDispatcher() { return *mEventDispatcher; }
+
+    // --- scenes ------------------------------------------------------------------------------
+    // The first scene: it enters at once. With a scene already running this acts as replaceScene.
+    void runWithScene(Scene* scene);
+    // Replaces the running scene at the start of the next frame. A transition scene (TransitionFade)
+    // runs its effect first; a replace asked for during a transition finishes that one at once.
+    void replaceScene(Scene* scene);
+    // The scene being shown: the transition while one runs.
+    Scene* getRunningScene() const { return mRunningScene.get(); }
+    bool isInTransition() const;
+
+    // --- frame loop ----------------------------------------------------------------------------
+    void mainLoop(float dt);
+    // n frames of the animation interval each (tests, fixed-step runs).
+    void stepFrames(int n);
+    void setAnimationInterval(float seconds);
+    float getAnimationInterval() const { return mAnimationInterval; }
+    // A stopped loop draws nothing and advances nothing until started again.
+    void stopAnimation() { mAnimating = false; }
+    void startAnimation() { mAnimating = true; }
+    bool isAnimating() const { return mAnimating; }
+    // Frames run since start (or reset).
+    unsigned long getTotalFrames() const { return mTotalFrames; }
+
+    void setRenderer(Renderer* renderer) { mRenderer = renderer; }
+    Renderer* getRenderer() const { return mRenderer; }
+
+    // --- resolution ----------------------------------------------------------------------------
+    // The frame in physical pixels (window or screen).
+    void setFrameSize(float width, float height);
+    const Size& getFrameSize() const { return mFrameSize; }
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    ResolutionPolicy getResolutionPolicy() const { return mPolicy; }
+    // The effective design size: as given for show-all; for fixed height the width follows the frame.
+    Size getWinSize() const { return mWinSize; }
+    Size getVisibleSize() const { return mVisibleSize; }
+    Vec2 getVisibleOrigin() const { return mVisibleOrigin; }
+    // Frame pixels per design point (the same on both axes).
+    float getScaleX() const { return mScale; }
+    float getScaleY() const { return mScale; }
+    // Where the design area lands in the frame, in frame pixels (x, y from the top-left); bars lie
+    // outside it.
+    Rect getViewport() const { return mViewport; }
+    // A frame pixel (y growing down) as a design point (y growing up).
+    Vec2 convertFramePointToDesign(const Vec2& framePixel) const;
+    // A design point as a frame pixel (y growing down).
+    Vec2 convertDesignPointToFrame(const Vec2& designPoint) const;
+
+    void setContentScaleFactor(float factor) { mContentScaleFactor = factor; }
+    float getContentScaleFactor() const { return mContentScaleFactor; }
+
+    // --- touches (design coordinates) ------------------------------------------------------------
+    // Ignored while a transition runs.
+    void handleTouchBegan(const Vec2& designPoint);
+    void handleTouchMoved(const Vec2& designPoint);
+    void handleTouchEnded(const Vec2& designPoint);
+    void handleTouchCancelled(const Vec2& designPoint);
+
+    // Back to a fresh start: the running and pending scenes leave, every timer, action, listener and
+    // queued function is dropped, the interval and resolution return to their defaults.
+    void reset();
+
+    // Called by a transition when its effect is over.
+    void finishTransition(TransitionScene* transition);
+
+private:
+    Director();
+    ~Director() = delete; // lives as long as the process: nodes reach it from their destructors
+
+    void switchToPendingScene();
+    void enterScene(Scene* scene);
+    void exitRunningScene();
+    void updateResolution();
+
+    std::unique_ptr<Scheduler> mScheduler;
+    std::unique_ptr<ActionManager> mActionManager;
+    std::unique_ptr<EventDispatcher> mEventDispatcher;
+
+    RefPtr<Scene> mRunningScene;
+    RefPtr<Scene> mPendingScene;
+    bool mFinishingTransition = false;
+
+    float mAnimationInterval = kDefaultAnimationInterval;
+    bool mAnimating = true;
+    unsigned long mTotalFrames = 0;
+    Renderer* mRenderer = nullptr;
+
+    Size mFrameSize{640, 1136};
+    Size mDesignSize{640, 1136};
+    ResolutionPolicy mPolicy = ResolutionPolicy::SHOW_ALL;
+    Size mWinSize{640, 1136};
+    Size mVisibleSize{640, 1136};
+    Vec2 mVisibleOrigin;
+    float mScale = 1.0f;
+    Rect mViewport{0, 0, 640, 1136};
+    float mContentScaleFactor = 1.0f;
+};
+
+} // namespace floe
