@@ -98,3 +98,47 @@ std::string LocalizeManager::makeImageFileName(const std::string& name, eTYPE ty
         throw -1;
     }
 }
+
+LocalizeManager::LocalizeLabel*
+LocalizeManager::LocalizeLabel::create(const std::string& text, const std::string& fontPath, int size) {
+    auto* label = new LocalizeLabel();
+    label->fontPath = fontPath;
+    if (!label->initWithTTF(text, fontPath, static_cast<float>(size))) {
+        delete label;
+        return nullptr;
+    }
+    label->autorelease();
+    return label;
+}
+
+void LocalizeManager::LocalizeLabel::setPosition(const floe::Vec2& position) {
+    floe::Vec2 corrected = position;
+    // The Chinese font's glyphs sit low in their line box; lift them to line up with the Japanese.
+    if (fontPath == kChineseFont)
+        corrected.y += 7;
+    floe::Label::setPosition(corrected);
+}
+
+void LocalizeManager::LocalizeLabel::setPositionX(float x) {
+    floe::Label::setPosition(floe::Vec2(x, getPositionY()));
+}
+
+void LocalizeManager::LocalizeLabel::setPositionY(float y) {
+    setPosition(getPositionX(), y);
+}
+
+LocalizeManager::LocalizeLabel* LocalizeManager::makeLabel(const std::string& text, int size,
+                                                           const std::string& fontPath) {
+    const std::string font = fontPath.empty() ? FONT : fontPath;
+    if (font == kChineseFont) {
+        LocalizeLabel* label = LocalizeLabel::create(text, font, size - 4);
+        if (!label)
+            return nullptr;
+        label->setLineHeight(static_cast<float>(size));
+        label->setPosition(0, 0);
+        return label;
+    }
+    if (font == kJapaneseFont)
+        return LocalizeLabel::create(text, font, size);
+    return nullptr;
+}
