@@ -121,6 +121,7 @@ void SdlAudioEngine::workerLoop() {
     for (;;) {
         mQueueChanged.wait(lock, [this] { return mStopping || !mQueue.empty(); });
         if (mStopping) {
+            SDL_TLSCleanup(); // SDL keeps its error text per thread; this thread is not SDL's own
             return;
         }
         Job job = std::move(mQueue.front());
