@@ -1,11 +1,11 @@
 #include "engine/core/UserDefault.h"
 
-#include <pugixml.hpp>
+#include "engine/core/FileUtils.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <pugixml.hpp>
 #include <sstream>
-
-#include "engine/core/FileUtils.h"
 
 namespace floe {
 
@@ -35,12 +35,17 @@ void UserDefault::loadIfNeeded() {
     if (mPath.empty())
         mPath = FileUtils::getInstance().getWritablePath() + "UserDefault.xml";
     pugi::xml_document doc;
-    pugi::xml_parse_result result = doc.load_file(mPath.c_str());
+    // Values come back byte for byte: no line-end conversion, whitespace-only strings kept.
+    const unsigned flags = (pugi::parse_default | pugi::parse_ws_pcdata) & ~pugi::parse_eol;
+    pugi::xml_parse_result result = doc.load_file(mPath.c_str(), flags);
     if (result.status == pugi::status_file_not_found)
         return;
     if (!result) {
-        // Keep the unreadable file for inspection rather than overwriting it with defaults.
+        // Keep the unreadable file for inspection rather than overwriting it with defaults, and
+        // never over an earlier one.
         std::string aside = mPath + ".unreadable";
+        for (int n = 1; std::filesystem::exists(aside); ++n)
+            aside = mPath + ".unreadable." + std::to_string(n);
         std::rename(mPath.c_str(), aside.c_str());
         std::fprintf(stderr, "UserDefault: %s is unreadable (%s); moved aside to %s\n", mPath.c_str(),
                      result.description(), aside.c_str());
@@ -82,9 +87,15 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
     return v ? *v : defaultValue;
 }
 
-void UserDefault::setIntegerForKey(const std::string& key, int value) { store(key, "int", std::to_string(value)); }
-void UserDefault::setBoolForKey(const std::string& key, bool value) { store(key, "bool", value ? "true" : "false"); }
-void UserDefault::setStringForKey(const std::string& key, const std::string& value) { store(key, "string", value); }
+void UserDefault::setIntegerForKey(const std::string& key, int value) {
+    store(key, "int", std::to_string(value));
+}
+void UserDefault::setBoolForKey(const std::string& key, bool value) {
+    store(key, "bool", value ? "true" : "false");
+}
+void UserDefault::setStringForKey(const std::string& key, const std::string& value) {
+    store(key, "string", value);
+}
 
 void UserDefault::store(const std::string& key, const std::string& type, const std::string& value) {
     std::lock_guard lock(mMutex);

@@ -33,10 +33,8 @@ bool LayerColor::init() {
 }
 
 bool LayerColor::initWithColor(const Color4B& color) {
-    if (!Node::init())
+    if (!Layer::init())
         return false;
-    setIgnoreAnchorPointForPosition(true);
-    setAnchorPoint(Vec2(0.5f, 0.5f));
     setColor(Color3B{color.r, color.g, color.b});
     mFillAlpha = color.a;
     return true;

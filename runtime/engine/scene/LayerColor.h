@@ -3,14 +3,15 @@
 // not its anchor. The fill's alpha is the colour's alpha times the displayed opacity, so fading the
 // layer (or a cascading parent) keeps a half-transparent colour half-transparent.
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Layer.h"
 
 namespace floe {
 
-class LayerColor : public Node {
+class LayerColor : public Layer {
 public:
-    // Transparent black.
+    // Transparent black, the size of the visible area.
     static LayerColor* create();
+    // The size of the visible area.
     static LayerColor* create(const Color4B& color);
     static LayerColor* create(const Color4B& color, float width, float height);
 

@@ -2,7 +2,7 @@
 // Sprite-sheet frames by name. Sheets are XML property lists: a `frames` dict of frame name ->
 // {frame, offset, rotated, sourceColorRect, sourceSize} (or the older x/y/width/height and the
 // textureRect/textureRotated/spriteOffset/spriteSourceSize spellings) and a `metadata` dict naming
-// the texture beside the sheet.
+// the texture beside the sheet. Main thread only.
 
 #include "engine/base/Ref.h"
 #include "engine/scene/SpriteFrame.h"

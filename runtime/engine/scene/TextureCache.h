@@ -1,5 +1,5 @@
 #pragma once
-// Textures by asset path, so every sprite of the same picture shares one texture.
+// Textures by asset path, so every sprite of the same picture shares one texture. Main thread only.
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Texture2D.h"

@@ -37,6 +37,37 @@ private:
     std::vector<std::string>* mLog = nullptr;
 };
 
+// Records the life-cycle calls it receives.
+class LifeNode : public Node {
+public:
+    static LifeNode* create(std::string name, std::vector<std::string>* log) {
+        auto* n = new LifeNode;
+        n->setName(std::move(name));
+        n->mLog = log;
+        n->autorelease();
+        return n;
+    }
+    void onEnter() override {
+        Node::onEnter();
+        mLog->push_back(getName() + ".enter");
+    }
+    void onEnterTransitionDidFinish() override {
+        Node::onEnterTransitionDidFinish();
+        mLog->push_back(getName() + ".finish");
+    }
+    void onExitTransitionDidStart() override {
+        Node::onExitTransitionDidStart();
+        mLog->push_back(getName() + ".exitStart");
+    }
+    void onExit() override {
+        Node::onExit();
+        mLog->push_back(getName() + ".exit");
+    }
+
+private:
+    std::vector<std::string>* mLog = nullptr;
+};
+
 class RecordingRenderer : public Renderer {
 public:
     struct Fill {

@@ -140,37 +140,6 @@ TEST_F(EngineTest, AddChildRefusesBadInputAndKeepsTheTree) {
     EXPECT_EQ(b->getChildrenCount(), 1u);
 }
 
-// Records the life-cycle calls it receives.
-class LifeNode : public Node {
-public:
-    static LifeNode* create(std::string name, Log* log) {
-        auto* n = new LifeNode;
-        n->setName(std::move(name));
-        n->mLog = log;
-        n->autorelease();
-        return n;
-    }
-    void onEnter() override {
-        Node::onEnter();
-        mLog->push_back(getName() + ".enter");
-    }
-    void onEnterTransitionDidFinish() override {
-        Node::onEnterTransitionDidFinish();
-        mLog->push_back(getName() + ".finish");
-    }
-    void onExitTransitionDidStart() override {
-        Node::onExitTransitionDidStart();
-        mLog->push_back(getName() + ".exitStart");
-    }
-    void onExit() override {
-        Node::onExit();
-        mLog->push_back(getName() + ".exit");
-    }
-
-private:
-    Log* mLog = nullptr;
-};
-
 TEST_F(EngineTest, LifeCycleReachesChildrenAndLateArrivals) {
     Log log;
     Scene* scene = Scene::create();

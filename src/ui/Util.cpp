@@ -1,0 +1,20 @@
+#include "ui/Util.h"
+
+#include "engine/core/Director.h"
+
+floe::Vec2 Util::getDisplayCenterPos() {
+    auto& director = floe::Director::getInstance();
+    floe::Size visible = director.getVisibleSize();
+    return director.getVisibleOrigin() + floe::Vec2(visible.width * 0.5f, visible.height * 0.5f);
+}
+
+floe::Size Util::getDisplayVisibleSize() {
+    auto& director = floe::Director::getInstance();
+    floe::Vec2 origin = director.getVisibleOrigin();
+    floe::Size visible = director.getVisibleSize();
+    return {origin.x + visible.width, origin.y + visible.height};
+}
+
+bool Util::isWidthLongerScreen() {
+    return 640.0f / floe::Director::getInstance().getVisibleSize().width < 1.0f;
+}

@@ -1,0 +1,158 @@
+// The key-value store: defaults, types and persistence, unreadable files kept aside, and a
+// process killed in the middle of saving never leaving a broken or mixed file.
+
+#include "engine/core/UserDefault.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+#include <random>
+#include <signal.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace floe::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Store : public ::testing::Test {
+protected:
+    fs::path dir;
+    std::string path;
+    UserDefault& store = UserDefault::getInstance();
+
+    void SetUp() override {
+        char pattern[] = "/tmp/corvalisse-store-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        path = (dir / "UserDefault.xml").string();
+        store.setFilePath(path);
+    }
+    void TearDown() override {
+        store.setFilePath((dir / "unused.xml").string());
+        fs::remove_all(dir);
+    }
+    // Forgets what is in memory and reads the file again, as a new process would.
+    void reopen() {
+        store.setFilePath((dir / "elsewhere.xml").string());
+        store.setFilePath(path);
+    }
+    static std::string readFile(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+    static void writeFile(const fs::path& p, const std::string& content) {
+        std::ofstream(p, std::ios::binary) << content;
+    }
+};
+
+TEST_F(Store, MissingKeysGiveDefaultsAndValuesSurviveReopen) {
+    EXPECT_EQ(store.getIntegerForKey("n"), 0);
+    EXPECT_FALSE(store.getBoolForKey("b"));
+    EXPECT_EQ(store.getStringForKey("s"), "");
+    EXPECT_EQ(store.getIntegerForKey("n", 7), 7);
+    EXPECT_TRUE(store.getBoolForKey("b", true));
+    EXPECT_EQ(store.getStringForKey("s", "x"), "x");
+    EXPECT_FALSE(fs::exists(path)) << "reading alone writes nothing";
+
+    const std::string awkward = " <a href=\"x\">&amp;</a>\r\nline two\t\xE6\x97\xA5\xE6\x9C\xAC ";
+    store.setIntegerForKey("n", -2147483647 - 1);
+    store.setBoolForKey("b", true);
+    store.setStringForKey("s", awkward);
+    store.setStringForKey("empty", "");
+    store.setStringForKey("blank", "  \n ");
+    reopen();
+    EXPECT_EQ(store.getIntegerForKey("n"), -2147483647 - 1);
+    EXPECT_TRUE(store.getBoolForKey("b"));
+    EXPECT_EQ(store.getStringForKey("s"), awkward);
+    EXPECT_EQ(store.getStringForKey("empty", "default"), "") << "a stored empty string is not missing";
+    EXPECT_EQ(store.getStringForKey("blank"), "  \n ");
+
+    store.setBoolForKey("b", false);
+    store.setIntegerForKey("n", 42);
+    reopen();
+    EXPECT_FALSE(store.getBoolForKey("b", true));
+    EXPECT_EQ(store.getIntegerForKey("n"), 42);
+}
+
+TEST_F(Store, UnreadableFileIsMovedAsideWithAMessageAndNeverOverwritten) {
+    const std::string first = "<settings><entry key=\"n\" type=\"int\">5</entr";
+    writeFile(path, first);
+    reopen();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(store.getIntegerForKey("n"), 0);
+    std::string message = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find(path), std::string::npos) << message;
+    EXPECT_NE(message.find("unreadable"), std::string::npos) << message;
+    EXPECT_EQ(readFile(path + ".unreadable"), first);
+
+    store.setIntegerForKey("n", 1);
+    reopen();
+    EXPECT_EQ(store.getIntegerForKey("n"), 1) << "a fresh file replaces the broken one";
+
+    const std::string second = "\x01garbage";
+    writeFile(path, second);
+    reopen();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(store.getIntegerForKey("n"), 0);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(readFile(path + ".unreadable"), first) << "the earlier broken file is kept";
+    EXPECT_EQ(readFile(path + ".unreadable.1"), second);
+}
+
+std::string payloadFor(int n) {
+    std::string unit = std::to_string(n) + ";";
+    std::string s;
+    while (s.size() < 64 * 1024)
+        s += unit;
+    return s;
+}
+
+TEST_F(Store, ProcessKilledWhileSavingLeavesACompleteOldOrNewFile) {
+    std::mt19937 rng(12345);
+    std::uniform_int_distribution<int> pauseMicros(500, 30000);
+    int last = 0;
+    for (int round = 0; round < 20; ++round) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Writes forever: the string first, then the counter it belongs to.
+            UserDefault& s = UserDefault::getInstance();
+            s.setFilePath(path);
+            int n = s.getIntegerForKey("n");
+            for (;;) {
+                ++n;
+                s.setStringForKey("s", payloadFor(n));
+                s.setIntegerForKey("n", n);
+            }
+        }
+        usleep(static_cast<useconds_t>(pauseMicros(rng)));
+        ASSERT_EQ(kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        if (!fs::exists(path))
+            continue; // killed before the very first save finished
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file(path.c_str())) << "round " << round;
+        reopen();
+        int n = store.getIntegerForKey("n");
+        std::string s = store.getStringForKey("s");
+        ASSERT_GE(n, last) << "round " << round << ": a save went backwards";
+        ASSERT_TRUE(s == payloadFor(n) || s == payloadFor(n + 1))
+            << "round " << round << ": the string belongs to neither the counter nor the next save";
+        last = n;
+    }
+    EXPECT_GT(last, 0) << "the children never got a save done";
+    EXPECT_FALSE(fs::exists(path + ".unreadable"));
+}
+
+} // namespace
+} // namespace floe::test
