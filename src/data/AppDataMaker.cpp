@@ -40,9 +40,10 @@ bool contains(const std::vector<std::string>& list, const std::string& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-void dropPendingUpgrade(const std::string& version) {
+void dropPendingUpgrades(const std::vector<std::string>& versions) {
     auto pending = readPendingUpgrades();
-    auto it = std::remove(pending.begin(), pending.end(), version);
+    auto it =
+        std::remove_if(pending.begin(), pending.end(), [&](const auto& v) { return contains(versions, v); });
     if (it == pending.end())
         return;
     pending.erase(it, pending.end());
@@ -144,18 +145,19 @@ void AppDataMaker::make(const std::string& version) {
 void AppDataMaker::makeLast(const std::vector<std::string>& builtVersions) {
     auto& settings = UserDefaultManager::getInstance();
     auto step = [&](const char* version, const std::function<void()>& body) {
-        if (!contains(builtVersions, version))
-            return;
-        body();
-        dropPendingUpgrade(version);
+        if (contains(builtVersions, version))
+            body();
     };
     step("1.0.0", [&] { settings.setInt(UserDefaultManager::FOCUS_STAGE_ID, 1001); });
-    step("1.2.0", [] { grantTicketsForOpenedSections(); });
+    step("1.2.0", [] {
+        grantTicketsForOpenedSections();
+        // The only step that adds rather than sets: never run it twice.
+        dropPendingUpgrades({"1.2.0"});
+    });
     step("1.4.0", [&] { settings.setString(UserDefaultManager::HINT_REPAIR_START, "-1"); });
     step("1.4.3", [] { markMetKindsAsExplained(); });
-    // Versions without an upgrade step of their own are done as well.
-    for (const auto& version : builtVersions)
-        dropPendingUpgrade(version);
+    // The other steps only set values; running one again after a crash does no harm.
+    dropPendingUpgrades(builtVersions);
 }
 
 // Hint tickets arrived with 1.2.0; a player who already played gets what opening sections and every
