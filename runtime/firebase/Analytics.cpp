@@ -62,8 +62,9 @@ std::string FormatEvent(const char* name, const Parameter* parameters, size_t nu
     return event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+// Not LogEvent(name, nullptr, 0): that would pick the one-parameter text form.
 void LogEvent(const char* name) {
-    LogEvent(name, nullptr, 0);
+    append(FormatEvent(name, nullptr, 0));
 }
 
 void LogEvent(const char* name, const Parameter* parameters, size_t numberOfParameters) {
