@@ -78,14 +78,13 @@ void FileUtils::setWritablePath(const std::string& dir) {
 std::string FileUtils::getWritablePath() const {
     std::lock_guard lock(mMutex);
     if (mWritablePath.empty()) {
-        std::string base;
+        fs::path base(".");
         if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
             base = xdg;
         else if (const char* home = std::getenv("HOME"); home && *home)
-            base = std::string(home) + "/.local/share";
-        else
-            base = ".";
-        mWritablePath = base + "/corvalisse/";
+            base = fs::path(home) / ".local" / "share";
+        // The trailing empty element gives the directory its closing '/'.
+        mWritablePath = (base / "corvalisse" / "").string();
         std::error_code ec;
         fs::create_directories(mWritablePath, ec);
     }

@@ -5,6 +5,7 @@
 #include "action_test_support.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ struct TimingCase {
     std::function<FiniteTimeAction*()> make;
     int doneInFrame;
 };
+
+void PrintTo(const TimingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 FiniteTimeAction* delays(int count, float each) {
     std::vector<FiniteTimeAction*> parts;
@@ -90,6 +95,15 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return Sequence::create(CallFunc::create([] {}), CallFunc::create([] {})); }, 1},
         TimingCase{"RepeatZeroTimes", [] { return Repeat::create(DelayTime::create(1), 0); }, 1}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(ActionFixture, FloatRoundingOfTheFrameTimeCostsNoExtraFrame) {
+    // Three float steps of 0.1 s add up to a hair less than 0.3f.
+    run(Sequence::create(MoveTo::create(0.3f, Vec2(3, 0)), CallFunc::create([] {})));
+    for (int i = 0; i < 3; ++i)
+        manager.update(0.1f);
+    EXPECT_FALSE(running());
+    EXPECT_EQ(node->getPositionX(), 3.0f);
+}
 
 TEST_F(ActionFixture, CallbacksRunOnceInTheFrameThatReachesThem) {
     std::vector<int> calls;

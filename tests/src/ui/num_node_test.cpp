@@ -20,6 +20,8 @@ protected:
         floe::installNullBackend();
         floe::FileUtils::getInstance().setAssetRoot(CORVALISSE_SOURCE_DIR "/tests/src/ui");
     }
+    // Sprites are handed to the auto-release pool, which the frame loop would drain.
+    void TearDown() override { floe::AutoreleasePool::getInstance().clear(); }
 };
 
 TEST_P(NumNodeTest, PlacesDigitsFromTheOnesDigitLeftwards) {

@@ -1,0 +1,36 @@
+/* Sections 1-3, what opens them, the first messages and the player's starting rows. */
+insert or ignore into section (section_id, section_no, name_key) values
+  (1, 1, 'section_1'),
+  (2, 2, 'section_2'),
+  (3, 3, 'section_3');
+insert or ignore into section_open (section_id, required_apples, open_section_id) values
+  (1, 40, 2),
+  (2, 50, 3),
+  (3, 121, -1);
+insert or ignore into section_open_stage (section_id, stage_id) values
+  (1, 1001),
+  (2, 2001),
+  (3, 3001);
+insert or ignore into msg (id, value_jp, value_zh_hk) values
+  ('section_1', 'はじまりの氷原', '起點冰原'),
+  ('section_2', 'ひびわれの湖', '裂冰湖'),
+  ('section_3', 'ぴょんぴょん入り江', '彈彈海灣'),
+  ('tap_to_start', 'タップしてスタート', '輕按畫面開始'),
+  ('game_stage_board', '%s　ステージ%d', '%s　第%d關'),
+  ('game_dialog_stage', 'ステージ %d', '第%d關'),
+  ('game_clear_all_clear', 'すべてのステージをクリア！\r\nほんとうにおめでとう！', '全部關卡都過晒喇！\r\n真係恭喜你！'),
+  ('game_clear_all_perfect', 'りんごをぜんぶあつめたよ！\r\nきみは氷の名人だね！', '所有蘋果都收集齊喇！\r\n你係真正嘅滑冰高手！'),
+  ('not_open_section', '「%s」はまだひらいていないよ。\r\n「%s」でりんごを%d個\r\nあつめるとひらくよ', '「%s」仲未開放。\r\n喺「%s」收集到%d個蘋果\r\n就會開放喇'),
+  ('stage_select_msg_collected_apple', 'りんご %d/%d', '蘋果 %d/%d'),
+  ('stage_select_msg_first', 'ようこそ、氷の国へ！\r\nアザラシをすべらせて\r\nりんごまでつれていってね', '歡迎嚟到冰雪王國！\r\n滑動海豹，\r\n帶佢去搵蘋果啦！'),
+  ('stage_select_msg_open', '「%s」に\r\nいけるようになったよ！', '「%s」開放咗喇！\r\n一齊去睇下啦！'),
+  ('stage_select_msg_apple_25', 'りんごが25個になったね！\r\nそのちょうし！', '已經有25個蘋果喇！\r\n繼續加油！'),
+  ('stage_select_msg_apple_50', 'りんご50個！\r\nすごいすごい！', '50個蘋果！\r\n好犀利呀！'),
+  ('stage_select_msg_apple_100', 'りんご100個だよ！\r\nあとすこしでぜんぶだね', '100個蘋果喇！\r\n就快收集齊喇！'),
+  ('stage_select_msg_apple_120', 'ここのりんごを\r\nぜんぶあつめたね！かんぺき！', '呢度嘅蘋果全部收集齊喇！\r\n完美！'),
+  ('tips_game_again', 'メニューの「もういちど」で\r\nさいしょからやりなおせるよ', '喺選單撳「再玩一次」\r\n就可以由頭嚟過'),
+  ('tips_game_end', 'メニューからステージえらびに\r\nもどれるよ', '喺選單可以\r\n返回選擇關卡'),
+  ('tips_game_tutorial', 'あそびかたはメニューの\r\n「あそびかた」で見られるよ', '唔識玩？\r\n喺選單撳「玩法」睇下啦'),
+  ('tips_other_1', '土のマスにのると\r\nアザラシはとまるよ', '海豹行到泥土格\r\n就會停低');
+insert or ignore into stage_user (stage_id, status) values (1001, 1);
+insert or ignore into section_user (section_id, status, apple_count, flags) values (1, 0, 0, 0);

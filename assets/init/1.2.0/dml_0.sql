@@ -1,0 +1,26 @@
+/* Hint tickets and hints, and section 4 after section 3. */
+insert or ignore into item (id, name, description) values
+  ('hint_ticket', 'Hint ticket', 'Shows how a stage is solved');
+insert or ignore into item_user (id, qty) values ('hint_ticket', 3);
+insert or ignore into section (section_id, section_no, name_key) values (4, 4, 'section_4');
+update section_open set required_apples = 60, open_section_id = 4 where section_id = 3;
+insert or ignore into section_open (section_id, required_apples, open_section_id) values (4, 121, -1);
+insert or ignore into section_open_stage (section_id, stage_id) values (4, 4001);
+/* A player who already holds the apples that now open section 4 finds it open. */
+insert or ignore into section_user (section_id, status, apple_count, flags)
+  select 4, 0, 0, 0 where exists (select 1 from section_user where section_id = 3 and apple_count >= 60);
+insert or ignore into stage_user (stage_id, status)
+  select stage_id, 1 from section_open_stage
+  where section_id = 4 and exists (select 1 from section_user where section_id = 4);
+insert or ignore into msg (id, value_jp, value_zh_hk) values
+  ('section_4', 'ごろごろ岩の浜', '滾石海灘'),
+  ('clear_msg', '「%s」がひらいたよ！\r\nヒントチケットを%d枚もらったよ', '「%s」開放喇！\r\n獲得%d張提示券'),
+  ('clear_progress_msg', 'りんごが%d個になったよ！\r\nヒントチケットを%d枚もらったよ', '蘋果收集到%d個喇！\r\n獲得%d張提示券'),
+  ('hint_explain', 'りんごまでのすべりかただよ。\r\n矢印でつぎの手を見てね', '呢個係去蘋果嘅滑法。\r\n撳箭嘴睇下一步'),
+  ('hint_up', 'うえ', '上'),
+  ('hint_down', 'した', '下'),
+  ('hint_right', 'みぎ', '右'),
+  ('hint_left', 'ひだり', '左'),
+  ('hint_msg', '%sにすべろう', '向%s滑'),
+  ('tips_game_hint', 'こまったらヒントボタンを\r\nおしてみてね', '卡關嘅話，\r\n試下撳提示掣啦'),
+  ('tips_game_hint_ticket', 'ヒントチケットは\r\nりんご50個ごとにもらえるよ', '每收集50個蘋果\r\n就可以攞到提示券');

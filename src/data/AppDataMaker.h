@@ -1,0 +1,35 @@
+#pragma once
+// Builds and upgrades the game database from the SQL scripts among the assets.
+//
+// "init/version.txt" lists the data versions in build order, separated by ";". Each version has
+// numbered scripts "init/<version>/ddl_<n>.sql" and "init/<version>/dml_<n>.sql", n = 0, 1, 2, ...
+// up to the first missing number; a version's scripts all run in one transaction, and the
+// version's marker (a setting) is written once that transaction has committed. After the missing
+// versions are built, one-time upgrade steps adapt the player's progress and settings to them.
+//
+// make(prepare, stepDone) runs on a worker thread while nothing else touches the database or the
+// settings; its callbacks run on that worker thread.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class AppDataMaker {
+public:
+    // True when the newest listed version has been built: nothing to do.
+    static bool check();
+    // The whole build: prepare(total steps) once, then stepDone() after each step.
+    static void make(const std::function<void(int)>& prepare, const std::function<void()>& stepDone);
+    // Builds one version: its scripts in one transaction, then its marker.
+    static void make(const std::string& version);
+    // The upgrade steps of the versions just built, in their fixed order.
+    static void makeLast(const std::vector<std::string>& builtVersions);
+
+    // The non-empty version names of the version file, in file order (line breaks ignored).
+    static std::vector<std::string> getVersionList();
+
+private:
+    static void runScripts(const std::string& version, const char* kind);
+    static void grantTicketsForOpenedSections();
+    static void markMetKindsAsExplained();
+};

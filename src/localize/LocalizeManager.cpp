@@ -1,0 +1,144 @@
+#include "localize/LocalizeManager.h"
+
+#include "data/UserDefaultManager.h"
+#include "ui/StringUtil.h"
+
+namespace {
+const char* const kJapaneseFont = "fonts/KFhimaji.otf";
+const char* const kChineseFont = "fonts/GenJyuuGothic-Bold.ttf";
+} // namespace
+
+std::string LocalizeManager::FONT;
+
+LocalizeManager& LocalizeManager::getInstance() {
+    static LocalizeManager instance;
+    return instance;
+}
+
+void LocalizeManager::initialize() {
+    mType = JAPANESE;
+    FONT = kJapaneseFont;
+    const int stored = UserDefaultManager::getInstance().getInt(UserDefaultManager::LOCALIZE_TYPE);
+    if (stored == UNDECIDED) {
+        setLocalizeType(CHINESE_HK);
+        return;
+    }
+    mType = static_cast<eTYPE>(stored);
+    if (stored == CHINESE_HK)
+        FONT = kChineseFont;
+}
+
+void LocalizeManager::setLocalizeType(eTYPE type) {
+    UserDefaultManager::getInstance().setInt(UserDefaultManager::LOCALIZE_TYPE, type);
+    changeType(type);
+}
+
+void LocalizeManager::changeType(eTYPE type) {
+    mType = type;
+    if (type == JAPANESE || type == CHINESE_HK)
+        FONT = getFont(type);
+}
+
+std::string LocalizeManager::getFont(eTYPE type) {
+    switch (type) {
+    case JAPANESE:
+        return kJapaneseFont;
+    case CHINESE_HK:
+        return kChineseFont;
+    default:
+        throw -1;
+    }
+}
+
+LocalizeManager::eTYPE LocalizeManager::getLocalizeType(const std::string& fontPath) {
+    if (fontPath == kJapaneseFont)
+        return JAPANESE;
+    if (fontPath == kChineseFont)
+        return CHINESE_HK;
+    return UNDECIDED;
+}
+
+std::string LocalizeManager::getLocalizedPostfix() const {
+    return getLocalizedPostfix(mType, false);
+}
+
+std::string LocalizeManager::getLocalizedPostfix(eTYPE type, bool) {
+    switch (type) {
+    case JAPANESE:
+        return "jp";
+    case CHINESE_HK:
+        return "zh_hk";
+    default:
+        throw -1;
+    }
+}
+
+std::string LocalizeManager::getMsgTablePostfix() const {
+    switch (mType) {
+    case JAPANESE:
+        return "";
+    case CHINESE_HK:
+        return "_chinese_traditional";
+    default:
+        throw -1;
+    }
+}
+
+std::string LocalizeManager::makeImageFileName(const std::string& name, eTYPE type) const {
+    const eTYPE language = type == UNDECIDED ? mType : type;
+    switch (language) {
+    case JAPANESE:
+        return name;
+    case CHINESE_HK: {
+        std::string localized = name;
+        StringUtil::replace(localized, ".png", "_" + getLocalizedPostfix(CHINESE_HK, false) + ".png");
+        return localized;
+    }
+    default:
+        throw -1;
+    }
+}
+
+LocalizeManager::LocalizeLabel*
+LocalizeManager::LocalizeLabel::create(const std::string& text, const std::string& fontPath, int size) {
+    auto* label = new LocalizeLabel();
+    label->fontPath = fontPath;
+    if (!label->initWithTTF(text, fontPath, static_cast<float>(size))) {
+        delete label;
+        return nullptr;
+    }
+    label->autorelease();
+    return label;
+}
+
+void LocalizeManager::LocalizeLabel::setPosition(const floe::Vec2& position) {
+    floe::Vec2 corrected = position;
+    // The Chinese font's glyphs sit low in their line box; lift them to line up with the Japanese.
+    if (fontPath == kChineseFont)
+        corrected.y += 7;
+    floe::Label::setPosition(corrected);
+}
+
+void LocalizeManager::LocalizeLabel::setPositionX(float x) {
+    floe::Label::setPosition(floe::Vec2(x, getPositionY()));
+}
+
+void LocalizeManager::LocalizeLabel::setPositionY(float y) {
+    setPosition(getPositionX(), y);
+}
+
+LocalizeManager::LocalizeLabel* LocalizeManager::makeLabel(const std::string& text, int size,
+                                                           const std::string& fontPath) {
+    const std::string font = fontPath.empty() ? FONT : fontPath;
+    if (font == kChineseFont) {
+        LocalizeLabel* label = LocalizeLabel::create(text, font, size - 4);
+        if (!label)
+            return nullptr;
+        label->setLineHeight(static_cast<float>(size));
+        label->setPosition(0, 0);
+        return label;
+    }
+    if (font == kJapaneseFont)
+        return LocalizeLabel::create(text, font, size);
+    return nullptr;
+}

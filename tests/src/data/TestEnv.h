@@ -1,0 +1,81 @@
+#pragma once
+// A fresh install per test: its own writable directory (database and settings) and an asset root
+// (the shipped assets unless a test points it at fixture scripts).
+
+#include "data/AppDataMaker.h"
+#include "data/SqliteManager.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/UserDefault.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sqlite3.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace testenv {
+
+class FreshInstall {
+public:
+    FreshInstall() {
+        char pattern[] = "/tmp/corvalisse-data-XXXXXX";
+        mDir = mkdtemp(pattern);
+        floe::FileUtils::getInstance().setWritablePath(mDir);
+        floe::FileUtils::getInstance().setAssetRoot(CORVALISSE_ASSETS_DIR);
+        floe::UserDefault::getInstance().setFilePath(mDir + "/UserDefault.xml");
+    }
+    ~FreshInstall() {
+        std::error_code ec;
+        std::filesystem::remove_all(mDir, ec);
+    }
+    FreshInstall(const FreshInstall&) = delete;
+    FreshInstall& operator=(const FreshInstall&) = delete;
+
+    const std::string& dir() const { return mDir; }
+    std::string dbPath() const { return mDir + "/corvalisse.db"; }
+
+    // Writes a file below dir() (creating folders) and returns its full path.
+    std::string writeFile(const std::string& relative, const std::string& text) const {
+        const auto path = std::filesystem::path(mDir) / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+
+    // The whole build from the shipped scripts, as on a first start.
+    void buildShippedDatabase() const {
+        AppDataMaker::make([](int) {}, [] {});
+    }
+
+    // Forgets the settings held in memory, as a new process would.
+    void reloadSettings() const { floe::UserDefault::getInstance().setFilePath(mDir + "/UserDefault.xml"); }
+
+private:
+    std::string mDir;
+};
+
+// One value of the first column of every row, read on a connection of its own.
+inline std::vector<std::string> queryColumn(const std::string& dbPath, const std::string& sql) {
+    std::vector<std::string> values;
+    sqlite3* db = nullptr;
+    if (sqlite3_open(dbPath.c_str(), &db) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(stmt) == SQLITE_ROW) {
+                const unsigned char* text = sqlite3_column_text(stmt, 0);
+                values.emplace_back(text ? reinterpret_cast<const char*>(text) : "NULL");
+            }
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return values;
+}
+
+inline std::string queryOne(const std::string& dbPath, const std::string& sql) {
+    auto values = queryColumn(dbPath, sql);
+    return values.empty() ? "<no row>" : values.front();
+}
+
+} // namespace testenv

@@ -1,0 +1,214 @@
+// Building and upgrading the database from the versioned scripts.
+
+#include "TestEnv.h"
+#include "data/AppDataMaker.h"
+#include "data/ItemUserData.h"
+#include "data/SectionUserData.h"
+#include "data/StageUserData.h"
+#include "data/UserDefaultManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::vector<std::string> kShippedVersions = {"1.0.0", "1.2.0", "1.4.0", "1.4.3"};
+
+struct BuildRecord {
+    std::vector<int> prepared;
+    int steps = 0;
+};
+
+BuildRecord runBuild() {
+    BuildRecord record;
+    AppDataMaker::make([&](int total) { record.prepared.push_back(total); }, [&] { ++record.steps; });
+    return record;
+}
+
+UserDefaultManager& settings() {
+    return UserDefaultManager::getInstance();
+}
+
+class AppDataMakerTest : public ::testing::Test {
+protected:
+    std::string one(const std::string& sql) { return testenv::queryOne(env.dbPath(), sql); }
+    // Points the asset root at fixture scripts written below the test directory.
+    void useFixtureAssets(const std::vector<std::pair<std::string, std::string>>& files) {
+        for (const auto& [path, text] : files)
+            env.writeFile("assets/" + path, text);
+        floe::FileUtils::getInstance().setAssetRoot(env.dir() + "/assets");
+    }
+    testenv::FreshInstall env;
+};
+
+TEST_F(AppDataMakerTest, FreshInstallBuildsEveryVersionAndTheUpgradePass) {
+    EXPECT_FALSE(AppDataMaker::check());
+    EXPECT_EQ(AppDataMaker::getVersionList(), kShippedVersions);
+    EXPECT_EQ(settings().getInt(UserDefaultManager::FOCUS_STAGE_ID), 0);
+
+    auto record = runBuild();
+    EXPECT_EQ(record.prepared, std::vector<int>{5});
+    EXPECT_EQ(record.steps, 5);
+    EXPECT_TRUE(AppDataMaker::check());
+    for (const auto& v : kShippedVersions)
+        EXPECT_TRUE(settings().getIsInitVersion(v)) << v;
+
+    EXPECT_EQ(settings().getInt(UserDefaultManager::FOCUS_STAGE_ID), 1001);
+    EXPECT_EQ(settings().getString(UserDefaultManager::HINT_REPAIR_START), "-1");
+    EXPECT_EQ(one("select group_concat(stage_id || ':' || status) from stage_user;"), "1001:1");
+    EXPECT_EQ(one("select group_concat(section_id || ':' || apple_count || ':' || flags) from section_user;"),
+              "1:0:0");
+    EXPECT_EQ(ItemUserData::selectItemUser("hint_ticket").qty, 3);
+    EXPECT_EQ(SqliteManager::getInstance().getConnectionCount(), 0u);
+}
+
+TEST_F(AppDataMakerTest, CompleteDatabaseNeedsOnlyTheUpgradeStep) {
+    runBuild();
+    const std::string counts =
+        one("select (select count(*) from stage) || '/' || (select count(*) from msg) || '/' ||"
+            " (select count(*) from stage_hint) || '/' || (select qty from item_user);");
+    settings().setInt(UserDefaultManager::FOCUS_STAGE_ID, 1003);
+
+    auto record = runBuild();
+    EXPECT_EQ(record.prepared, std::vector<int>{1});
+    EXPECT_EQ(record.steps, 1);
+    EXPECT_EQ(settings().getInt(UserDefaultManager::FOCUS_STAGE_ID), 1003); // no upgrade step ran again
+    EXPECT_EQ(one("select (select count(*) from stage) || '/' || (select count(*) from msg) || '/' ||"
+                  " (select count(*) from stage_hint) || '/' || (select qty from item_user);"),
+              counts);
+}
+
+TEST_F(AppDataMakerTest, VersionFileLineBreaksAndEmptyPiecesAreIgnored) {
+    const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+        {"1.0.0;1.2.0", {"1.0.0", "1.2.0"}},
+        {"1.0.0;\r\n1.2.0;\r\n", {"1.0.0", "1.2.0"}},
+        {"1.0.0\n;\n1.2.0\n", {"1.0.0", "1.2.0"}},
+        {"\r\n1.0.0;;1.2.0;", {"1.0.0", "1.2.0"}},
+        {"1.4.3", {"1.4.3"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        useFixtureAssets({{"init/version.txt", text}});
+        EXPECT_EQ(AppDataMaker::getVersionList(), expected) << text;
+    }
+    useFixtureAssets({{"init/version.txt", "1.0.0;\r\n1.2.0;\r\n"}});
+    settings().setIsInitVersion("1.2.0");
+    EXPECT_TRUE(AppDataMaker::check()); // the newest version decides
+    auto record = runBuild();
+    EXPECT_EQ(record.prepared, std::vector<int>{2});
+    EXPECT_TRUE(settings().getIsInitVersion("1.0.0"));
+}
+
+TEST_F(AppDataMakerTest, ScriptsRunInOrderUpToTheFirstMissingNumber) {
+    useFixtureAssets({
+        {"init/version.txt", "9.0.0;9.1.0"},
+        {"init/9.0.0/ddl_0.sql", "create table log (n integer);"},
+        {"init/9.0.0/ddl_1.sql", "insert into log values (1);\r\ninsert into log\nvalues (2);"},
+        {"init/9.0.0/ddl_3.sql", "insert into log values (3);"},
+        {"init/9.0.0/dml_0.sql", "insert into log values (10);"},
+        {"init/9.0.0/dml_2.sql", "insert into log values (12);"},
+        // A failing statement skips the rest of its file only.
+        {"init/9.0.0/dml_1.sql", "insert into log values (11); insert into nowhere values (0); "
+                                 "insert into log values (99);"},
+    });
+    auto record = runBuild();
+    EXPECT_EQ(record.prepared, std::vector<int>{3});
+    EXPECT_EQ(record.steps, 3);
+    EXPECT_EQ(one("select group_concat(n) from log;"), "1,2,10,11,12");
+    EXPECT_TRUE(settings().getIsInitVersion("9.1.0")); // a version without scripts is still marked
+}
+
+// A player who started on 1.0.0 gets the tickets that opened sections and every 50 apples of a
+// section would have earned: section 1 (80 apples) 1, section 2 (49 apples) 1 for being open.
+TEST_F(AppDataMakerTest, UpgradeTo120GrantsTicketsForProgressSoFar) {
+    AppDataMaker::make("1.0.0");
+    settings().setInt(UserDefaultManager::FOCUS_STAGE_ID, 1004);
+    SectionUserData::updateSectionAppleCount(1, 80);
+    SectionUserData::insertIgnore(2, SectionUserData::OPEN, 49);
+
+    auto record = runBuild();
+    EXPECT_EQ(record.prepared, std::vector<int>{4});
+    EXPECT_EQ(record.steps, 4);
+    EXPECT_EQ(ItemUserData::selectItemUser("hint_ticket").qty, 3 + 2);
+    EXPECT_EQ(settings().getInt(UserDefaultManager::FOCUS_STAGE_ID), 1004); // 1.0.0 was not built now
+    EXPECT_EQ(settings().getString(UserDefaultManager::HINT_REPAIR_START), "-1");
+}
+
+TEST_F(AppDataMakerTest, UpgradeTo120OpensASectionWhoseApplesWereAlreadyThere) {
+    AppDataMaker::make("1.0.0");
+    SectionUserData::insertIgnore(3, SectionUserData::OPEN, 60);
+    runBuild();
+    EXPECT_EQ(StageUserData::selectStageUser(4001).status, StageUserData::OPEN);
+    // On top of the starting three: section 3 open, its first 50 apples, section 4 open.
+    EXPECT_EQ(ItemUserData::selectItemUser("hint_ticket").qty, 3 + 3);
+}
+
+// Kinds a player has met are not explained again. Sections are scanned from the last; in section 1
+// the scan stops once clods and ice blocks have been seen, so the crack of stage 1003 stays new.
+TEST_F(AppDataMakerTest, UpgradeTo143MarksTheKindsAlreadyMet) {
+    SqliteManager::getInstance().create(
+        floe::FileUtils::getInstance().getStringFromFile("init/1.0.0/ddl_0.sql") +
+        "insert into section values (1, 1, 'section_1'), (2, 2, 'section_2'), (3, 3, 'section_3');"
+        "insert into stage values (1001, 1, 1, 4, 4, 0, 0, 5, 2), (1002, 1, 2, 4, 4, 0, 0, 5, 2),"
+        " (1003, 1, 3, 4, 4, 0, 0, 5, 2), (2001, 2, 1, 4, 4, 0, 0, 5, 2), (2002, 2, 2, 4, 4, 0, 0, 5, 2),"
+        " (3001, 3, 1, 4, 4, 0, 0, 5, 2);"
+        "insert into stage_square values (1001, 0, 1, 0, ''), (1001, 1, 1, 1, ''), (1002, 1, 1, 2, ''),"
+        " (1003, 1, 1, 3, ''), (2001, 2, 2, 4, ''), (2002, 2, 2, 3, ''), (3001, 1, 1, 3, '');"
+        "insert into stage_barricade values (2001, 3, 3, 1, '0,1'), (2002, 0, 3, 0, ''), (3001, 0, 3, 0, '');"
+        "insert into section_user values (1, 0, 10, 0), (2, 0, 2, 0);"
+        "insert into stage_user values (1001, 3), (1002, 2), (1003, 1), (2001, 1), (3001, 1);");
+
+    AppDataMaker::makeLast({"1.4.3"});
+
+    const std::vector<std::pair<std::string, bool>> squares = {
+        {"0", false}, {"1", true}, {"2", true}, {"3", false}, {"4", true}};
+    for (const auto& [kind, shown] : squares)
+        EXPECT_EQ(settings().getBool(UserDefaultManager::SQUARE_TUTORIAL_SHOWN, kind), shown)
+            << "square " << kind;
+    EXPECT_TRUE(settings().getBool(UserDefaultManager::BARRICADE_TUTORIAL_SHOWN, "1"));
+    EXPECT_FALSE(settings().getBool(UserDefaultManager::BARRICADE_TUTORIAL_SHOWN, "0")); // 2002, 3001 unmet
+    EXPECT_EQ(settings().getInt(UserDefaultManager::FOCUS_STAGE_ID), 0); // other steps did not run
+}
+
+// A version run again after a crash between its commit and its marker neither fails nor
+// duplicates anything.
+TEST_F(AppDataMakerTest, VersionsBuiltAgainWithoutMarkersChangeNothing) {
+    runBuild();
+    const std::string dump =
+        one("select (select count(*) from stage) || (select count(*) from stage_square) ||"
+            " (select count(*) from stage_hint) || (select count(*) from msg) ||"
+            " (select count(*) from section_open_stage) || (select group_concat(qty) from "
+            "item_user) || (select count(*) from stage_user);");
+    for (const auto& v : kShippedVersions)
+        floe::UserDefault::getInstance().setBoolForKey("IsInitVersion_" + v, false);
+    auto record = runBuild();
+    EXPECT_EQ(record.prepared, std::vector<int>{5});
+    EXPECT_EQ(one("select (select count(*) from stage) || (select count(*) from stage_square) ||"
+                  " (select count(*) from stage_hint) || (select count(*) from msg) ||"
+                  " (select count(*) from section_open_stage) || (select group_concat(qty) from "
+                  "item_user) || (select count(*) from stage_user);"),
+              dump);
+}
+
+// A commit that cannot take the write lock ends the build of that version without leaving the
+// database locked by a forgotten connection.
+TEST_F(AppDataMakerTest, FailedCommitLeavesNoConnectionAndNoMarker) {
+    AppDataMaker::make("1.0.0");
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open(env.dbPath().c_str(), &reader), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "begin; select count(*) from stage;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+
+    EXPECT_THROW(AppDataMaker::make("1.2.0"), int);
+    EXPECT_EQ(SqliteManager::getInstance().getConnectionCount(), 0u);
+    EXPECT_FALSE(settings().getIsInitVersion("1.2.0"));
+
+    sqlite3_exec(reader, "commit;", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
+    // The lock is gone: the game can write again and the version builds at the next attempt.
+    StageUserData::insertIgnore(1002, StageUserData::OPEN);
+    EXPECT_EQ(StageUserData::selectStageUser(1002).status, StageUserData::OPEN);
+    AppDataMaker::make("1.2.0");
+    EXPECT_TRUE(settings().getIsInitVersion("1.2.0"));
+    EXPECT_EQ(ItemUserData::selectItemUser("hint_ticket").qty, 3);
+}
+
+} // namespace

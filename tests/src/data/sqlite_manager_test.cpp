@@ -1,0 +1,123 @@
+// Connections per thread, the auto-close rule and transactions of the database gateway.
+
+#include "TestEnv.h"
+#include "data/SqliteManager.h"
+
+#include <barrier>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+class SqliteManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override { db().create("create table t (v integer);"); }
+    void TearDown() override { ASSERT_EQ(db().getConnectionCount(), 0u); }
+
+    static SqliteManager& db() { return SqliteManager::getInstance(); }
+    int rowsSeenByAnotherConnection() const {
+        return std::stoi(testenv::queryOne(env.dbPath(), "select count(*) from t;"));
+    }
+
+    testenv::FreshInstall env;
+};
+
+TEST_F(SqliteManagerTest, DatabaseLivesInTheWritableDirectory) {
+    EXPECT_EQ(db().getDbPath(), env.dir() + "/corvalisse.db");
+}
+
+TEST_F(SqliteManagerTest, CallsOutsideATransactionOpenAndCloseTheirOwnConnection) {
+    bool openWhileReading = false;
+    int rows = -1;
+    for (int i = 0; i < 2; ++i) {
+        db().insertOrUpdate("insert into t values (1);");
+        EXPECT_FALSE(db().isExistsDb());
+        db().select("select count(*) from t;", [&](sqlite3_stmt* stmt) {
+            openWhileReading = db().isExistsDb();
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                rows = sqlite3_column_int(stmt, 0);
+        });
+        EXPECT_TRUE(openWhileReading);
+        EXPECT_EQ(db().getConnectionCount(), 0u);
+    }
+    EXPECT_EQ(rows, 2);
+}
+
+TEST_F(SqliteManagerTest, TransactionKeepsOneConnectionAndHidesWritesUntilCommit) {
+    db().startTransactionWithOpen();
+    EXPECT_TRUE(db().isExistsDb());
+    for (int i = 0; i < 3; ++i)
+        db().insertOrUpdate("insert into t values (1);");
+    EXPECT_EQ(db().getConnectionCount(), 1u);
+    EXPECT_TRUE(db().isExistsDb());
+    EXPECT_EQ(rowsSeenByAnotherConnection(), 0);
+
+    db().commitTransactionWithClose();
+    EXPECT_FALSE(db().isExistsDb());
+    EXPECT_EQ(rowsSeenByAnotherConnection(), 3);
+}
+
+TEST_F(SqliteManagerTest, QueryThatDoesNotPrepareNeverCallsTheReader) {
+    bool called = false;
+    db().select("select * from no_such_table;", [&](sqlite3_stmt*) { called = true; });
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(db().isExistsDb());
+}
+
+TEST_F(SqliteManagerTest, FailingStatementsAreSilent) {
+    db().insertOrUpdate("insert into no_such_table values (1);");
+    db().create("create table t (v integer); insert into t values (7);"); // stops at the first failure
+    EXPECT_EQ(rowsSeenByAnotherConnection(), 0);
+}
+
+TEST_F(SqliteManagerTest, CloseWithoutAConnectionOpensAndClosesOne) {
+    EXPECT_NO_THROW(db().close());
+    EXPECT_FALSE(db().isExistsDb());
+}
+
+TEST_F(SqliteManagerTest, CommitWithoutATransactionThrowsAndKeepsTheConnection) {
+    try {
+        db().commitTransactionWithClose();
+        FAIL() << "commit without a transaction must throw";
+    } catch (int code) {
+        EXPECT_EQ(code, 1);
+    }
+    EXPECT_TRUE(db().isExistsDb());
+    db().close();
+}
+
+TEST_F(SqliteManagerTest, OpenThatFailsThrowsOne) {
+    floe::FileUtils::getInstance().setWritablePath(env.dir() + "/missing/");
+    std::filesystem::remove(env.dir() + "/missing");
+    try {
+        db().open();
+        FAIL() << "opening in a missing directory must throw";
+    } catch (int code) {
+        EXPECT_EQ(code, 1);
+    }
+    EXPECT_FALSE(db().isExistsDb());
+}
+
+TEST_F(SqliteManagerTest, EveryThreadHasItsOwnConnection) {
+    std::barrier bothInside(2);
+    std::size_t seen[2] = {};
+    sqlite3* handles[2] = {};
+    auto worker = [&](int n) {
+        db().startTransactionWithOpen();
+        handles[n] = db().getDb();
+        bothInside.arrive_and_wait();
+        seen[n] = db().getConnectionCount();
+        bothInside.arrive_and_wait();
+        db().commitTransactionWithClose();
+    };
+    std::thread a(worker, 0);
+    std::thread b(worker, 1);
+    a.join();
+    b.join();
+    EXPECT_EQ(seen[0], 2u);
+    EXPECT_EQ(seen[1], 2u);
+    EXPECT_NE(handles[0], handles[1]);
+    EXPECT_FALSE(db().isExistsDb());
+}
+
+} // namespace

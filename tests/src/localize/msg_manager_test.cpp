@@ -1,0 +1,67 @@
+// The message catalogue: the language's column, printf formatting and stored line breaks.
+
+#include "data/UserDefaultManager.h"
+#include "localize/LocalizeManager.h"
+#include "localize/MsgManager.h"
+#include "src/data/TestEnv.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+class MsgManagerTest : public ::testing::Test {
+protected:
+    // Starts the game as it would with this stored language (0: nothing stored).
+    void start(int storedLanguage) {
+        if (storedLanguage != 0)
+            UserDefaultManager::getInstance().setInt(UserDefaultManager::LOCALIZE_TYPE, storedLanguage);
+        LocalizeManager::getInstance().initialize();
+        MsgManager::getInstance().init();
+    }
+    testenv::FreshInstall env;
+};
+
+TEST_F(MsgManagerTest, CatalogueReadsTheColumnOfTheStoredLanguage) {
+    SqliteManager::getInstance().create("create table msg (id text, value_jp text, value_zh_hk text);"
+                                        "insert into msg values ('k', 'jp', 'hk');");
+    const std::pair<int, const char*> cases[] = {{1, "jp"}, {2, "hk"}, {0, "hk"}};
+    for (const auto& [stored, expected] : cases) {
+        start(stored);
+        EXPECT_EQ(MsgManager::getInstance().getMsg("k"), expected) << stored;
+    }
+}
+
+TEST_F(MsgManagerTest, StoredLineBreaksBecomeCarriageReturnLineFeed) {
+    SqliteManager::getInstance().create("create table msg (id text, value_jp text, value_zh_hk text);"
+                                        "insert into msg values ('k', '', 'A\\r\\nB\\r\\n%s');");
+    start(2);
+    // Also in an argument: the replacement runs on the formatted text.
+    EXPECT_EQ(MsgManager::getInstance().getMsg("k", "C\\r\\nD"), "A\r\nB\r\nC\r\nD");
+}
+
+TEST_F(MsgManagerTest, ShippedMessagesAreFilledWithTheirArguments) {
+    env.buildShippedDatabase();
+    start(2);
+    auto& msg = MsgManager::getInstance();
+    EXPECT_EQ(msg.getMsg("clear_progress_msg", 100, 2), "蘋果收集到100個喇！\r\n獲得2張提示券");
+    EXPECT_EQ(msg.getMsg("stage_select_hint_repair_time", 7, 5, 9), "下一張提示券：7:05:09");
+    const std::string name = msg.getMsg("section_2");
+    EXPECT_EQ(msg.getMsg("clear_msg", name.c_str(), 1), "「裂冰湖」開放喇！\r\n獲得1張提示券");
+    start(1);
+    EXPECT_EQ(msg.getMsg("game_stage_board", msg.getMsg("section_1").c_str(), 12),
+              "はじまりの氷原　ステージ12");
+}
+
+TEST_F(MsgManagerTest, UnknownKeyThrowsOutOfRange) {
+    env.buildShippedDatabase();
+    start(1);
+    try {
+        MsgManager::getInstance().getMsg("no_such_key");
+        FAIL() << "an unknown key must throw";
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "map::at:  key not found");
+    }
+}
+
+} // namespace

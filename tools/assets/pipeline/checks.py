@@ -1,0 +1,62 @@
+"""Size rules the game's layout relies on, checked after every build of the pictures."""
+import os
+
+import numpy as np
+from PIL import Image
+
+from common import ASSETS, LANGS, localized_path
+
+UI = "image/game_main/ui/"
+DIGIT_SETS = [UI + "num_game_count_", UI + "num_game_count_perfect_", "image/stage_select/stage/stage_no_"]
+
+# (picture, max width, max height, why) -- both language variants where the name is localized.
+LIMITS = [
+    ("image/title/btn_share_android.png", 161, None, "share and privacy buttons stand 194 apart at scale 1.2"),
+    ("image/title/btn_privacy_policy.png", 161, None, "share and privacy buttons stand 194 apart at scale 1.2"),
+    (UI + "btn_exit.png", 165, None, "menu dialog buttons stand 165 apart"),
+    (UI + "btn_again.png", 165, None, "menu dialog buttons stand 165 apart"),
+    (UI + "btn_tutorial2.png", 165, None, "menu dialog buttons stand 165 apart"),
+    (UI + "btn_menu.png", 100, None, "menu and hint buttons stand 100 apart"),
+    (UI + "btn_hint.png", 100, None, "menu and hint buttons stand 100 apart"),
+    ("image/common/dialog/btn_yes.png", 220, None, "yes and no stand 220 apart"),
+    ("image/common/dialog/btn_no.png", 220, None, "yes and no stand 220 apart"),
+    ("image/common/tutorial/tutorial_1.png", 560, None, "content must fit the dialog panel"),
+    ("image/common/tutorial/tutorial_2.png", 560, None, "content must fit the dialog panel"),
+    ("image/game_main/character/game_seal_0.png", 79, 77, "pieces fit a 79 x 77 cell"),
+    ("image/game_main/character/game_seal_1.png", 79, 77, "pieces fit a 79 x 77 cell"),
+    ("image/game_main/character/game_seal_2.png", 79, 77, "pieces fit a 79 x 77 cell"),
+    ("image/game_main/character/game_seal_3.png", 79, 77, "pieces fit a 79 x 77 cell"),
+]
+LOCALIZED = {"image/title/btn_share_android.png", "image/title/btn_privacy_policy.png", UI + "btn_exit.png",
+             UI + "btn_again.png", UI + "btn_tutorial2.png", UI + "btn_menu.png", UI + "btn_hint.png",
+             "image/common/dialog/btn_yes.png", "image/common/dialog/btn_no.png",
+             "image/common/tutorial/tutorial_1.png", "image/common/tutorial/tutorial_2.png"}
+
+
+def size(rel):
+    with Image.open(os.path.join(ASSETS, rel)) as img:
+        return img.size
+
+
+def check():
+    problems = []
+    for rel, max_w, max_h, why in LIMITS:
+        for path in ([localized_path(rel, l) for l in LANGS] if rel in LOCALIZED else [rel]):
+            w, h = size(path)
+            if (max_w and w > max_w) or (max_h and h > max_h):
+                problems.append(f"{path} is {w}x{h}, limit {max_w}x{max_h}: {why}")
+    for prefix in DIGIT_SETS:
+        sizes = {size(f"{prefix}{d}.png") for d in range(10)}
+        if len(sizes) != 1:
+            problems.append(f"{prefix}0..9 differ in size {sorted(sizes)}: numbers are laid out with one width")
+    panel = np.array(Image.open(os.path.join(ASSETS, "image/common/dialog/dialog.png")))
+    h, w = panel.shape[:2]
+    if not 505 <= h <= 591 or w < 560:
+        problems.append(f"dialog.png is {w}x{h}: needs 505..591 tall (stretch band 145..505) and 550-wide content")
+    elif not (panel[145:505] == panel[145]).all():
+        problems.append("dialog.png rows 145..505 differ: the stretched band must be uniform")
+    for lang in LANGS:
+        th = size(localized_path("image/common/tutorial/tutorial_2.png", lang))[1]
+        if th < 660:
+            problems.append(f"tutorial_2 ({lang}) is {th} tall: its arrows reach 320 above and below the centre")
+    return problems

@@ -1,0 +1,111 @@
+"""Shared helpers for the picture pipeline: paths, palette, SVG rendering, PNG writing.
+
+Every picture is described as SVG text (either a hand-drawn file under tools/assets/svg or
+built by a script from the game's geometry), rendered by rsvg-convert and re-encoded with PIL
+so the PNG carries no timestamps or other metadata: two builds give identical bytes.
+"""
+import io
+import os
+import subprocess
+
+from PIL import Image
+
+TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ROOT = os.path.dirname(os.path.dirname(TOOLS))
+ASSETS = os.path.join(ROOT, "assets")
+SVG_DIR = os.path.join(TOOLS, "svg")
+
+# Palette: a soft winter day.
+SNOW = "#f2f8fc"        # the snowfield around the board; frames and background share it exactly
+SNOW_SHADE = "#dcebf5"
+ICE = "#cfeaf7"
+ICE_LIGHT = "#e8f6fc"
+ICE_DEEP = "#9fd2ec"
+ICE_LINE = "#8cc4e2"
+OUTLINE = "#3d6f8e"      # outlines of pieces and panels
+TITLE_BLUE = "#0378b4"   # (3, 120, 180): title and tap text
+PLUM = "#693944"         # (105, 57, 68): HUD text
+APPLE_RED = "#e2403c"
+LEAF = "#5cae4a"
+GOLD = "#f5b82e"
+WHITE = "#ffffff"
+
+# Fonts drawn into pictures. rsvg-convert finds them through fontconfig.
+FONT_JA = "Klee One"
+FONT_ZH = "Noto Sans CJK TC"
+FONT_DIGITS = "Noto Sans CJK JP"
+LANGS = ("ja", "zh_hk")
+
+
+def lang_font(lang):
+    return FONT_JA if lang == "ja" else FONT_ZH
+
+
+def lang_weight(lang):
+    return "600" if lang == "ja" else "bold"
+
+
+def localized_path(path, lang):
+    """The file a picture is loaded from in a language: Japanese keeps the plain name."""
+    return path if lang == "ja" else path.replace(".png", "_zh_hk.png")
+
+
+def svg_doc(width, height, body, defs=""):
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+        f'width="{width}" height="{height}" viewBox="0 0 {width} {height}">'
+        f"<defs>{defs}</defs>{body}</svg>"
+    )
+
+
+def load_svg(name):
+    """Body of a hand-drawn SVG under tools/assets/svg (everything inside the root element)."""
+    with open(os.path.join(SVG_DIR, name), encoding="utf-8") as f:
+        text = f.read()
+    start = text.index(">", text.index("<svg")) + 1
+    end = text.rindex("</svg>")
+    return text[start:end]
+
+
+def render(svg_text):
+    """SVG text -> RGBA PIL image of the document's own size."""
+    out = subprocess.run(
+        ["rsvg-convert", "--format=png"], input=svg_text.encode("utf-8"),
+        stdout=subprocess.PIPE, stderr=subprocess.PIPE, check=False,
+    )
+    if out.returncode != 0:
+        raise RuntimeError("rsvg-convert failed: " + out.stderr.decode("utf-8", "replace"))
+    img = Image.open(io.BytesIO(out.stdout))
+    img.load()
+    return img.convert("RGBA")
+
+
+def save_png(img, rel_path, opaque=False):
+    """Write a picture under assets/ without metadata; opaque pictures drop the alpha channel."""
+    path = os.path.join(ASSETS, rel_path)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    if opaque:
+        img = img.convert("RGB")
+    img.save(path, format="PNG", optimize=True)
+    return path
+
+
+def write_svg_png(svg_text, rel_path, opaque=False):
+    return save_png(render(svg_text), rel_path, opaque)
+
+
+def esc(text):
+    return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+
+
+def text_el(x, y, text, size, lang, fill, anchor="middle", stroke=None, stroke_w=0, extra=""):
+    """A single line of text; a stroke is painted under the fill so outlines never thin the glyphs."""
+    st = ""
+    if stroke:
+        st = (f' stroke="{stroke}" stroke-width="{stroke_w}" stroke-linejoin="round" '
+              f'paint-order="stroke fill"')
+    return (
+        f'<text x="{x}" y="{y}" font-family="{lang_font(lang)}" font-weight="{lang_weight(lang)}" '
+        f'font-size="{size}" fill="{fill}" text-anchor="{anchor}" dominant-baseline="central"{st} {extra}>'
+        f"{esc(text)}</text>"
+    )

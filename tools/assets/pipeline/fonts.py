@@ -1,0 +1,129 @@
+"""Subsets the two label fonts of the game to the characters it can show.
+
+Kept characters: every character inside a quoted string of the SQL scripts under assets/init
+(the message texts; the scripts may not exist yet, in which case only the rest is used), printable
+ASCII, full-width forms, and the charset in tools/assets/fonts/extra-chars.txt. Re-run whenever
+the messages change. Timestamps in the font headers are fixed so the output is reproducible.
+"""
+import glob
+import os
+import re
+
+from fontTools import subset
+from fontTools.ttLib import TTCollection, TTFont
+
+from common import ASSETS, TOOLS
+
+KLEE = "/usr/share/fonts/truetype/klee/KleeOne-Regular.ttf"
+NOTO_TTC = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"
+NOTO_FAMILY = "Noto Sans CJK TC"
+FIXED_TIME = 3786825600  # 2024-01-01 in the font epoch (seconds since 1904): no build date in the file
+
+FONTS = [  # (language section of the charset, output, source face, licence source, licence file)
+    ("ja", "fonts/KFhimaji.otf", "klee", "/usr/share/doc/fonts-klee/copyright", "fonts/KFhimaji-LICENSE.txt"),
+    ("zh_hk", "fonts/GenJyuuGothic-Bold.ttf", "noto", "/usr/share/doc/fonts-noto-cjk/copyright",
+     "fonts/GenJyuuGothic-Bold-LICENSE.txt"),
+]
+
+QUOTED = re.compile(r"'((?:[^']|'')*)'|\"((?:[^\"]|\"\")*)\"", re.S)
+
+
+def sql_chars():
+    chars = set()
+    for path in sorted(glob.glob(os.path.join(ASSETS, "init", "**", "*.sql"), recursive=True)):
+        with open(path, encoding="utf-8") as f:
+            for m in QUOTED.finditer(f.read()):
+                chars.update(m.group(1) or m.group(2) or "")
+    return chars
+
+
+def charset(section):
+    """Characters of the [both] section and of the named one."""
+    chars, current = set(), None
+    with open(os.path.join(TOOLS, "fonts", "extra-chars.txt"), encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if line.startswith("#") or not line.strip():
+                continue
+            if re.fullmatch(r"\[\w+\]", line):
+                current = line[1:-1]
+                continue
+            if current in ("both", section):
+                chars.update(c for c in line if not c.isspace())
+    return chars
+
+
+def base_chars():
+    chars = {chr(c) for c in range(0x20, 0x7F)}            # printable ASCII
+    chars |= {chr(c) for c in range(0xFF01, 0xFF5F)}       # full-width digits, letters, punctuation
+    chars |= {chr(c) for c in range(0x3000, 0x3040)}       # CJK punctuation, ideographic space
+    chars |= {"\u00a0", "\u00d7", "\u2026", "\u30fb", "\u2015", "\u301c"}
+    return chars
+
+
+def open_source(kind):
+    if kind == "klee":
+        return TTFont(KLEE, recalcTimestamp=False)
+    for font in TTCollection(NOTO_TTC).fonts:
+        if font["name"].getDebugName(1) == NOTO_FAMILY:
+            return font
+    raise RuntimeError(f"{NOTO_FAMILY} not found in {NOTO_TTC}")
+
+
+def licence_text(font, debian_copyright):
+    """The font's own copyright line followed by the OFL text shipped with the package."""
+    lines, grab = [], False
+    with open(debian_copyright, encoding="utf-8") as f:
+        for line in f:
+            if re.match(r"License: (OFL-1\.1|SIL-1\.1)\s*$", line):
+                grab = True
+                lines = []
+                continue
+            if grab:
+                if not line.startswith(" "):
+                    if lines:
+                        break
+                    continue
+                body = line[1:].rstrip("\n")
+                lines.append("" if body.strip() == "." else body)
+    name = font["name"]
+    head = [f"{name.getDebugName(4)}, version {name.getDebugName(5)}",
+            name.getDebugName(0) or "", "",
+            "This file is a subset of the font above (only the characters the game uses are kept).",
+            "It is distributed under the SIL Open Font License 1.1:", ""]
+    return "\n".join(head + lines).rstrip() + "\n"
+
+
+def build():
+    out = []
+    shared = sql_chars() | base_chars()
+    for section, rel, kind, copyright_file, licence_rel in FONTS:
+        font = open_source(kind)
+        cmap = font.getBestCmap()
+        wanted = sorted(ord(c) for c in (shared | charset(section)) if ord(c) in cmap)
+        options = subset.Options()
+        # Horizontal text only: the default features, without the vertical and historical forms
+        # that would pull thousands of extra glyphs in.
+        options.name_IDs = ["*"]
+        options.name_languages = ["*"]
+        options.notdef_outline = True
+        options.glyph_names = False
+        options.hinting = False  # labels are drawn large and anti-aliased; hints only cost bytes
+        sub = subset.Subsetter(options)
+        sub.populate(unicodes=wanted)
+        sub.subset(font)
+        font["head"].created = FIXED_TIME
+        font["head"].modified = FIXED_TIME
+        font.recalcTimestamp = False
+        path = os.path.join(ASSETS, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        font.save(path)
+        with open(os.path.join(ASSETS, licence_rel), "w", encoding="utf-8", newline="\n") as f:
+            f.write(licence_text(font, copyright_file))
+        out += [rel, licence_rel]
+        print(f"{rel}: {len(wanted)} characters, {os.path.getsize(path) // 1024} KB")
+    return out
+
+
+if __name__ == "__main__":
+    build()
