@@ -84,6 +84,12 @@ void SdlRenderer::drawTexturedQuad(const TexturedQuad& quad) {
     for (int i = 0; i < 4; ++i)
         vertices[i] =
             SDL_Vertex{toPixel(quad.corners[i]), color, SDL_FPoint{coords[i].x * invW, coords[i].y * invH}};
+    if (quad.rotated) {
+        // SDL's software renderer draws an upright one-colour quad as a plain rectangle copy, which
+        // keeps only the source rectangle and so shows a turned sheet frame transposed. A shift far
+        // below a pixel keeps the quad off that path and changes nothing that shows.
+        vertices[3].position.x += 1.0f / 1024;
+    }
     drawGeometry(texture, vertices);
 }
 

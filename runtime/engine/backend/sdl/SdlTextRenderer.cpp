@@ -114,7 +114,10 @@ Texture2D* SdlTextRenderer::render(const TextLayout& layout, const TextStyle& st
         std::fprintf(stderr, "floe: cannot make a %dx%d text picture: %s\n", width, height, SDL_GetError());
         return nullptr;
     }
-    SDL_FillRect(canvas, nullptr, 0);
+    // Clear pixels carry the ink's colour too: a scaled label filters its edges with them, and
+    // transparent black would darken every outline.
+    SDL_FillRect(canvas, nullptr,
+                 SDL_MapRGBA(canvas->format, style.color.r, style.color.g, style.color.b, 0));
 
     const SDL_Color ink{style.color.r, style.color.g, style.color.b, 255};
     std::string joined;
