@@ -14,46 +14,12 @@ using sdl_test::Rgb;
 
 constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kYellow{255, 255, 0}, kBlack{0, 0, 0};
 
-// A 32 x 24 quadrant picture as a file, and the same picture stored turned 90 degrees clockwise in
-// a sheet, the way packers store frames that fit better sideways.
-std::string sheetPlist() {
-    return R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0"><dict>
-  <key>frames</key><dict>
-    <key>turned.png</key><dict>
-      <key>frame</key><string>{{4,2},{32,24}}</string>
-      <key>offset</key><string>{0,0}</string>
-      <key>rotated</key><true/>
-      <key>sourceColorRect</key><string>{{0,0},{32,24}}</string>
-      <key>sourceSize</key><string>{32,24}</string>
-    </dict>
-  </dict>
-  <key>metadata</key><dict>
-    <key>format</key><integer>2</integer>
-    <key>textureFileName</key><string>sheet.png</string>
-    <key>size</key><string>{40,40}</string>
-  </dict>
-</dict></plist>
-)";
-}
-
 class SdlRendererTest : public sdl_test::SdlDrawTest {
 protected:
     void SetUp() override {
         SdlDrawTest::SetUp();
-        writePicture("quad.png", 32, 24, [](int x, int y) { return sdl_test::quadrantColour(x, y, 32, 24); });
+        writeQuadrantPictures();
         writePicture("white.png", 8, 8, [](int, int) { return 0xFFFFFFFF; });
-        // Picture pixel (px, py) sits at sheet pixel (4 + 23 - py, 2 + px); the rest is magenta, so
-        // sampling outside the frame shows.
-        writePicture("sheet.png", 40, 40, [](int x, int y) {
-            const int sx = x - 4, sy = y - 2;
-            if (sx < 0 || sx >= 24 || sy < 0 || sy >= 32)
-                return 0xFF00FFFFu;
-            return sdl_test::quadrantColour(sy, 23 - sx, 32, 24);
-        });
-        writeFile("sheet.plist", sheetPlist());
-        std::string error;
-        ASSERT_TRUE(SpriteFrameCache::getInstance().addSpriteFramesWithFile("sheet.plist", &error)) << error;
     }
 
     // The colours of the four quadrants as shown, sampled a quarter of the way in from each corner.

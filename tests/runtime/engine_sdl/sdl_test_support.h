@@ -10,6 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SpriteFrameCache.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -122,6 +123,41 @@ protected:
 
     void writeFile(const std::string& name, const std::string& text) {
         std::ofstream(mAssets / name, std::ios::binary) << text;
+    }
+
+    // "quad.png": a 32 x 24 quadrant picture; "sheet.plist" / "sheet.png": the same picture as the
+    // frame "turned.png", stored turned 90 degrees clockwise the way packers store frames that fit
+    // better sideways, with magenta around it so sampling outside the frame shows. The sheet is loaded.
+    void writeQuadrantPictures() {
+        writePicture("quad.png", 32, 24, [](int x, int y) { return quadrantColour(x, y, 32, 24); });
+        // Picture pixel (px, py) sits at sheet pixel (4 + 23 - py, 2 + px).
+        writePicture("sheet.png", 40, 40, [](int x, int y) {
+            const int sx = x - 4, sy = y - 2;
+            if (sx < 0 || sx >= 24 || sy < 0 || sy >= 32)
+                return 0xFF00FFFFu;
+            return quadrantColour(sy, 23 - sx, 32, 24);
+        });
+        writeFile("sheet.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>frames</key><dict>
+    <key>turned.png</key><dict>
+      <key>frame</key><string>{{4,2},{32,24}}</string>
+      <key>offset</key><string>{0,0}</string>
+      <key>rotated</key><true/>
+      <key>sourceColorRect</key><string>{{0,0},{32,24}}</string>
+      <key>sourceSize</key><string>{32,24}</string>
+    </dict>
+  </dict>
+  <key>metadata</key><dict>
+    <key>format</key><integer>2</integer>
+    <key>textureFileName</key><string>sheet.png</string>
+    <key>size</key><string>{40,40}</string>
+  </dict>
+</dict></plist>
+)");
+        std::string error;
+        ASSERT_TRUE(floe::SpriteFrameCache::getInstance().addSpriteFramesWithFile("sheet.plist", &error))
+            << error;
     }
 
     // Draws `root` as the frame through the engine's renderer.
