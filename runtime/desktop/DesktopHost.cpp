@@ -282,17 +282,22 @@ bool DesktopHost::saveScreenshot(const std::string& path, std::string& error) {
     return floe::saveScreenshot(mSdlRenderer, path, error);
 }
 
+bool DesktopHost::launch(floe::Application& app) {
+    mApp = &app;
+    if (app.applicationDidFinishLaunching())
+        return true;
+    std::fprintf(stderr, "corvalisse: the application did not finish launching\n");
+    mApp = nullptr;
+    return false;
+}
+
 int DesktopHost::run(floe::Application& app) {
     if (!mSdlRenderer) {
         std::fprintf(stderr, "corvalisse: the host is not open\n");
         return 1;
     }
-    mApp = &app;
-    if (!app.applicationDidFinishLaunching()) {
-        std::fprintf(stderr, "corvalisse: the application did not finish launching\n");
-        mApp = nullptr;
+    if (!launch(app))
         return 1;
-    }
     while (runFrame()) {
     }
     int code = mFailure.empty() ? 0 : 1;

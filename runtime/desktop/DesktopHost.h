@@ -52,6 +52,10 @@ public:
     // the launch, a script screenshot or the final screenshot failed (the reason on stderr).
     int run(floe::Application& app);
 
+    // Calls applicationDidFinishLaunching; later background and foreground calls go to `app`, which
+    // must outlive the host's run. false when the application did not launch.
+    bool launch(floe::Application& app);
+
     // One frame as described above; false once the run should end. Needs open().
     bool runFrame();
 
