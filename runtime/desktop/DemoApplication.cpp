@@ -20,7 +20,7 @@ using namespace floe;
 namespace {
 
 void addLabel(Node* parent, const std::string& text, const std::string& font, float size, const Vec2& at) {
-    if (Label* label = Label::createWithTTF(text, font, size)) {
+    if (Label* label = Label::createWithTTF(text, font, size, Size(), TextHAlignment::CENTER)) {
         label->setPosition(at);
         parent->addChild(label, 2);
     }
