@@ -1,0 +1,110 @@
+#include "puzzle/Animal.h"
+
+#include "engine/action/Animate.h"
+#include "engine/action/Animation.h"
+#include "engine/action/Repeat.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "puzzle/PuzzleMotion.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Leading digits of a piece, like atoi: "2" -> 2, " 3" -> 3, "x" -> 0.
+GameDefine::eDIRECTION parseDirection(const std::string& piece) {
+    return static_cast<GameDefine::eDIRECTION>(std::atoi(piece.c_str()));
+}
+
+// Every piece between ","s, in order; a trailing empty piece is not a
+// direction.
+std::vector<GameDefine::eDIRECTION> parseDirections(const std::string& param) {
+    std::vector<GameDefine::eDIRECTION> directions;
+    size_t start = 0;
+    while (start < param.size()) {
+        const size_t comma = param.find(',', start);
+        const size_t end = comma == std::string::npos ? param.size() : comma;
+        directions.push_back(parseDirection(param.substr(start, end - start)));
+        if (comma == std::string::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    return directions;
+}
+
+std::string frameName(int direction, int frame) {
+    char name[32];
+    std::snprintf(name, sizeof name, "game_animal_%d_%d.png", direction, frame);
+    return name;
+}
+
+} // namespace
+
+Animal* Animal::create(const std::string& param) {
+    return floe::createAutoreleased(new Animal(), param);
+}
+
+bool Animal::init(const std::string& param) {
+    if (!Barricade::init()) {
+        return false;
+    }
+    mDirections = parseDirections(param);
+    mContainer = floe::Node::create();
+    addChild(mContainer);
+    auto& cache = floe::SpriteFrameCache::getInstance();
+    for (int d = 0; d < 4; ++d) {
+        floe::SpriteFrame* first = cache.getSpriteFrameByName(frameName(d, 0));
+        floe::SpriteFrame* second = cache.getSpriteFrameByName(frameName(d, 1));
+        if (first == nullptr || second == nullptr) {
+            return false;
+        }
+        floe::Animation* animation = floe::Animation::create({first, second}, 0.6f);
+        floe::Sprite* sprite = floe::Sprite::createWithSpriteFrame(first);
+        sprite->runAction(floe::RepeatForever::create(floe::Animate::create(animation)));
+        mContainer->addChild(sprite);
+        mPictures[d] = sprite;
+    }
+    showCurrentDirection();
+    return true;
+}
+
+GameDefine::eDIRECTION Animal::getTartgetDirection() const {
+    if (mDirections.empty()) {
+        return GameDefine::NONE;
+    }
+    return mDirections[mDirectionIndex];
+}
+
+void Animal::changeState() {
+    if (mDirections.empty()) {
+        return;
+    }
+    mDirectionIndex = (mDirectionIndex + 1) % mDirections.size();
+    showCurrentDirection();
+}
+
+void Animal::showCurrentDirection() {
+    const GameDefine::eDIRECTION current = getTartgetDirection();
+    for (int d = 0; d < 4; ++d) {
+        mPictures[d]->setVisible(d == current);
+    }
+}
+
+void Animal::move() {
+    mMoving = true;
+}
+
+void Animal::update() {
+    if (mMoving && PuzzleMotion::stepTowards(*this, mTarget, SPEED)) {
+        mMoving = false;
+    }
+}
+
+void Animal::updateForceEnd() {
+    if (mMoving) {
+        setPosition(mTarget);
+        mMoving = false;
+    }
+}

@@ -1,0 +1,254 @@
+#include "puzzle/Field.h"
+
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "localize/LocalizeManager.h"
+#include "puzzle/Barricade.h"
+#include "puzzle/BarricadeFactory.h"
+#include "puzzle/GameCalculator.h"
+#include "puzzle/Square.h"
+#include "puzzle/SquareFactory.h"
+#include "ui/Util.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+const char* const FIELD_OBJECT_SHEET = "image/game_main/field_object/field_object.plist";
+
+template <class T> T* required(T* object, const std::string& what) {
+    if (object == nullptr) {
+        throw std::runtime_error("the board cannot be built: " + what + " is missing");
+    }
+    return object;
+}
+
+bool isOnBoard(int x, int y) {
+    return x >= 0 && x < GameCalculator::width() && y >= 0 && y < GameCalculator::height();
+}
+
+} // namespace
+
+Field::Field(StageData::Stage& stage, const std::vector<StageData::StageSquare>& squares,
+             const std::vector<StageData::StageBarricade>& barricades, bool hintView)
+    : _node(floe::Node::create()), _stage(stage) {
+    addPicture("image/game_main/background/bg_stage.png", {320.0f, 533.0f}, Z_BACKGROUND);
+    addFrame(hintView);
+    const floe::Vec2 topAnchor(0.5f, 1.0f);
+    addPicture(LocalizeManager::getInstance()
+                   .makeImageFileName("image/game_main/background/bg_top.png", LocalizeManager::UNDECIDED)
+                   .c_str(),
+               {320.0f, 1136.0f}, Z_BANNER, &topAnchor);
+    const floe::Vec2 bottomAnchor(0.5f, 0.0f);
+    addPicture("image/game_main/background/bg_bottom.png", {320.0f, 0.0f}, Z_BANNER, &bottomAnchor);
+
+    floe::SpriteFrameCache::getInstance().addSpriteFramesWithFile(FIELD_OBJECT_SHEET);
+
+    const int width = GameCalculator::width();
+    const int height = GameCalculator::height();
+    _squares.assign(static_cast<size_t>(width * height), nullptr);
+    _barricades.assign(static_cast<size_t>(width * height), nullptr);
+
+    // Rows off the board are a data error; they are skipped rather than written
+    // into another cell.
+    for (const auto& row : squares) {
+        if (isOnBoard(row.x, row.y)) {
+            _squares[GameCalculator::xyToIndex(row.x, row.y)] =
+                required(SquareFactory::make(static_cast<StageData::eSQUARE_TYPE>(row.type)),
+                         "a square picture of kind " + std::to_string(row.type));
+        }
+    }
+    for (const auto& row : barricades) {
+        if (isOnBoard(row.x, row.y)) {
+            _barricades[GameCalculator::xyToIndex(row.x, row.y)] =
+                required(BarricadeFactory::make(static_cast<StageData::eBARRICADE_TYPE>(row.type), row.param),
+                         "a barricade picture of kind " + std::to_string(row.type));
+        }
+    }
+
+    // Back rows first, so that equal z-orders still draw front rows last.
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = width - 1; x >= 0; --x) {
+            const int i = GameCalculator::xyToIndex(x, y);
+            const floe::Vec2 centre = GameCalculator::indexToPosition(i);
+            if (!_squares[i]) {
+                _squares[i] = SquareFactory::make();
+            }
+            _squares[i]->setPosition(centre);
+            _node->addChild(_squares[i].get(), squareZOrder(y));
+            if (_squares[i]->isType(StageData::GROUND)) {
+                _node->reorderChild(_squares[i].get(), Z_GROUND);
+            }
+            if (!_barricades[i]) {
+                _barricades[i] = BarricadeFactory::make();
+            }
+            _barricades[i]->setPosition(centre);
+            _node->addChild(_barricades[i].get(), barricadeZOrder(y));
+        }
+    }
+}
+
+Field::~Field() = default;
+
+void Field::addPicture(const char* file, const floe::Vec2& position, int z, const floe::Vec2* anchor) {
+    floe::Sprite* sprite = required(floe::Sprite::create(file), std::string("the picture ") + file);
+    if (anchor != nullptr) {
+        sprite->setAnchorPoint(*anchor);
+    }
+    sprite->setPosition(position);
+    _node->addChild(sprite, z);
+}
+
+void Field::addFrame(bool hintView) {
+    switch (GameCalculator::width()) {
+    case 4:
+    case 5:
+        addPicture("image/game_main/background/bg_top_4x4.png", {320.0f, 532.0f}, Z_FRAME);
+        break;
+    case 6:
+    case 7:
+        addPicture("image/game_main/background/bg_top_6x6.png", {320.0f, 534.0f}, Z_FRAME);
+        break;
+    case 8:
+        // The 8-column frame is wider than the design space; it only fits a wider
+        // display (or the scaled-down hint view).
+        if (Util::getDisplayVisibleSize().width - 640.0f > 10.0f || hintView) {
+            addPicture("image/game_main/background/bg_top_8x8.png", {320.0f, 532.0f}, Z_FRAME);
+        }
+        if (GameCalculator::height() == 8) {
+            addPicture("image/game_main/background/bg_top_edge_8x8.png", {320.0f, 900.0f}, Z_FRAME);
+            addPicture("image/game_main/background/bg_top_edge_8x8.png", {320.0f, 167.0f}, Z_FRAME);
+        }
+        break;
+    default:
+        throw std::out_of_range("board width " + std::to_string(GameCalculator::width()) +
+                                " is not supported (4 to 8 columns)");
+    }
+}
+
+// --- queries
+
+int Field::getSlipToIndex(int index, GameDefine::eDIRECTION dir) const {
+    return GameCalculator::neighborIndex(index, dir);
+}
+
+floe::Vec2 Field::getSlipToPosition(int index, GameDefine::eDIRECTION dir) const {
+    const int next = getSlipToIndex(index, dir);
+    if (next < 0) {
+        throw std::out_of_range("square " + std::to_string(index) + " has no neighbour in direction " +
+                                std::to_string(static_cast<int>(dir)));
+    }
+    return GameCalculator::indexToPosition(next);
+}
+
+bool Field::isEnterable(int index) const {
+    return _squares[index]->canSlipTo() && _barricades[index]->canSlipTo();
+}
+
+bool Field::canMoveTo(int index, GameDefine::eDIRECTION dir) const {
+    const int next = getSlipToIndex(index, dir);
+    return next >= 0 && isEnterable(next);
+}
+
+bool Field::isMoveoutEnable(int index, GameDefine::eDIRECTION dir) const {
+    const int stone = getSlipToIndex(index, dir);
+    if (stone < 0 || !_barricades[stone]->isType(StageData::CRAP)) {
+        return false;
+    }
+    const int beyond = getSlipToIndex(stone, dir);
+    return beyond >= 0 && _barricades[beyond]->isType(StageData::EMPTY) &&
+           _squares[beyond]->isEnableBarricadeOn();
+}
+
+bool Field::canMoveAny(int index) const {
+    for (int d = GameDefine::UP; d <= GameDefine::LEFT; ++d) {
+        const auto dir = static_cast<GameDefine::eDIRECTION>(d);
+        if (isMoveoutEnable(index, dir) || canMoveTo(index, dir)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Field::isStop(int index) const {
+    return getSquare(index)->isStop() || getBarricade(index)->isStop();
+}
+
+bool Field::isSlipSquare(int index) const {
+    return !getSquare(index)->isType(StageData::GROUND);
+}
+
+bool Field::isSquare(int index, StageData::eSQUARE_TYPE type) const {
+    return getSquare(index)->isType(type);
+}
+
+StageData::eSQUARE_TYPE Field::getSquareType(int index) const {
+    const Square* square = getSquare(index);
+    for (int t = StageData::GOAL; t < StageData::NORMAL; ++t) {
+        if (square->isType(static_cast<StageData::eSQUARE_TYPE>(t))) {
+            return static_cast<StageData::eSQUARE_TYPE>(t);
+        }
+    }
+    return StageData::NORMAL;
+}
+
+bool Field::isSlipMove(int index, GameDefine::eDIRECTION dir) const {
+    // canMoveTo holds only for a square on the board with a neighbour.
+    return canMoveTo(index, dir) &&
+           (_squares[index]->isSlipingSquare() || _squares[getSlipToIndex(index, dir)]->isSlipingSquare());
+}
+
+bool Field::isInField(const floe::Vec2& touch) const {
+    return touch.x >= 0.0f && touch.x <= Util::getDisplayVisibleSize().width && touch.y >= 100.0f &&
+           touch.y <= 950.0f;
+}
+
+int Field::getJumpIndex(int index, GameDefine::eDIRECTION dir) const {
+    // The seal's own square is the pad, so it is never tested.
+    for (int c = getSlipToIndex(index, dir); c >= 0; c = getSlipToIndex(c, dir)) {
+        if (isEnterable(c)) {
+            return c;
+        }
+    }
+    return index;
+}
+
+// --- actions
+
+void Field::moved(int index) {
+    getSquare(index)->slipped();
+}
+
+void Field::moveIn(int index, int) {
+    Square* square = getSquare(index);
+    if (square->isType(StageData::JUMP)) {
+        square->changeState();
+    }
+}
+
+void Field::jump(int, int index) {
+    Square* square = getSquare(index);
+    if (square->isType(StageData::JUMP)) {
+        square->changeState();
+    }
+}
+
+void Field::moveend(int index, GameDefine::eDIRECTION dir, bool slipping) {
+    // A seal that stopped on ground does not push.
+    if (!slipping || !isMoveoutEnable(index, dir)) {
+        return;
+    }
+    const int stone = getSlipToIndex(index, dir);
+    const int beyond = getSlipToIndex(stone, dir);
+    _barricades[stone]->move(GameCalculator::indexToPosition(beyond));
+    _node->removeChild(_barricades[beyond].get());
+    _barricades[beyond] = _barricades[stone];
+
+    Barricade* placeholder = required(BarricadeFactory::make(), "the empty barricade");
+    placeholder->setPosition(GameCalculator::indexToPosition(stone));
+    _node->addChild(placeholder, barricadeZOrder(stone / GameCalculator::width()));
+    _barricades[stone] = placeholder;
+
+    _squares[stone]->slipped();
+}

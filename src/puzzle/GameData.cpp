@@ -1,0 +1,3 @@
+#include "puzzle/GameData.h"
+
+bool GameData::isSimulate = false;

@@ -1,0 +1,65 @@
+#include "puzzle/Jump.h"
+
+#include "engine/action/CallFunc.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/Sequence.h"
+#include "engine/action/TransformActions.h"
+#include "engine/scene/Sprite.h"
+#include "puzzle/PuzzleSound.h"
+
+Jump* Jump::create() {
+    return floe::createAutoreleased(new Jump());
+}
+
+bool Jump::init() {
+    if (!Square::init()) {
+        return false;
+    }
+    mPicture = addPicture("game_jump.png");
+    if (mPicture == nullptr) {
+        return false;
+    }
+    // Centred on the cell, but squashing and stretching from its bottom edge.
+    const float h = mPicture->getBoundingBox().size.height;
+    mPicture->setAnchorPoint(floe::Vec2(0.5f, 0.0f));
+    mPicture->setPosition(0.0f, -h / 2.0f);
+    return true;
+}
+
+void Jump::update() {
+    if (mState == DONE) {
+        mState = IDLE;
+    }
+}
+
+void Jump::changeState() {
+    switch (mState) {
+    case IDLE: {
+        mPicture->stopActionByTag(ACTION_TAG);
+        floe::Action* squash = floe::ScaleTo::create(0.2f, 1.0f, 0.4f);
+        squash->setTag(ACTION_TAG);
+        mPicture->runAction(squash);
+        mState = STANDBY;
+        break;
+    }
+    case STANDBY:
+        spring();
+        break;
+    case SPRINGING:
+    case DONE:
+        break;
+    }
+}
+
+void Jump::spring() {
+    mPicture->stopActionByTag(ACTION_TAG);
+    floe::Action* sequence = floe::Sequence::create(
+        floe::ScaleTo::create(0.15f, 1.0f, 2.0f), floe::DelayTime::create(0.4f),
+        floe::ScaleTo::create(0.15f, 1.0f, 0.85f), floe::ScaleTo::create(0.1f, 1.0f, 1.05f),
+        floe::ScaleTo::create(0.1f, 1.0f, 0.95f), floe::ScaleTo::create(0.1f, 1.0f, 1.02f),
+        floe::ScaleTo::create(0.1f, 1.0f, 1.0f), floe::CallFunc::create([this] { mState = DONE; }));
+    sequence->setTag(ACTION_TAG);
+    mPicture->runAction(sequence);
+    PuzzleSound::play(AudioManager::SE_JUMP);
+    mState = SPRINGING;
+}

@@ -1,0 +1,105 @@
+#pragma once
+// Shared helpers of the puzzle tests: a headless engine with the real assets, stages drawn as text,
+// a text picture of a board, and a player that drives the board and the seal tick by tick the way
+// the game controller does.
+
+#include "audio/AudioManager.h"
+#include "data/StageData.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Scene.h"
+#include "puzzle/GameDefine.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Field;
+class Character;
+
+namespace puzzle_test {
+
+// A stage built in code. Rows are given top row first, one character per square:
+//   squares:    '.' plain ice (no row), 'n' plain ice given as a row (kind 5), 'G' apple, 'g' ground,
+//               '#' rock, 'c' cracked ice, 'J' jump pad, 'S' the start on plain ice, 's' the start on
+//               ground
+//   barricades: '.' nothing, 'o' stone, 'e' an explicit empty row (kind 5), any other character an
+//               animal whose directions are animals[character]
+//   hints:      one of "UDRL" per stored move
+struct StageFixture {
+    StageData::Stage stage;
+    std::vector<StageData::StageSquare> squares;
+    std::vector<StageData::StageBarricade> barricades;
+    std::vector<StageData::StageHint> hints;
+
+    int startIndex() const { return stage.startX + stage.startY * stage.width; }
+    // Makes this the board size in use.
+    void use() const;
+};
+
+StageFixture makeStage(const std::vector<std::string>& squareRows,
+                       const std::vector<std::string>& barricadeRows = {},
+                       const std::map<char, std::string>& animals = {}, const std::string& hints = "");
+
+GameDefine::eDIRECTION directionOf(char letter);
+
+// The board as text, top row first: per square its kind ('.', 'G', 'g', '#', 'c', 'h' for a broken
+// crack, 'J') and what stands on it ('.', 'o', or '^' 'v' '>' '<' for an animal facing that way),
+// with '@' in place of the barricade where the seal is.
+std::string describe(const Field& field, int sealIndex);
+
+// Every stone and animal stands exactly on the centre of its cell.
+::testing::AssertionResult barricadesOnTheirCells(const Field& field);
+
+// A headless engine: null backend, the shipped assets, a running scene, sounds recorded instead of
+// played, the muting flag cleared.
+class PuzzleTest : public ::testing::Test {
+public:
+    // n frames of 1/60 s: actions and the auto-release pool, as in the game.
+    static void frames(int n = 1);
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    floe::Scene* scene() const { return mScene.get(); }
+    std::vector<AudioManager::eAUDIO_TYPE> sounds;
+
+private:
+    floe::RefPtr<floe::Scene> mScene;
+};
+
+// Plays a stage the way the game controller does, tick by tick: the same calls on the board and the
+// seal, the same move counting, one engine frame per tick.
+class TickPlayer {
+public:
+    explicit TickPlayer(StageFixture& fixture, floe::Node* parent);
+    ~TickPlayer();
+
+    // Flicks and runs ticks until the seal rests and the board is still. Returns false (and does
+    // nothing) once the stage has been cleared.
+    bool play(GameDefine::eDIRECTION dir);
+    void tick();
+
+    Field& field() { return *mField; }
+    Character& seal() { return *mSeal; }
+    int sealIndex() const;
+    int count() const { return mCount; }
+    bool cleared() const { return mCleared; }
+
+private:
+    void flick(GameDefine::eDIRECTION dir);
+    bool idle() const;
+
+    std::unique_ptr<Field> mField;
+    std::unique_ptr<Character> mSeal;
+    GameDefine::eDIRECTION mDirection = GameDefine::NONE;
+    bool mNeedPrepareNextMove = false;
+    bool mSlipPending = false;
+    int mPrevIndex = -1;
+    int mCount = 0;
+    bool mCleared = false;
+};
+
+} // namespace puzzle_test
