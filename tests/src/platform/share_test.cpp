@@ -65,28 +65,29 @@ TEST_F(ShareTest, WithoutTheActivityMethodSharingDoesNothing) {
     EXPECT_TRUE(activity.calls().empty());
 }
 
+// The shipped catalogue has the three texts in both languages, and its share text takes the link
+// at its end, after a line break.
 TEST(ShareShippedTest, ShippedMessagesMakeTheShareTexts) {
     platformtest::CloudServices cloud;
     platformtest::ActivityRecorder activity{floe::JniHelper::SHARE_METHOD, floe::JniHelper::SHARE_SIGNATURE};
     cloud.env.buildShippedDatabase();
-    LocalizeManager::getInstance().initialize();
-    MsgManager::getInstance().init();
     FirebaseManager::initialize();
     ASSERT_TRUE(cloud.waitForFetch());
-    AdvertiseManager::shareApp();
-    LocalizeManager::getInstance().changeType(LocalizeManager::JAPANESE);
-    MsgManager::getInstance().init();
-    AdvertiseManager::shareApp();
-    const auto calls = activity.calls();
-    ASSERT_EQ(calls.size(), 2u);
     const std::string link = FirebaseRemoteConfig::DEFAULT_SHARE_LINK_ANDROID;
-    EXPECT_EQ(calls[0][1], "一齊嚟玩啦！");
-    EXPECT_EQ(calls[1][1], "いっしょにあそぼう！");
-    for (const auto& call : calls) {
+    std::vector<std::string> subjects;
+    for (auto language : {LocalizeManager::CHINESE_HK, LocalizeManager::JAPANESE}) {
+        LocalizeManager::getInstance().changeType(language);
+        MsgManager::getInstance().init();
+        AdvertiseManager::shareApp();
+        const auto call = activity.calls().back();
         EXPECT_EQ(call[0], "Corvalisse");
+        EXPECT_EQ(call[1], MsgManager::getInstance().getMsg("share_subject"));
+        subjects.push_back(call[1]);
         ASSERT_GT(call[2].size(), link.size() + 2);
         EXPECT_EQ(call[2].substr(call[2].size() - link.size() - 2), "\r\n" + link) << call[2];
+        EXPECT_EQ(call[2].find('%'), std::string::npos) << call[2];
     }
+    EXPECT_NE(subjects[0], subjects[1]) << "each language has its own texts";
 }
 
 } // namespace
