@@ -132,3 +132,14 @@ constexpr float kCloseX = 320.0f;
 constexpr float kCloseY = 568.0f + 40.0f - 260.0f;
 
 } // namespace gametest
+
+#include "ui/Dialog.h"
+
+namespace gametest {
+
+// A dialog's button area is the last thing on its body; for the standard rows, the close button.
+inline floe::Node* closeButtonOf(Dialog* dialog) {
+    return dialog->getBody()->getChildren().back();
+}
+
+} // namespace gametest
