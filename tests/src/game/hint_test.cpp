@@ -200,4 +200,27 @@ TEST_F(HintTest, TheHintFlowShowsTheStoredSolutionAndReportsItShownWhenClosed) {
     EXPECT_TRUE(dialog->isVisible());
 }
 
+TEST_F(HintTest, ASecondTapOnTheShrinkingCloseButtonReportsNothingMore) {
+    std::vector<bool> reports;
+    Hint hint(loop.stage, loop.squares, loop.barricades, loop.hints,
+              Hint::Events{[&](bool shown) { reports.push_back(shown); }});
+    scene->addChild(hint.getNode(), 7);
+    hint.showHint();
+    frames(gametest::kDialogFrames);
+    const floe::Vec2 close = gametest::closeButtonOf(hint.getDialog())->convertToWorldSpace({0, 0});
+    tap(close.x, close.y);
+    frames(gametest::kClickFrames); // the dialog has just begun to shrink; its button still takes a tap
+    tap(close.x, close.y);
+    frames(gametest::kClickFrames + gametest::kDialogFrames);
+    EXPECT_THAT(reports, ElementsAre(true))
+        << "one close, one report (a second would restart the stage twice)";
+    EXPECT_FALSE(hint.getDialog()->isVisible());
+
+    hint.showHint();
+    frames(gametest::kDialogFrames);
+    tap(close.x, close.y);
+    frames(gametest::kClickFrames + gametest::kDialogFrames);
+    EXPECT_THAT(reports, ElementsAre(true, true)) << "closing works again once the dialog is shown again";
+}
+
 } // namespace
