@@ -227,4 +227,25 @@ TEST_F(EffectTest, WithoutItsAnimationAnEffectOffersItsButtonsAtOnce) {
     EXPECT_TRUE(failEffect.getHintButton()->isVisible());
 }
 
+TEST_F(EffectTest, TheShippedAnimationsEndWithTheButtons) {
+    namespace fs = std::filesystem;
+    fs::remove_all(assetRoot() + "/flash");
+    fs::create_directory_symlink(fs::path(CORVALISSE_ASSETS_DIR) / "flash", assetRoot() + "/flash");
+    for (auto language : {LocalizeManager::JAPANESE, LocalizeManager::CHINESE_HK}) {
+        LocalizeManager::getInstance().changeType(language);
+        EffectClear& clearEffect = makeClear();
+        EffectFail& failEffect = makeFail();
+        ASSERT_NE(clearEffect.getFlash()->getLwfNode(), nullptr);
+        ASSERT_NE(failEffect.getFlash()->getLwfNode(), nullptr);
+        clearEffect.startEffect(true, true, {});
+        failEffect.startEffect();
+        EXPECT_FALSE(clearEffect.getAgainButton()->isVisible());
+        frames(60 * 10);
+        EXPECT_TRUE(clearEffect.getAgainButton()->isVisible()) << language;
+        EXPECT_TRUE(failEffect.getAgainButton()->isVisible()) << language;
+    }
+    // The symlink goes, not what it points at.
+    fs::remove(assetRoot() + "/flash");
+}
+
 } // namespace
