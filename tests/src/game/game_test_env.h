@@ -94,6 +94,17 @@ protected:
         return value;
     }
     int queryInt(const std::string& sql) const { return std::stoi(queryOne(sql)); }
+    // Runs setup statements on a connection of its own; a failing statement fails the test.
+    void exec(const std::string& sql) const {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((dir + "/corvalisse.db").c_str(), &db), SQLITE_OK);
+        char* error = nullptr;
+        const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+        const std::string message = error ? error : "";
+        sqlite3_free(error);
+        sqlite3_close(db);
+        ASSERT_EQ(rc, SQLITE_OK) << message << " in " << sql;
+    }
 
     std::string dir;
     RecordingAudioEngine* audio = nullptr;
