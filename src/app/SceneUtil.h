@@ -1,6 +1,6 @@
 #pragma once
-// The one way the game moves between its main scenes: a 1.5 s fade through black, with a
-// completion that runs 0.75 s after the new scene starts, in the middle of the fade.
+// The one way the game switches between its main scenes: a 1.5 s fade through black, with an
+// optional call 0.75 s in, while the screen is dark.
 
 #include <functional>
 
@@ -11,5 +11,6 @@ class Scene;
 class SceneUtil {
 public:
     static void replaceScene(floe::Scene* scene);
+    // `onShown` (when it holds a target) runs once, 0.75 s after the new scene starts running.
     static void replaceScene(floe::Scene* scene, const std::function<void()>& onShown);
 };
