@@ -93,14 +93,15 @@ void Dialog::show() {
 
 void Dialog::hide(std::function<void()> done) {
     _hideEvent = std::move(done);
-    _body->runAction(
-        floe::Sequence::create(floe::ScaleTo::create(kShrinkDuration, 0.0f), floe::CallFunc::create([this] {
-                                   // The callable may remove (and so release) this dialog, or hand it a new
-                                   // hide callable.
-                                   floe::RefPtr<Dialog> keepAlive(this);
-                                   setVisible(false);
-                                   auto hidden = _hideEvent;
-                                   if (hidden)
-                                       hidden();
-                               })));
+    _body->runAction(floe::Sequence::create(floe::ScaleTo::create(kShrinkDuration, 0.0f),
+                                            floe::CallFunc::create([this] { finishHide(); })));
+}
+
+void Dialog::finishHide() {
+    // The callable may remove (and so release) this dialog, or hand it a new hide callable.
+    floe::RefPtr<Dialog> keepAlive(this);
+    setVisible(false);
+    auto hidden = _hideEvent;
+    if (hidden)
+        hidden();
 }

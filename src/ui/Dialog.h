@@ -39,4 +39,7 @@ protected:
     floe::Node* _body = nullptr;
     std::function<void()> _hideEvent;
     float _scale = 1.0f;
+
+private:
+    void finishHide();
 };

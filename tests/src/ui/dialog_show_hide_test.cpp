@@ -112,6 +112,26 @@ TEST_F(DialogShowHideTest, AnAutoClosingAlertRemovesItselfAfterItsCloseCallable)
     EXPECT_EQ(underClicks, 1);
 }
 
+TEST_F(DialogShowHideTest, ASecondTapOnCloseWhileTheAlertShrinksLeavesTheScreenUsable) {
+    int closed = 0;
+    AlertDialog* dialog = AlertDialog::create(
+        "abc", "", [&] { ++closed; }, true);
+    scene->addChild(dialog, 10);
+    dialog->show();
+    frames(27);
+    tapButton(320);
+    frames(2);
+    // The button is still on screen while the panel shrinks.
+    const floe::Vec2 button = dialog->getBody()->getChildren().at(2)->convertToWorldSpace(floe::Vec2());
+    tap(button.x, button.y);
+    EXPECT_EQ(scene->getChildrenCount(), 3u) << "the second tap reached the button: its mask is up";
+    frames(60);
+    EXPECT_EQ(closed, 1) << "the dialog went before the second bounce ended";
+    EXPECT_EQ(scene->getChildrenCount(), 1u) << "no click mask is left behind";
+    tap(50, 1000);
+    EXPECT_EQ(underClicks, 1);
+}
+
 TEST_F(DialogShowHideTest, AnAlertWithoutAutoCloseStaysUntilItsOwnerHidesIt) {
     AlertDialog* dialog = nullptr;
     int closed = 0;
