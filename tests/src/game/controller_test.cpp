@@ -17,6 +17,7 @@
 #include "ui/TouchSprite.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -209,7 +210,11 @@ INSTANTIATE_TEST_SUITE_P(
                       SwipeCase{49.9f, -49.9f, false, GameDefine::NONE},
                       SwipeCase{0, -50, true, GameDefine::DOWN}, SwipeCase{50, 10, true, GameDefine::RIGHT},
                       SwipeCase{-50, 0, true, GameDefine::LEFT}, SwipeCase{60, 60, true, GameDefine::UP},
-                      SwipeCase{-60, -70, true, GameDefine::DOWN}));
+                      SwipeCase{-60, -70, true, GameDefine::DOWN}),
+    [](const auto& info) {
+        auto part = [](float v) { return (v < 0 ? "minus" : "") + std::to_string(int(std::abs(v) * 10)); };
+        return "dx" + part(info.param.dx) + "_dy" + part(info.param.dy);
+    });
 
 TEST_F(ControllerTest, SwipesOutsideTheBoardOrDuringASlideAreLost) {
     begin(addStage(1, {"G...", "....", "....", "S..."}, 9, 9));
