@@ -45,7 +45,12 @@ void Hint::showHint() {
 }
 
 void Hint::onClose() {
-    _hintDialog->hide(nullptr);
+    // The close button still takes a tap while the dialog shrinks, and that click comes after the
+    // bounce, when the dialog may be gone: one close is one report.
+    if (_closing || !_hintDialog->isVisible())
+        return;
+    _closing = true;
+    _hintDialog->hide([this] { _closing = false; });
     if (_events.finished)
         _events.finished(true);
 }
