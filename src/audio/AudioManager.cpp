@@ -44,6 +44,8 @@ AudioManager::~AudioManager() {
 
 void AudioManager::initialize(std::function<void()> callback) {
     onPreloaded = std::move(callback);
+    // The callback waits for ten completions of these preloads, not of an earlier round.
+    preloadCount = 0;
     for (int type = 0; type < kFileCount; ++type) {
         engine().preload(kFilePaths[type], [this, type](bool ok) { onPreloadFinished(ok, type); });
     }

@@ -30,8 +30,9 @@ public:
     AudioManager(const AudioManager&) = delete;
     AudioManager& operator=(const AudioManager&) = delete;
 
-    // Keeps the callback (dropping any earlier one) and preloads all ten files in type order. The
-    // callback runs on the tenth successful completion; failed preloads are not counted.
+    // Keeps the callback (dropping any earlier one), starts counting from zero and preloads all ten
+    // files in type order. The callback runs on the tenth successful completion; failed preloads
+    // are not counted.
     void initialize(std::function<void()> callback);
     // Called once for every preload that fails, with the file's asset path. Such a file means a
     // broken install: the callback of initialize() will never run, so the start-up has to say so.
