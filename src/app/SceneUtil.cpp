@@ -5,16 +5,20 @@
 #include "engine/core/TransitionFade.h"
 #include "engine/scene/Scene.h"
 
+namespace {
+constexpr float kFadeSeconds = 1.5f;
+constexpr float kShownDelaySeconds = 0.75f;
+} // namespace
+
 void SceneUtil::replaceScene(floe::Scene* scene) {
     replaceScene(scene, [] {});
 }
 
 void SceneUtil::replaceScene(floe::Scene* scene, const std::function<void()>& onShown) {
-    // On the new scene, which starts running (and its actions with it) as the fade begins.
     scene->runAction(
-        floe::Sequence::create(floe::DelayTime::create(kShownDelay), floe::CallFunc::create([onShown] {
+        floe::Sequence::create(floe::DelayTime::create(kShownDelaySeconds), floe::CallFunc::create([onShown] {
                                    if (onShown)
                                        onShown();
                                })));
-    floe::Director::getInstance().replaceScene(floe::TransitionFade::create(kFadeDuration, scene));
+    floe::Director::getInstance().replaceScene(floe::TransitionFade::create(kFadeSeconds, scene));
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The one way the game switches between its main scenes: a 1.5 s fade, with a completion that runs
-// 0.75 s into it, while the screen is black.
+// The one way the game switches between its main scenes: a 1.5 s fade through black, with an
+// optional call 0.75 s in, while the screen is dark.
 
 #include <functional>
 
@@ -10,10 +10,7 @@ class Scene;
 
 class SceneUtil {
 public:
-    static constexpr float kFadeDuration = 1.5f;
-    static constexpr float kShownDelay = 0.75f;
-
     static void replaceScene(floe::Scene* scene);
-    // onShown runs once, 0.75 s after the new scene has started running; an empty one is skipped.
+    // `onShown` (when it holds a target) runs once, 0.75 s after the new scene starts running.
     static void replaceScene(floe::Scene* scene, const std::function<void()>& onShown);
 };
