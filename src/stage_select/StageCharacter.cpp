@@ -16,6 +16,8 @@ namespace {
 constexpr float kMinStrollDistance = 100.0f;
 // Where the off-screen walks start and end, beyond either edge.
 constexpr float kOffScreenMargin = 100.0f;
+// The fraction of a step that still counts as arrived.
+constexpr float kArrivalSlack = 0.01f;
 
 floe::Vec2 truncated(const floe::Vec2& point) {
     return floe::Vec2(std::trunc(point.x), std::trunc(point.y));
@@ -111,7 +113,10 @@ bool StageCharacter::move(float speed) {
     const floe::Vec2 step = distance > 0 ? toTarget * (speed / distance) : floe::Vec2();
     const floe::Vec2 next = position + step;
     const floe::Vec2 rest = _target - next;
-    if (step.x * rest.x + step.y * rest.y <= 0) {
+    // Arrived once the target is reached or passed. A sliver of a step left over from rounding
+    // counts as arrived too, so a walk of d / n points per step takes exactly n steps.
+    const float stepLengthSquared = step.x * step.x + step.y * step.y;
+    if (step.x * rest.x + step.y * rest.y <= kArrivalSlack * stepLengthSquared) {
         _btn->setPosition(_target);
         return true;
     }

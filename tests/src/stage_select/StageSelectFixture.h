@@ -46,6 +46,9 @@ protected:
         templateDir() = mkdtemp(pattern);
         pointAt(templateDir());
         AppDataMaker::make([](int) {}, [] {});
+        // Full sections of 60 stages, whatever the scripts hold today.
+        for (int section = 1; section <= 5; ++section)
+            fillSection(templateDir(), section, 60);
     }
 
     void SetUp() override {
@@ -119,10 +122,26 @@ protected:
         return nullptr;
     }
 
+    // Section sectionId holds exactly stages 1 to count (stage rows only; boards are not needed here).
+    static void fillSection(const std::string& where, int sectionId, int count) {
+        const std::string id = std::to_string(sectionId);
+        execSqlIn(where,
+                  "delete from stage where section_id = " + id + " and stage_no > " + std::to_string(count));
+        execSqlIn(
+            where,
+            "with recursive n(i) as (select 1 union all select i + 1 from n where i < " +
+                std::to_string(count) +
+                ") insert or ignore into stage (stage_id, section_id, stage_no, width, height, start_x, "
+                "start_y, move_limit, perfect_count) select " +
+                id + " * 1000 + i, " + id + ", i, 4, 4, 0, 0, 5, 2 from n");
+    }
+    void fillSection(int sectionId, int count) const { fillSection(dir, sectionId, count); }
+
     // One statement on the test's database (fixture edits the data API has no writer for).
-    void execSql(const std::string& sql) const {
+    void execSql(const std::string& sql) const { execSqlIn(dir, sql); }
+    static void execSqlIn(const std::string& where, const std::string& sql) {
         sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open((dir + "/corvalisse.db").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_open((where + "/corvalisse.db").c_str(), &db), SQLITE_OK);
         char* error = nullptr;
         const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
         const std::string message = error ? error : "";
