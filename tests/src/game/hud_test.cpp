@@ -1,10 +1,10 @@
 // The play's counters and buttons: moves remaining, the perfect badge and its "?", the stage board,
 // and the two buttons right-aligned to the visible width.
+#include "controller_test_env.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "game/UiButtons.h"
 #include "game/UiPuzzle.h"
-#include "game_test_env.h"
 #include "ui/TouchSprite.h"
 
 #include <memory>

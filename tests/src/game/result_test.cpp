@@ -1,9 +1,9 @@
 // What a clear earns and writes: statuses, apples, opened stages and sections, hint tickets, the
 // stage the stage select shows next, the next stage and the congratulation messages, on the shipped
 // database.
+#include "controller_test_env.h"
 #include "data/UserDefaultManager.h"
 #include "game/StageResult.h"
-#include "game_test_env.h"
 
 #include <algorithm>
 

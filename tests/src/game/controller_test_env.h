@@ -28,18 +28,27 @@
 
 namespace gametest {
 
-// The shipped database, built once for the whole test program.
-inline const std::string& builtTemplateDir() {
-    static const std::string dir = [] {
+// The shipped database, built once for the whole test program and removed when it exits.
+class BuiltTemplate {
+public:
+    BuiltTemplate() {
         char pattern[] = "/tmp/corvalisse-game-template-XXXXXX";
-        std::string path = mkdtemp(pattern);
+        dir = mkdtemp(pattern);
         floe::FileUtils::getInstance().setAssetRoot(CORVALISSE_ASSETS_DIR);
-        floe::FileUtils::getInstance().setWritablePath(path);
-        floe::UserDefault::getInstance().setFilePath(path + "/UserDefault.xml");
+        floe::FileUtils::getInstance().setWritablePath(dir);
+        floe::UserDefault::getInstance().setFilePath(dir + "/UserDefault.xml");
         AppDataMaker::make([](int) {}, [] {});
-        return path;
-    }();
-    return dir;
+    }
+    ~BuiltTemplate() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::string dir;
+};
+
+inline const std::string& builtTemplateDir() {
+    static const BuiltTemplate built;
+    return built.dir;
 }
 
 class GameTest : public ::testing::Test {
