@@ -16,6 +16,7 @@
 #include "platform/AdvertiseManager.h"
 #include "platform/FirebaseManager.h"
 #include "platform/FirebaseRemoteConfig.h"
+#include "stage_select/SceneStageSelect.h"
 #include "ui/Mask.h"
 #include "ui/TouchLayer.h"
 #include "ui/TouchSprite.h"
@@ -25,11 +26,6 @@
 #include <exception>
 #include <functional>
 #include <thread>
-
-#if __has_include("stage_select/SceneStageSelect.h")
-#include "stage_select/SceneStageSelect.h"
-#define CORVALISSE_HAS_STAGE_SELECT 1
-#endif
 
 namespace {
 
@@ -259,11 +255,7 @@ void SceneTitle::onTapToStart() {
 
 void SceneTitle::replaceToStageSelect() {
     UserManager::getInstance().init(UserManager::Data{ItemUserData::selectItemUserMap()});
-#ifdef CORVALISSE_HAS_STAGE_SELECT
     SceneUtil::replaceScene(SceneStageSelect::createScene());
-#else
-    std::fprintf(stderr, "corvalisse: this build has no stage select yet\n");
-#endif
     _state = LEAVING;
 }
 

@@ -56,9 +56,9 @@ void StartupErrorLayer::addBrokenFile(const std::string& assetPath) {
 }
 
 std::string StartupErrorLayer::getMessage() const {
-    std::string text = "Corvalisse cannot start.\r\n\r\nThese game files are missing or damaged:\r\n";
+    std::string text = "Corvalisse cannot start.\r\n\r\nMissing or damaged files:\r\n";
     for (const auto& path : _brokenFiles)
         text += path + "\r\n";
-    text += "\r\nPlease install the game again.";
+    text += "\r\nPlease reinstall the game.";
     return text;
 }

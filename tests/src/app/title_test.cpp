@@ -9,10 +9,12 @@
 #include "localize/LocalizeManager.h"
 #include "localize/MsgManager.h"
 #include "platform/FirebaseManager.h"
+#include "stage_select/SceneStageSelect.h"
 #include "ui/Mask.h"
 #include "ui/TouchLayer.h"
 #include "ui/TouchSprite.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -137,18 +139,23 @@ TEST_F(TitleTest, TheMaskKeepsTouchesOutUntilTheEntryTransitionHasFinished) {
 TEST_F(TitleTest, TheFirstTapAfterReadyLeavesOnceAndFillsTheItemCache) {
     enterTitle(LocalizeManager::JAPANESE);
     waitForBuild(true);
+    audio->calls.clear();
     tap(320, 600);
-    frames(1);
     EXPECT_EQ(title->getState(), SceneTitle::LEAVING);
     EXPECT_EQ(title->getTouchLayer(), nullptr);
     EXPECT_NO_THROW(UserManager::getInstance().getItem("hint_ticket"));
-#if __has_include("stage_select/SceneStageSelect.h")
-    EXPECT_TRUE(director().isInTransition());
-#endif
-    // A second tap finds no touch layer: nothing happens again.
+    // A second tap before the switch begins finds no touch layer: no second click, no second switch.
     tap(320, 600);
+    const auto clicks = std::count_if(audio->calls.begin(), audio->calls.end(), [](const std::string& call) {
+        return call.rfind("play audio/se/btn.mp3", 0) == 0;
+    });
+    EXPECT_EQ(clicks, 1);
     frames(1);
-    EXPECT_EQ(title->getState(), SceneTitle::LEAVING);
+    EXPECT_TRUE(director().isInTransition());
+    frames(100);
+    floe::Scene* now = director().getRunningScene();
+    ASSERT_FALSE(now->getChildren().empty());
+    EXPECT_NE(dynamic_cast<SceneStageSelect*>(now->getChildren()[0]), nullptr);
 }
 
 TEST_F(TitleTest, HongKongLayoutHasBothButtonsSideBySideJapaneseOnlyTheShareButton) {
