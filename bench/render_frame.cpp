@@ -1,0 +1,192 @@
+// One rendered frame of the largest board (8 x 10): the background, 80 squares, 80 barricades, the
+// seal and a few labels, drawn by the engine's SDL renderer on the software renderer, against the
+// same number of plain SDL_RenderCopy calls of the same pictures in the same run. The closing line
+// gives the ratio (engine time / plain time).
+//
+// The game's own pictures are used when the assets are there; otherwise generated ones of similar
+// sizes stand in (the run says which).
+
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/Texture2D.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace floe;
+
+constexpr int kColumns = 8, kRows = 10;
+constexpr float kCellW = 79, kCellH = 77, kBoardX = 3.5f, kBoardY = 155.5f;
+
+struct Bench {
+    SDL_Surface* target = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<SdlRenderer> renderer;
+    RefPtr<Scene> scene;
+    bool realPictures = false;
+    // What the plain loop copies: one texture and one destination per quad of the scene.
+    std::vector<std::pair<SDL_Texture*, SDL_Rect>> copies;
+    std::vector<SDL_Texture*> generated;
+};
+
+SDL_Texture* generatedTexture(Bench& b, int w, int h, Uint32 rgba) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr,
+                 SDL_MapRGBA(s->format, Uint8(rgba >> 24), Uint8(rgba >> 16), Uint8(rgba >> 8), Uint8(rgba)));
+    SDL_Texture* t = SDL_CreateTextureFromSurface(b.sdl, s);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(s);
+    b.generated.push_back(t);
+    return t;
+}
+
+Sprite* spriteOf(Bench& b, const std::string& file, const std::string& frame, int w, int h, Uint32 rgba) {
+    if (b.realPictures) {
+        Sprite* s = frame.empty() ? Sprite::create(file) : Sprite::createWithSpriteFrameName(frame);
+        if (s)
+            return s;
+    }
+    SDL_Texture* t = generatedTexture(b, w, h, rgba);
+    Texture2D* texture = wrapSdlTexture(t, w, h, "generated:" + file + frame);
+    Sprite* s = Sprite::create();
+    s->setTexture(texture);
+    texture->release();
+    return s;
+}
+
+Bench& bench() {
+    static Bench b = [] {
+        Bench b;
+        b.target = SDL_CreateRGBSurfaceWithFormat(0, 640, 1136, 32, SDL_PIXELFORMAT_RGB888);
+        b.sdl = SDL_CreateSoftwareRenderer(b.target);
+        std::string error;
+        if (!installSdlBackend(b.sdl, error))
+            std::fprintf(stderr, "render_frame: %s\n", error.c_str());
+        b.renderer = std::make_unique<SdlRenderer>(b.sdl);
+        Director& director = Director::getInstance();
+        director.setFrameSize(640, 1136);
+        director.setDesignResolutionSize(640, 1136, ResolutionPolicy::SHOW_ALL);
+
+        FileUtils::getInstance().setAssetRoot(CORVALISSE_ASSETS_DIR);
+        b.realPictures = SpriteFrameCache::getInstance().addSpriteFramesWithFile(
+                             "image/game_main/field_object/field_object.plist") &&
+                         FileUtils::getInstance().isFileExist("image/game_main/background/bg_stage.png");
+        std::printf("render_frame: %s pictures\n", b.realPictures ? "the game's" : "generated");
+
+        b.scene = Scene::create();
+        Sprite* background =
+            spriteOf(b, "image/game_main/background/bg_stage.png", "", 1000, 1140, 0xA8D6F0FF);
+        background->setPosition(Vec2(320, 568));
+        b.scene->addChild(background);
+        const char* barricades[] = {"game_stone.png", "game_clod.png", "game_ice.png", "game_animal_0_0.png"};
+        for (int row = 0; row < kRows; ++row)
+            for (int col = 0; col < kColumns; ++col) {
+                const Vec2 centre(kBoardX + kCellW * (float(col) + 0.5f),
+                                  kBoardY + kCellH * (float(row) + 0.5f));
+                Sprite* square = spriteOf(b, "", (row + col) % 2 ? "game_ice.png" : "game_crazing.png", 79,
+                                          77, 0xE0F0FFFF);
+                square->setPosition(centre);
+                b.scene->addChild(square, 1);
+                Sprite* barricade =
+                    spriteOf(b, "", barricades[(row * kColumns + col) % 4], 64, 64, 0x806040FF);
+                barricade->setPosition(centre);
+                b.scene->addChild(barricade, 2);
+            }
+        Sprite* seal = spriteOf(b, "image/game_main/character/game_seal_0.png", "", 90, 90, 0xFFFFFFFF);
+        seal->setPosition(Vec2(320, 540));
+        b.scene->addChild(seal, 3);
+        const char* texts[] = {"ステージ 8-10", "のこり 12", "關卡完成", "PERFECT 9"};
+        for (int i = 0; i < 4; ++i)
+            if (Label* label = Label::createWithTTF(
+                    texts[i], i == 2 ? "fonts/GenJyuuGothic-Bold.ttf" : "fonts/KFhimaji.otf", 36)) {
+                label->setPosition(Vec2(160 + 320 * float(i % 2), 1060 - 50 * float(i / 2)));
+                b.scene->addChild(label, 4);
+            }
+
+        // Draw once so every label has its picture, then note what each quad copies where.
+        b.renderer->beginFrame(Color4B(0, 0, 0, 255));
+        b.scene->visit(*b.renderer, AffineTransform::identity());
+        b.renderer->endFrame();
+        // Labels keep their pictures to themselves; the plain loop copies the seal's picture for them.
+        SDL_Texture* forLabels = sdlTextureOf(seal->getTexture());
+        for (Node* child : b.scene->getChildren()) {
+            SDL_Texture* texture = forLabels;
+            if (auto* sprite = dynamic_cast<Sprite*>(child))
+                texture = sdlTextureOf(sprite->getTexture());
+            const Rect box = child->getBoundingBox();
+            const SDL_FPoint tl = b.renderer->toPixel(Vec2(box.getMinX(), box.getMaxY()));
+            b.copies.push_back(
+                {texture, SDL_Rect{int(tl.x), int(tl.y), int(box.size.width), int(box.size.height)}});
+        }
+        return b;
+    }();
+    return b;
+}
+
+void BM_EngineFrame(benchmark::State& state) {
+    Bench& b = bench();
+    for (auto _ : state) {
+        b.renderer->beginFrame(Color4B(0, 0, 0, 255));
+        b.scene->visit(*b.renderer, AffineTransform::identity());
+        b.renderer->endFrame();
+        benchmark::DoNotOptimize(b.target->pixels);
+    }
+    state.counters["quads"] = double(b.renderer->drawCallsThisFrame());
+}
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainRenderCopy(benchmark::State& state) {
+    Bench& b = bench();
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(b.sdl, 0, 0, 0, 255);
+        SDL_RenderClear(b.sdl);
+        for (const auto& [texture, dest] : b.copies)
+            SDL_RenderCopy(b.sdl, texture, nullptr, &dest);
+        benchmark::DoNotOptimize(b.target->pixels);
+    }
+    state.counters["quads"] = double(b.copies.size());
+}
+BENCHMARK(BM_PlainRenderCopy)->Unit(benchmark::kMicrosecond);
+
+// Prints the ratio of the two after the usual table.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration)
+                mTimes[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        if (mTimes.count("BM_EngineFrame") && mTimes.count("BM_PlainRenderCopy"))
+            std::printf("render_frame: engine frame / plain SDL_RenderCopy = %.2f\n",
+                        mTimes["BM_EngineFrame"] / mTimes["BM_PlainRenderCopy"]);
+    }
+
+private:
+    std::map<std::string, double> mTimes;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,169 @@
+#include "InputScript.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace desktop {
+
+namespace {
+
+std::vector<std::string> splitWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string w; in >> w;)
+        words.push_back(w);
+    return words;
+}
+
+std::string trim(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+        return "";
+    const auto last = s.find_last_not_of(" \t\r");
+    return s.substr(first, last - first + 1);
+}
+
+bool parseFloat(const std::string& word, float& out) {
+    const char* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+bool parseCount(const std::string& word, long& out) {
+    const char* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, out);
+    return ec == std::errc() && ptr == end && out >= 0;
+}
+
+// One line's command, or an error message without the location.
+std::optional<ScriptCommand> parseLine(const std::vector<std::string>& w, std::string& error) {
+    ScriptCommand c;
+    const std::string& verb = w[0];
+    auto wantArgs = [&](size_t least, size_t most, const char* usage) {
+        const size_t n = w.size() - 1;
+        if (n < least || n > most) {
+            error = std::string("'") + verb + "' takes " + usage;
+            return false;
+        }
+        return true;
+    };
+    auto point = [&](size_t at, floe::Vec2& p) {
+        if (!parseFloat(w[at], p.x) || !parseFloat(w[at + 1], p.y)) {
+            error = "'" + w[at] + " " + w[at + 1] + "' is not a point (two numbers)";
+            return false;
+        }
+        return true;
+    };
+
+    if (verb == "wait") {
+        if (!wantArgs(1, 1, "a number of frames (wait 30) or seconds (wait 1.5s)"))
+            return std::nullopt;
+        const std::string& arg = w[1];
+        if (arg.size() > 1 && arg.back() == 's') {
+            float seconds = 0;
+            if (!parseFloat(arg.substr(0, arg.size() - 1), seconds) || seconds < 0) {
+                error = "'" + arg + "' is not a number of seconds";
+                return std::nullopt;
+            }
+            c.kind = ScriptCommand::Kind::WAIT_SECONDS;
+            c.seconds = seconds;
+        } else {
+            if (!parseCount(arg, c.frames)) {
+                error = "'" + arg + "' is not a number of frames (a whole number, or seconds as 1.5s)";
+                return std::nullopt;
+            }
+            c.kind = ScriptCommand::Kind::WAIT_FRAMES;
+        }
+    } else if (verb == "tap") {
+        if (!wantArgs(2, 2, "a point: tap X Y") || !point(1, c.from))
+            return std::nullopt;
+        c.kind = ScriptCommand::Kind::TAP;
+    } else if (verb == "swipe") {
+        if (!wantArgs(4, 5, "two points and an optional number of moves: swipe X1 Y1 X2 Y2 [moves]") ||
+            !point(1, c.from) || !point(3, c.to))
+            return std::nullopt;
+        c.kind = ScriptCommand::Kind::SWIPE;
+        c.frames = kDefaultSwipeMoves;
+        if (w.size() == 6 && (!parseCount(w[5], c.frames) || c.frames < 1)) {
+            error = "'" + w[5] + "' is not a number of moves (1 or more)";
+            return std::nullopt;
+        }
+    } else if (verb == "key") {
+        if (!wantArgs(1, 1, "one key: up, down, left, right or escape"))
+            return std::nullopt;
+        using Key = ScriptCommand::Key;
+        const std::string& k = w[1];
+        if (k == "up")
+            c.key = Key::UP;
+        else if (k == "down")
+            c.key = Key::DOWN;
+        else if (k == "left")
+            c.key = Key::LEFT;
+        else if (k == "right")
+            c.key = Key::RIGHT;
+        else if (k == "escape")
+            c.key = Key::ESCAPE;
+        else {
+            error = "unknown key '" + k + "' (up, down, left, right or escape)";
+            return std::nullopt;
+        }
+        c.kind = ScriptCommand::Kind::KEY;
+    } else if (verb == "screenshot") {
+        if (w.size() < 2) {
+            error = "'screenshot' takes a file path";
+            return std::nullopt;
+        }
+        c.kind = ScriptCommand::Kind::SCREENSHOT;
+    } else if (verb == "quit") {
+        if (!wantArgs(0, 0, "nothing"))
+            return std::nullopt;
+        c.kind = ScriptCommand::Kind::QUIT;
+    } else {
+        error = "unknown command '" + verb + "' (wait, tap, swipe, key, screenshot, quit)";
+        return std::nullopt;
+    }
+    return c;
+}
+
+} // namespace
+
+std::optional<std::vector<ScriptCommand>> parseInputScript(const std::string& text, const std::string& name,
+                                                           std::string& error) {
+    std::vector<ScriptCommand> commands;
+    std::istringstream in(text);
+    int lineNumber = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNumber;
+        if (auto hash = line.find('#'); hash != std::string::npos)
+            line.erase(hash);
+        const std::vector<std::string> words = splitWords(line);
+        if (words.empty())
+            continue;
+        std::string problem;
+        std::optional<ScriptCommand> command = parseLine(words, problem);
+        if (!command) {
+            error = name + ":" + std::to_string(lineNumber) + ": " + problem;
+            return std::nullopt;
+        }
+        command->line = lineNumber;
+        if (command->kind == ScriptCommand::Kind::SCREENSHOT) // the rest of the line: paths may hold spaces
+            command->path = trim(trim(line).substr(words[0].size()));
+        commands.push_back(std::move(*command));
+    }
+    return commands;
+}
+
+std::optional<std::vector<ScriptCommand>> loadInputScript(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the input script " + path;
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parseInputScript(text.str(), path, error);
+}
+
+} // namespace desktop

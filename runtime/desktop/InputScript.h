@@ -1,0 +1,45 @@
+#pragma once
+// The input-script language of the desktop host (documented in README.md beside this file): one
+// command a line, '#' starts a comment, coordinates are design points.
+//
+//   wait N | wait Xs      let N frames / X seconds of frame time pass
+//   tap X Y               finger down, up on the next frame
+//   swipe X1 Y1 X2 Y2 [M] finger down, M moves (default 4) one frame apart, up at the end
+//   key up|down|left|right|escape
+//   screenshot PATH       the frame being drawn, as a PNG
+//   quit                  end the run
+
+#include "TouchInput.h"
+#include "engine/base/Geometry.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+struct ScriptCommand {
+    enum class Kind { WAIT_FRAMES, WAIT_SECONDS, TAP, SWIPE, KEY, SCREENSHOT, QUIT };
+    enum class Key { UP, DOWN, LEFT, RIGHT, ESCAPE };
+
+    Kind kind = Kind::QUIT;
+    int line = 0;       // 1-based, for messages
+    long frames = 0;    // WAIT_FRAMES; SWIPE: the number of moves
+    double seconds = 0; // WAIT_SECONDS
+    floe::Vec2 from;    // TAP: the point; SWIPE: the start
+    floe::Vec2 to;      // SWIPE: the end
+    Key key = Key::ESCAPE;
+    std::string path; // SCREENSHOT
+};
+
+constexpr long kDefaultSwipeMoves = 4;
+
+// The commands of a script, or nullopt with `error` = "NAME:LINE: what is wrong" for the first bad
+// line. `name` is only used in messages.
+std::optional<std::vector<ScriptCommand>> parseInputScript(const std::string& text, const std::string& name,
+                                                           std::string& error);
+
+// Reads and parses a script file; a file that cannot be read is an error too.
+std::optional<std::vector<ScriptCommand>> loadInputScript(const std::string& path, std::string& error);
+
+} // namespace desktop

@@ -1,0 +1,94 @@
+#include "ScriptPlayer.h"
+
+#include "engine/event/KeyboardDispatch.h"
+
+namespace desktop {
+
+namespace {
+// Frame times are floats: 90 steps of 1/60 s must count as 1.5 s.
+constexpr double kSecondsSlack = 1e-4;
+} // namespace
+
+bool ScriptPlayer::continueActive(float dt) {
+    using Kind = ScriptCommand::Kind;
+    switch (mActive->kind) {
+    case Kind::WAIT_FRAMES:
+        if (mFramesLeft > 0) {
+            --mFramesLeft;
+            return true;
+        }
+        return false;
+    case Kind::WAIT_SECONDS:
+        if (mElapsed + kSecondsSlack < mActive->seconds) {
+            mElapsed += dt;
+            return true;
+        }
+        return false;
+    default: // gestures: done once the touch input has played them out
+        return mTouch.isBusy();
+    }
+}
+
+bool ScriptPlayer::start(const ScriptCommand& c, ScriptFrame& frame) {
+    using Kind = ScriptCommand::Kind;
+    using Key = ScriptCommand::Key;
+    switch (c.kind) {
+    case Kind::WAIT_FRAMES:
+        mFramesLeft = c.frames;
+        break;
+    case Kind::WAIT_SECONDS:
+        mElapsed = 0;
+        break;
+    case Kind::TAP:
+        mTouch.queueGesture(makeTap(c.from));
+        break;
+    case Kind::SWIPE:
+        mTouch.queueGesture(makeSwipe(c.from, c.to, int(c.frames)));
+        break;
+    case Kind::KEY:
+        switch (c.key) {
+        case Key::ESCAPE:
+            floe::KeyboardDispatch::getInstance().dispatchKeyPressed(floe::KeyCode::BACK);
+            return false;
+        case Key::UP:
+            mTouch.queueGesture(makeFlick(FlickDirection::UP));
+            break;
+        case Key::DOWN:
+            mTouch.queueGesture(makeFlick(FlickDirection::DOWN));
+            break;
+        case Key::LEFT:
+            mTouch.queueGesture(makeFlick(FlickDirection::LEFT));
+            break;
+        case Key::RIGHT:
+            mTouch.queueGesture(makeFlick(FlickDirection::RIGHT));
+            break;
+        }
+        break;
+    case Kind::SCREENSHOT:
+        frame.screenshots.push_back(&c);
+        return false;
+    case Kind::QUIT:
+        frame.quit = true;
+        return false;
+    }
+    return true;
+}
+
+ScriptFrame ScriptPlayer::step(float dt) {
+    ScriptFrame frame;
+    while (!frame.quit) {
+        if (mActive) {
+            if (continueActive(dt))
+                return frame;
+            mActive = nullptr;
+        }
+        if (mNext >= mCommands.size())
+            break;
+        const ScriptCommand& command = mCommands[mNext++];
+        if (start(command, frame))
+            mActive = &command;
+    }
+    return frame;
+}
+
+} // namespace desktop

@@ -1,0 +1,62 @@
+#pragma once
+// The single touch the director hears, from three sources: the mouse (frame pixels), gestures of
+// an input script (design points) and flicks made from the arrow keys. Scripted gestures and flicks
+// are played one step per frame, one after another; none starts while the mouse button is down,
+// and the mouse is ignored while one plays, so two fingers never overlap.
+//
+// Every point goes the same way a mouse position does: frame pixel -> design point through the
+// director's mapping, so a scripted tap lands exactly where a click on that spot would.
+
+#include "engine/base/Geometry.h"
+
+#include <deque>
+#include <vector>
+
+namespace desktop {
+
+enum class FlickDirection { UP, DOWN, LEFT, RIGHT };
+
+struct TouchStep {
+    enum class Phase { BEGAN, MOVED, ENDED };
+    Phase phase;
+    floe::Vec2 design; // where the finger is, in design points
+};
+using Gesture = std::vector<TouchStep>; // one step per frame
+
+// A tap: down, then up on the next frame.
+Gesture makeTap(const floe::Vec2& at);
+// Down at `from`, `moves` equal steps (at least 1) reaching `to`, then up at `to`.
+Gesture makeSwipe(const floe::Vec2& from, const floe::Vec2& to, int moves);
+
+// Where an arrow-key flick starts: the middle of the board, which the game centres on the visible
+// width: (visible origin x + visible width / 2 - 0.5, visible origin y + 540.5).
+floe::Vec2 flickStartPoint();
+constexpr float kFlickDistance = 60;
+// Down at the board middle, two moves of 30 points, up 60 points away.
+Gesture makeFlick(FlickDirection direction);
+
+class TouchInput {
+public:
+    void mouseDown(const floe::Vec2& framePixel);
+    void mouseMoved(const floe::Vec2& framePixel);
+    void mouseUp(const floe::Vec2& framePixel);
+    bool isMouseDown() const { return mMouseDown; }
+    // The window lost the mouse (focus gone): the touch in progress is cancelled.
+    void cancelMouse();
+
+    void queueGesture(Gesture gesture);
+    // A gesture is playing or waiting.
+    bool isBusy() const { return !mQueue.empty(); }
+    // Plays the next step of the gesture in progress; call once per frame, before the director's.
+    void advanceFrame();
+
+private:
+    static floe::Vec2 toDesign(const floe::Vec2& framePixel);
+    void deliver(const TouchStep& step);
+
+    bool mMouseDown = false;
+    std::deque<Gesture> mQueue;
+    size_t mNextStep = 0; // in mQueue.front()
+};
+
+} // namespace desktop

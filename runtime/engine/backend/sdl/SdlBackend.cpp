@@ -1,0 +1,103 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include "engine/backend/sdl/SdlTextRenderer.h"
+#include "engine/backend/sdl/SdlTextureLoader.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/Texture2D.h"
+#include "engine/scene/TextureCache.h"
+#include "engine/scene/TextureLoader.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+namespace floe {
+
+namespace {
+
+// Our textures are tagged with a handle that knows its renderer generation: once the backend is
+// uninstalled (the renderer may be gone), a late release must not call into SDL.
+struct SdlTextureHandle {
+    SdlTextureHandle(SDL_Texture* t, std::weak_ptr<char> alive)
+        : texture(t), rendererAlive(std::move(alive)) {}
+    SdlTextureHandle(const SdlTextureHandle&) = delete;
+    SdlTextureHandle& operator=(const SdlTextureHandle&) = delete;
+    SDL_Texture* texture;
+    std::weak_ptr<char> rendererAlive;
+    ~SdlTextureHandle() {
+        if (!rendererAlive.expired())
+            SDL_DestroyTexture(texture);
+    }
+};
+
+struct BackendState {
+    SDL_Renderer* renderer = nullptr;
+    std::shared_ptr<char> rendererAlive;
+    bool ttfStarted = false;
+};
+
+BackendState& state() {
+    static BackendState s;
+    return s;
+}
+
+void emptyCaches() {
+    SpriteFrameCache::getInstance().removeSpriteFrames();
+    TextureCache::getInstance().removeAll();
+}
+
+} // namespace
+
+bool installSdlBackend(SDL_Renderer* renderer, std::string& error) {
+    if (!renderer) {
+        error = "no SDL renderer";
+        return false;
+    }
+    uninstallSdlBackend();
+    if (TTF_Init() != 0) {
+        error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
+        return false;
+    }
+    // PNG support is all the game needs; IMG_Load also picks up anything else SDL_image was built for.
+    IMG_Init(IMG_INIT_PNG);
+    BackendState& s = state();
+    s.renderer = renderer;
+    s.rendererAlive = std::make_shared<char>();
+    s.ttfStarted = true;
+    TextureLoader::install(std::make_unique<SdlTextureLoader>(renderer));
+    TextRenderer::install(std::make_unique<SdlTextRenderer>(renderer));
+    return true;
+}
+
+void uninstallSdlBackend() {
+    BackendState& s = state();
+    if (!s.renderer)
+        return;
+    emptyCaches();
+    TextRenderer::install(nullptr); // closes its fonts while SDL_ttf still runs
+    TextureLoader::install(nullptr);
+    s.rendererAlive.reset();
+    s.renderer = nullptr;
+    if (s.ttfStarted) {
+        TTF_Quit();
+        s.ttfStarted = false;
+    }
+    IMG_Quit();
+}
+
+SDL_Renderer* sdlBackendRenderer() {
+    return state().renderer;
+}
+
+Texture2D* wrapSdlTexture(SDL_Texture* texture, int pixelsWide, int pixelsHigh, std::string path) {
+    auto handle = std::make_shared<SdlTextureHandle>(texture, state().rendererAlive);
+    // The engine sees the SDL texture itself; the handle object rides along as the owner.
+    std::shared_ptr<void> owner(handle, texture);
+    return Texture2D::createUnmanaged(pixelsWide, pixelsHigh, std::move(path), std::move(owner));
+}
+
+SDL_Texture* sdlTextureOf(const Texture2D* texture) {
+    return texture ? static_cast<SDL_Texture*>(texture->getBackendHandle()) : nullptr;
+}
+
+} // namespace floe

@@ -1,0 +1,46 @@
+#pragma once
+// Text through SDL_ttf. Fonts are opened from asset paths (floe::FileUtils) and kept open per file
+// and pixel size. Metrics are taken at the font size in points, so layout is the same whatever the
+// window size; the picture is drawn at the window's scale (never below 1) so text stays sharp on
+// large windows.
+
+#include "engine/scene/TextRenderer.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+struct SDL_Renderer;
+struct _TTF_Font;
+typedef struct _TTF_Font TTF_Font;
+
+namespace floe {
+
+class SdlTextRenderer : public TextRenderer {
+public:
+    explicit SdlTextRenderer(SDL_Renderer* renderer) : mRenderer(renderer) {}
+    ~SdlTextRenderer() override;
+    SdlTextRenderer(const SdlTextRenderer&) = delete;
+    SdlTextRenderer& operator=(const SdlTextRenderer&) = delete;
+
+    bool canLoadFont(const std::string& fontFile) override;
+    float measureLine(const std::string& fontFile, float fontSize, const std::string& line) override;
+    float naturalLineHeight(const std::string& fontFile, float fontSize) override;
+    Texture2D* render(const TextLayout& layout, const TextStyle& style) override;
+
+    // The open font at a pixel size (at least 1), opening it on first use; nullptr (reported once per
+    // file and size) when it cannot be opened.
+    TTF_Font* font(const std::string& fontFile, int pixelSize);
+    size_t openFontCount() const { return mFonts.size(); }
+
+    // Pictures wider or taller than this are drawn at a smaller scale instead.
+    static constexpr int kMaxTexturePixels = 4096;
+
+private:
+    SDL_Renderer* mRenderer;
+    std::map<std::pair<std::string, int>, TTF_Font*> mFonts;
+    std::set<std::pair<std::string, int>> mFailed;
+};
+
+} // namespace floe

@@ -1,0 +1,43 @@
+#include "engine/event/KeyboardDispatch.h"
+
+#include <algorithm>
+
+namespace floe {
+
+KeyboardDispatch& KeyboardDispatch::getInstance() {
+    static KeyboardDispatch instance;
+    return instance;
+}
+
+int KeyboardDispatch::addListener(Listener listener) {
+    const int id = mNextId++;
+    mListeners.push_back(Entry{id, std::move(listener)});
+    return id;
+}
+
+void KeyboardDispatch::removeListener(int id) {
+    std::erase_if(mListeners, [id](const Entry& e) { return e.id == id; });
+}
+
+void KeyboardDispatch::removeAllListeners() {
+    mListeners.clear();
+}
+
+bool KeyboardDispatch::dispatchKeyPressed(KeyCode key) {
+    // Ids, not entries: a listener may add or remove listeners while we walk.
+    std::vector<int> order;
+    for (auto it = mListeners.rbegin(); it != mListeners.rend(); ++it)
+        order.push_back(it->id);
+    for (int id : order) {
+        auto found =
+            std::find_if(mListeners.begin(), mListeners.end(), [id](const Entry& e) { return e.id == id; });
+        if (found == mListeners.end() || !found->listener)
+            continue;
+        Listener call = found->listener; // the entry may go away while it runs
+        if (call(key))
+            return true;
+    }
+    return false;
+}
+
+} // namespace floe

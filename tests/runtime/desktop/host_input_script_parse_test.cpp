@@ -1,0 +1,81 @@
+// The input-script language: what each command reads as, and the first bad line named by number.
+
+#include "InputScript.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using desktop::ScriptCommand;
+using Kind = ScriptCommand::Kind;
+
+TEST(InputScriptParse, ReadsEveryCommandSkippingCommentsAndBlankLines) {
+    const std::string text = "# a test run\n"
+                             "wait 30\n"
+                             "wait 1.5s   # seconds of frame time\n"
+                             "\n"
+                             "tap 320 568.5\n"
+                             "swipe 10 20 30 -40\n"
+                             "swipe 1 2 3 4 9\r\n"
+                             "key left\n"
+                             "key escape\n"
+                             "screenshot out/shot one.png\n"
+                             "quit\n";
+    std::string error;
+    auto commands = desktop::parseInputScript(text, "run.txt", error);
+    ASSERT_TRUE(commands) << error;
+    ASSERT_EQ(commands->size(), 9u);
+    const auto& c = *commands;
+    EXPECT_EQ(c[0].kind, Kind::WAIT_FRAMES);
+    EXPECT_EQ(c[0].frames, 30);
+    EXPECT_EQ(c[0].line, 2);
+    EXPECT_EQ(c[1].kind, Kind::WAIT_SECONDS);
+    EXPECT_DOUBLE_EQ(c[1].seconds, 1.5);
+    EXPECT_EQ(c[2].kind, Kind::TAP);
+    EXPECT_EQ(c[2].from, floe::Vec2(320, 568.5f));
+    EXPECT_EQ(c[2].line, 5);
+    EXPECT_EQ(c[3].kind, Kind::SWIPE);
+    EXPECT_EQ(c[3].to, floe::Vec2(30, -40));
+    EXPECT_EQ(c[3].frames, desktop::kDefaultSwipeMoves);
+    EXPECT_EQ(c[4].frames, 9);
+    EXPECT_EQ(c[5].key, ScriptCommand::Key::LEFT);
+    EXPECT_EQ(c[6].key, ScriptCommand::Key::ESCAPE);
+    EXPECT_EQ(c[7].kind, Kind::SCREENSHOT);
+    EXPECT_EQ(c[7].path, "out/shot one.png");
+    EXPECT_EQ(c[8].kind, Kind::QUIT);
+}
+
+TEST(InputScriptParse, TheFirstBadLineFailsWithItsNumber) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"wait 1\ntapp 1 2\n", "run.txt:2: unknown command 'tapp'"},
+        {"wait\n", "run.txt:1: 'wait' takes"},
+        {"wait -3\n", "run.txt:1: '-3' is not a number of frames"},
+        {"wait 2.5\n", "run.txt:1: '2.5' is not a number of frames"},
+        {"wait xs\n", "run.txt:1: 'xs' is not a number of seconds"},
+        {"\n\ntap 1\n", "run.txt:3: 'tap' takes a point"},
+        {"tap 1 two\n", "run.txt:1: '1 two' is not a point"},
+        {"tap 1 nan\n", "run.txt:1: '1 nan' is not a point"},
+        {"swipe 1 2 3 4 0\n", "run.txt:1: '0' is not a number of moves"},
+        {"swipe 1 2 3\n", "run.txt:1: 'swipe' takes two points"},
+        {"key space\n", "run.txt:1: unknown key 'space'"},
+        {"screenshot\n", "run.txt:1: 'screenshot' takes a file path"},
+        {"quit now\n", "run.txt:1: 'quit' takes nothing"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(desktop::parseInputScript(c.script, "run.txt", error)) << c.script;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got: " << error;
+    }
+}
+
+TEST(InputScriptParse, AScriptFileThatCannotBeReadIsAnError) {
+    std::string error;
+    EXPECT_FALSE(desktop::loadInputScript("/no/such/script.txt", error));
+    EXPECT_NE(error.find("/no/such/script.txt"), std::string::npos);
+}
+
+} // namespace

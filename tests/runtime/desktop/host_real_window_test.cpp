@@ -1,0 +1,79 @@
+// One run in a real X window (a virtual display under Xvfb): a click made with xdotool reaches the
+// scene as a touch at the right design point. The parent test drives xvfb_click_smoke.sh, which
+// starts this same binary's child test inside the display.
+
+#include "host_test_support.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+bool onPath(const std::string& tool) {
+    return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+TEST(HostRealWindow, AClickInAnXWindowReachesTheSceneAsATouch) {
+    if (!onPath("Xvfb"))
+        GTEST_SKIP() << "Xvfb is not installed: the real-window smoke test is skipped (apt-get install xvfb)";
+    for (const char* tool : {"xvfb-run", "xdotool", "xauth"})
+        ASSERT_TRUE(onPath(tool)) << tool
+                                  << " is missing; the real-window test needs xvfb, xdotool and xauth";
+
+    char self[4096] = {};
+    ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
+    host_test::TempDir dir;
+    const std::string out = dir.file("heard.txt");
+    const std::string script =
+        std::string(CORVALISSE_SOURCE_DIR) + "/tests/runtime/desktop/xvfb_click_smoke.sh";
+    const int status = std::system(("bash '" + script + "' '" + self + "' '" + out + "'").c_str());
+    ASSERT_EQ(status, 0) << "the smoke run failed (see its output above)";
+
+    std::ifstream in(out);
+    ASSERT_TRUE(in) << "the child wrote nothing";
+    std::string driver;
+    in >> driver;
+    EXPECT_EQ(driver, "x11");
+    char phase = 0;
+    float x = 0, y = 0;
+    ASSERT_TRUE(in >> phase >> x >> y);
+    EXPECT_EQ(phase, 'b');
+    // Window pixel (225, 400) of 450 x 800 is the middle of the design area.
+    EXPECT_NEAR(x, 320, 1.5);
+    EXPECT_NEAR(y, 568, 1.5);
+    ASSERT_TRUE(in >> phase >> x >> y);
+    EXPECT_EQ(phase, 'e');
+}
+
+// Runs only when started by the script above (disabled otherwise): a real window until the scene
+// hears a touch end, or about 20 seconds.
+TEST(DISABLED_XvfbChild, RunsARealWindowUntilClicked) {
+    const char* out = std::getenv("CORVALISSE_XVFB_CHILD_OUT");
+    ASSERT_NE(out, nullptr);
+    floe::Director::getInstance().reset();
+    auto options = host_test::headlessOptions(450, 800);
+    options.headless = false;
+    options.fixedStep = false;
+    desktop::DesktopHost host(options);
+    std::string error;
+    ASSERT_TRUE(host.open(error)) << error;
+    host_test::RecordingApplication app;
+    ASSERT_TRUE(host.launch(app));
+    auto ended = [&app] {
+        for (const auto& t : app.touches)
+            if (t.phase == 'e')
+                return true;
+        return false;
+    };
+    for (int frame = 0; frame < 1200 && !ended(); ++frame)
+        ASSERT_TRUE(host.runFrame());
+    std::ofstream file(out);
+    file << SDL_GetCurrentVideoDriver() << "\n";
+    for (const auto& t : app.touches)
+        file << t.phase << " " << t.at.x << " " << t.at.y << "\n";
+}
+
+} // namespace

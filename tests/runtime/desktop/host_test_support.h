@@ -1,0 +1,95 @@
+#pragma once
+// Shared by the host tests: an application whose scene records every touch it hears and every back
+// key, and temporary files for scripts and screenshots.
+
+#include "DesktopHost.h"
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/event/KeyboardDispatch.h"
+#include "engine/event/Touch.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace host_test {
+
+struct HeardTouch {
+    char phase; // 'b'egan, 'm'oved, 'e'nded, 'c'ancelled
+    floe::Vec2 at;
+};
+
+class RecordingApplication : public floe::Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        using namespace floe;
+        Scene* scene = Scene::create();
+        scene->addChild(LayerColor::create(Color4B(30, 90, 160, 255), 640, 1136));
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [this](Touch* t, Event*) {
+            touches.push_back({'b', t->getLocation()});
+            return true;
+        };
+        listener->onTouchMoved = [this](Touch* t, Event*) { touches.push_back({'m', t->getLocation()}); };
+        listener->onTouchEnded = [this](Touch* t, Event*) { touches.push_back({'e', t->getLocation()}); };
+        listener->onTouchCancelled = [this](Touch* t, Event*) { touches.push_back({'c', t->getLocation()}); };
+        Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, scene);
+        mBackListener = KeyboardDispatch::getInstance().addListener([this](KeyCode key) {
+            backKeys += key == KeyCode::BACK;
+            return true;
+        });
+        Director::getInstance().runWithScene(scene);
+        return true;
+    }
+    void applicationDidEnterBackground() override { ++backgrounded; }
+    void applicationWillEnterForeground() override { ++foregrounded; }
+    ~RecordingApplication() override { floe::KeyboardDispatch::getInstance().removeListener(mBackListener); }
+
+    std::vector<HeardTouch> touches;
+    int backKeys = 0;
+    int backgrounded = 0;
+    int foregrounded = 0;
+
+private:
+    int mBackListener = 0;
+};
+
+class TempDir {
+public:
+    TempDir() {
+        std::random_device rd;
+        mPath = std::filesystem::temp_directory_path() / ("corvalisse_host_" + std::to_string(rd()));
+        std::filesystem::create_directories(mPath);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(mPath, ec);
+    }
+    std::string file(const std::string& name) const { return (mPath / name).string(); }
+    std::string write(const std::string& name, const std::string& text) const {
+        std::ofstream(mPath / name, std::ios::binary) << text;
+        return file(name);
+    }
+
+private:
+    std::filesystem::path mPath;
+};
+
+// Headless, fixed-step options for a window of the given size.
+inline desktop::HostOptions headlessOptions(int width, int height) {
+    desktop::HostOptions options;
+    options.headless = true;
+    options.fixedStep = true;
+    options.width = width;
+    options.height = height;
+    options.assetsDir = CORVALISSE_ASSETS_DIR;
+    return options;
+}
+
+} // namespace host_test
