@@ -24,16 +24,18 @@ uint64_t mix(uint64_t h, uint64_t v) {
 } // namespace
 
 uint64_t State::hash() const {
-    uint64_t a = 0;
-    uint64_t t = 0;
-    std::memcpy(&a, animalAt.data(), sizeof a);
-    std::memcpy(&t, animalTurn.data(), sizeof t);
+    static_assert(kMaxAnimals % 8 == 0, "animals are hashed eight at a time");
     uint64_t h = mix(seal, broken.words[0]);
     h = mix(h, broken.words[1]);
     h = mix(h, stones.words[0]);
     h = mix(h, stones.words[1]);
-    h = mix(h, a);
-    h = mix(h, t);
+    for (int k = 0; k < kMaxAnimals; k += 8) {
+        uint64_t a = 0;
+        uint64_t t = 0;
+        std::memcpy(&a, animalAt.data() + k, sizeof a);
+        std::memcpy(&t, animalTurn.data() + k, sizeof t);
+        h = mix(mix(h, a), t);
+    }
     return h ^ (h >> 31);
 }
 

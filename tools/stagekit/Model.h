@@ -16,7 +16,7 @@
 namespace stagekit {
 
 constexpr int kMaxCells = 128;
-constexpr int kMaxAnimals = 8;
+constexpr int kMaxAnimals = 16;
 
 // A set of board squares.
 struct CellSet {
