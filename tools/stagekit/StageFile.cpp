@@ -41,7 +41,8 @@ StageDef parseStageFile(const std::string& text, const std::string& name) {
         ++lineNo;
         const std::string where = name + ":" + std::to_string(lineNo);
         line = trim(line);
-        if (line.empty() || line[0] == '#') {
+        // "# " starts a comment; a row may begin with "#." (an ice block), never with "# ".
+        if (line.empty() || line == "#" || line.rfind("# ", 0) == 0) {
             continue;
         }
         const size_t colon = line.find(':');

@@ -1,7 +1,7 @@
 #pragma once
 // A stage in a small text file, for designing and trying boards outside the data scripts:
 //
-//   # comment
+//   # a comment (a hash and a space)
 //   .. .. .. G.
 //   .. #. .. ..
 //   .@ .. .. ..
