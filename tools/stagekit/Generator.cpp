@@ -188,7 +188,7 @@ private:
         };
         const Weighted palette[] = {
             {0, StageData::NORMAL, initial ? 62 : 45},      {kRock, StageData::ROCK, initial ? 18 : 28},
-            {kGround, StageData::GROUND, initial ? 6 : 10}, {kCrack, StageData::CRACK, initial ? 14 : 16},
+            {kGround, StageData::GROUND, initial ? 6 : 10}, {kCrack, StageData::CRACK, initial ? 8 : 12},
             {kJump, StageData::JUMP, initial ? 0 : 4},
         };
         int total = 0;
@@ -201,7 +201,8 @@ private:
                 continue;
             }
             if (r < p.weight) {
-                if (p.type == StageData::JUMP && d.countKind(StageData::JUMP) >= maxPads()) {
+                if ((p.type == StageData::JUMP && d.countKind(StageData::JUMP) >= maxPads()) ||
+                    (p.type == StageData::CRACK && d.countKind(StageData::CRACK) >= maxCracks())) {
                     return StageData::NORMAL;
                 }
                 return p.type;
@@ -212,6 +213,8 @@ private:
     }
 
     int maxPads() const { return mTheme.width <= 4 ? 2 : 3; }
+    // Each crack doubles what the seal may have broken; a handful makes a puzzle, more a maze.
+    int maxCracks() const { return std::max(3, mTheme.width * mTheme.height / 8); }
     int maxStones() const { return mTheme.width <= 4 ? 2 : 4; }
     int maxAnimals() const { return mTheme.width <= 4 ? 2 : 3; }
 
@@ -219,7 +222,8 @@ private:
         if (c == d.goal || c == d.start) {
             return;
         }
-        if (type == StageData::JUMP && d.countKind(StageData::JUMP) >= maxPads()) {
+        if ((type == StageData::JUMP && d.countKind(StageData::JUMP) >= maxPads()) ||
+            (type == StageData::CRACK && d.countKind(StageData::CRACK) >= maxCracks())) {
             return;
         }
         d.kind[c] = type;
@@ -344,10 +348,12 @@ std::optional<Generated> generate(const Theme& theme, uint64_t seed, int stageId
     int attempts = 0;
     Draft draft = designer.random();
     Evaluation current = evaluate(draft);
+    int sinceBetter = 0;
     for (int step = 0; step < theme.steps; ++step) {
         ++attempts;
         if (good(current) && current.score > bestScore) {
             bestScore = current.score;
+            sinceBetter = 0;
             Generated g;
             g.def = draft.toDef(stageId);
             g.solved = current.solved;
@@ -356,9 +362,11 @@ std::optional<Generated> generate(const Theme& theme, uint64_t seed, int stageId
                 break;
             }
         }
-        if (!current.usable && step % 40 == 39) {
-            draft = designer.random(); // a board that never became solvable: start afresh
+        // A climb that has stopped getting anywhere starts afresh from another random board.
+        if (++sinceBetter > (best ? 200 : 120)) {
+            draft = designer.random();
             current = evaluate(draft);
+            sinceBetter = 0;
             continue;
         }
         Draft next = draft;
@@ -368,6 +376,9 @@ std::optional<Generated> generate(const Theme& theme, uint64_t seed, int stageId
         }
         Evaluation e = evaluate(next);
         if (e.score >= current.score) {
+            if (e.score > current.score) {
+                sinceBetter = 0;
+            }
             draft = std::move(next);
             current = std::move(e);
         }

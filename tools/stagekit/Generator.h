@@ -33,7 +33,7 @@ struct Theme {
     int target = 3;                   // optimal counted moves aimed at
     int minOptimum = 2;               // fewer is trivially solved
     int steps = 600;                  // random changes tried
-    size_t maxStates = 150'000;       // boards whose search grows beyond this are dropped
+    size_t maxStates = 40'000;        // boards whose search grows beyond this are dropped
 };
 
 // "WxH:kinds:target", kinds a string of g (ground), r (rocks), c (cracks), j (jump pads), s (stones),

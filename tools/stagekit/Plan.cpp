@@ -158,6 +158,10 @@ std::vector<StageDef> generateSection(int section, std::vector<std::string>& tak
                 const std::string layout = canonicalLayout(g->def);
                 const StageReport report = checkStage(g->def, options.parent, {true, {}});
                 if (!used.count(layout) && report.problems.empty()) {
+                    log("stage " + std::to_string(section * 1000 + n) + " (" +
+                        themeName(stageTheme(section, n)) + "): optimum " +
+                        std::to_string(g->def.stage.perfectCount) + ", " + std::to_string(g->solved.states) +
+                        " states");
                     used.insert(layout);
                     taken.push_back(layout);
                     stages.push_back(g->def);
@@ -211,7 +215,11 @@ std::string quoted(const std::string& text) {
 } // namespace
 
 std::string stageScript(const std::vector<StageDef>& stages, const std::string& header) {
-    std::string out = "/* " + header + " */\n";
+    std::string comment = header;
+    for (size_t at = comment.find("*/"); at != std::string::npos; at = comment.find("*/")) {
+        comment.replace(at, 2, "* /"); // the header must not end the comment early
+    }
+    std::string out = "/* " + comment + " */\n";
     for (const StageDef& d : stages) {
         const auto& s = d.stage;
         out +=

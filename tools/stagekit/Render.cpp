@@ -8,6 +8,8 @@
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
 #include "localize/LocalizeManager.h"
 #include "puzzle/GameData.h"
 #include "puzzle/PuzzleSound.h"
@@ -67,18 +69,19 @@ public:
             release();
             throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
         }
+        // Pictures loaded earlier by another backend (the headless one of a check) would stay in the
+        // caches and draw nothing here.
+        floe::SpriteFrameCache::getInstance().removeSpriteFrames();
+        floe::TextureCache::getInstance().removeAll();
         std::string error;
         if (!floe::installSdlBackend(mSdl, error)) {
             release();
             throw std::runtime_error("the SDL backend did not start: " + error);
         }
         mRenderer = std::make_unique<floe::SdlRenderer>(mSdl);
-        auto& director = floe::Director::getInstance();
-        director.reset();
+        mWidth = width;
+        mHeight = height;
         floe::FileUtils::getInstance().setAssetRoot(assetRoot);
-        director.setFrameSize(static_cast<float>(width), static_cast<float>(height));
-        director.setDesignResolutionSize(640, 1136, floe::ResolutionPolicy::SHOW_ALL);
-        director.setRenderer(mRenderer.get());
         LocalizeManager::getInstance().changeType(LocalizeManager::JAPANESE);
         GameData::isSimulate = false;
         PuzzleSound::setSink([](AudioManager::eAUDIO_TYPE) {});
@@ -92,9 +95,12 @@ public:
         StageDef copy = def;
         copy.use();
         auto scene = floe::RefPtr<floe::Scene>(floe::Scene::create());
-        floe::Director::getInstance().reset();
-        floe::Director::getInstance().setRenderer(mRenderer.get());
-        floe::Director::getInstance().runWithScene(scene.get());
+        auto& director = floe::Director::getInstance();
+        director.reset();
+        director.setFrameSize(static_cast<float>(mWidth), static_cast<float>(mHeight));
+        director.setDesignResolutionSize(640, 1136, floe::ResolutionPolicy::SHOW_ALL);
+        director.setRenderer(mRenderer.get());
+        director.runWithScene(scene.get());
         {
             Simulator sim(copy.stage, copy.squares, copy.barricades, copy.hints);
             if (page > 0) {
@@ -131,6 +137,8 @@ private:
         }
     }
 
+    int mWidth = 0;
+    int mHeight = 0;
     SDL_Surface* mTarget = nullptr;
     SDL_Renderer* mSdl = nullptr;
     std::unique_ptr<floe::SdlRenderer> mRenderer;

@@ -62,18 +62,37 @@ TEST_F(Check, EachBrokenStageIsReportedForWhatIsWrong) {
     };
     const Case cases[] = {
         {"is not the optimum 2",
-         [](StageDef& d) { d.setHints({2, 3, 0, 2}), d.stage.perfectCount = 4, d.stage.moveLimit = 6; }},
+         [](StageDef& d) {
+             d.setHints({2, 3, 0, 2}), d.stage.perfectCount = 4, d.stage.moveLimit = 6;
+         }},
         {"not perfectCount 3", [](StageDef& d) { d.stage.perfectCount = 3; }},
         {"does not reach the apple", [](StageDef& d) { d.setHints({0}); }},
-        {"fails the stage", [](StageDef& d) { d.stage.moveLimit = 1, d.setHints({2, 3, 0, 2}); }},
-        {"after the apple", [](StageDef& d) { d.setHints({0, 2, 1}); }},
+        {"fails the stage",
+         [](StageDef& d) {
+             d.stage.moveLimit = 1, d.setHints({2, 3, 0, 2});
+         }},
+        {"after the apple",
+         [](StageDef& d) {
+             d.setHints({0, 2, 1});
+         }},
         {"not above perfectCount", [](StageDef& d) { d.stage.moveLimit = 2; }},
-        {"apples, not one", [](StageDef& d) { d.squares.push_back({d.stage.stageId, 1, 3, StageData::GOAL, ""}); }},
+        {"apples, not one",
+         [](StageDef& d) {
+             d.squares.push_back({d.stage.stageId, 1, 3, StageData::GOAL, ""});
+         }},
         {"start (4, 0) is off the board", [](StageDef& d) { d.stage.startX = 4; }},
-        {"is off the board", [](StageDef& d) { d.squares.push_back({d.stage.stageId, 1, 7, StageData::ROCK, ""}); }},
+        {"is off the board",
+         [](StageDef& d) {
+             d.squares.push_back({d.stage.stageId, 1, 7, StageData::ROCK, ""});
+         }},
         {"has no directions",
-         [](StageDef& d) { d.barricades.push_back({d.stage.stageId, 2, 0, StageData::ANIMAL, ""}); }},
-        {"outside 0-3", [](StageDef& d) { d.barricades.push_back({d.stage.stageId, 2, 0, StageData::ANIMAL, "2,7"}); }},
+         [](StageDef& d) {
+             d.barricades.push_back({d.stage.stageId, 2, 0, StageData::ANIMAL, ""});
+         }},
+        {"outside 0-3",
+         [](StageDef& d) {
+             d.barricades.push_back({d.stage.stageId, 2, 0, StageData::ANIMAL, "2,7"});
+         }},
         {"width 9", [](StageDef& d) { d.stage.width = 9; }},
         {"no hint rows", [](StageDef& d) { d.hints.clear(); }},
     };

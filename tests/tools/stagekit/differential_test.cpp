@@ -3,14 +3,14 @@
 // played tick by tick (Field + Character) and the hint replay (Simulator) must show the same board,
 // the same move count and the same result.
 
+#include "puzzle/Character.h"
+#include "puzzle/Simulator.h"
 #include "stagekit/Checker.h"
 #include "stagekit/Generator.h"
 #include "stagekit/Headless.h"
 #include "stagekit/Model.h"
 #include "stagekit/StageSource.h"
 #include "stagekit/TickPlay.h"
-#include "puzzle/Character.h"
-#include "puzzle/Simulator.h"
 
 #include <gtest/gtest.h>
 
@@ -116,13 +116,14 @@ TEST_F(Differential, RandomFlicksOnRandomBoardsAgreeMoveByMove) {
                 ++kindsSeen[static_cast<int>(m.kind)];
                 count += m.counted ? 1 : 0;
                 play.play(flicks[k]);
-                const std::string at = name + "after " + directionLetters({flicks.begin(), flicks.begin() + k + 1});
+                const std::string at =
+                    name + "after " + directionLetters({flicks.begin(), flicks.begin() + k + 1});
                 ASSERT_EQ(play.describe(), board.describe(s)) << at;
                 ASSERT_EQ(play.count(), count) << at;
                 modelStuck = !m.reachedGoal && board.stuck(s);
-                const auto expected = m.reachedGoal  ? TickPlay::Result::Cleared
-                                      : modelStuck ? TickPlay::Result::Failed
-                                                   : TickPlay::Result::Playing;
+                const auto expected = m.reachedGoal ? TickPlay::Result::Cleared
+                                      : modelStuck  ? TickPlay::Result::Failed
+                                                    : TickPlay::Result::Playing;
                 ASSERT_EQ(play.result(), expected) << at;
                 replayable = replayable && m.unambiguous();
                 if (replayable) {

@@ -8,8 +8,8 @@
 namespace {
 
 using stagekit::Board;
-using stagekit::parseStage;
 using stagekit::directionLetters;
+using stagekit::parseStage;
 using stagekit::solve;
 
 // Plays the solution on the model and returns the counted moves it takes to the apple (-1: never).
