@@ -2,6 +2,11 @@
 # subsystem needs no edit here.
 
 set(CORVALISSE_WARNINGS -Wall -Wextra -Werror)
+# GCC 12 reports overlapping copies inside libstdc++'s own string concatenation when optimising
+# (GCC bug 105651); the warning fires on correct code all over, so it is off for that compiler.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND CORVALISSE_WARNINGS -Wno-restrict)
+endif()
 
 # corvalisse_library(<name> DIRS <dir>... [DEPS <target>...])
 # A static library of every .cpp under the given folders (recursively). Folders are relative to the

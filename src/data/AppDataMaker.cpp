@@ -74,7 +74,9 @@ std::vector<std::string> AppDataMaker::getVersionList() {
 
 bool AppDataMaker::check() {
     const auto versions = getVersionList();
-    return !versions.empty() && UserDefaultManager::getInstance().getIsInitVersion(versions.back());
+    // Upgrade steps left over from a build that died after its last commit still need a build pass.
+    return !versions.empty() && UserDefaultManager::getInstance().getIsInitVersion(versions.back()) &&
+           readPendingUpgrades().empty();
 }
 
 void AppDataMaker::make(const std::function<void(int)>& prepare, const std::function<void()>& stepDone) {

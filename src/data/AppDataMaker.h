@@ -16,7 +16,8 @@
 
 class AppDataMaker {
 public:
-    // True when the newest listed version has been built: nothing to do.
+    // True when the newest listed version has been built and no upgrade step is left over from an
+    // interrupted build: nothing to do.
     static bool check();
     // The whole build: prepare(total steps) once, then stepDone() after each step.
     static void make(const std::function<void(int)>& prepare, const std::function<void()>& stepDone);

@@ -72,11 +72,9 @@ void SqliteManager::select(const std::string& sql, const Reader& reader) {
     withAutoClose([&](sqlite3* db) {
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
-            // An empty text prepares to no statement at all; there is nothing to read then.
-            if (stmt) {
-                reader(stmt);
-                sqlite3_reset(stmt);
-            }
+            // A text without a statement prepares to none; stepping that simply yields no row.
+            reader(stmt);
+            sqlite3_reset(stmt);
         }
         sqlite3_finalize(stmt);
     });

@@ -91,7 +91,9 @@ std::string LocalizeManager::makeImageFileName(const std::string& name, eTYPE ty
         return name;
     case CHINESE_HK: {
         std::string localized = name;
-        StringUtil::replace(localized, ".png", "_" + getLocalizedPostfix(CHINESE_HK, false) + ".png");
+        std::string suffix = "_";
+        suffix.append(getLocalizedPostfix(CHINESE_HK, false)).append(".png");
+        StringUtil::replace(localized, ".png", suffix);
         return localized;
     }
     default:

@@ -5,6 +5,7 @@
 #include "engine/action/Repeat.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "puzzle/PuzzleMotion.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -96,7 +97,7 @@ void Animal::move() {
 }
 
 void Animal::update() {
-    if (mMoving && stepTowards(mTarget, SPEED)) {
+    if (mMoving && PuzzleMotion::stepTowards(*this, mTarget, SPEED)) {
         mMoving = false;
     }
 }

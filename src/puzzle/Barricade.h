@@ -31,8 +31,4 @@ public:
 
 protected:
     Barricade() = default;
-
-    // One step of `speed` units towards target; lands exactly on it once reached or passed.
-    // Returns true when the target has been reached.
-    bool stepTowards(const floe::Vec2& target, float speed);
 };

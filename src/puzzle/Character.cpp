@@ -11,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "puzzle/GameCalculator.h"
+#include "puzzle/PuzzleMotion.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -117,15 +118,7 @@ void Character::update() {
         break;
     case MOVE: {
         const float speed = _squareType == StageData::GROUND ? GROUND_SPEED : SLIDE_SPEED;
-        const floe::Vec2 p = _body->getPosition();
-        const floe::Vec2 toTarget = _target - p;
-        const float distance = toTarget.length();
-        const floe::Vec2 step = distance > 0.0f ? toTarget * (speed / distance) : floe::Vec2();
-        const floe::Vec2 next = p + step;
-        _body->setPosition(next);
-        const floe::Vec2 rest = _target - next;
-        if (step.x * rest.x + step.y * rest.y <= 0.0f) {
-            _body->setPosition(_target);
+        if (PuzzleMotion::stepTowards(*_body, _target, speed)) {
             showNormalView();
             _state = STOP;
         }

@@ -1,6 +1,7 @@
 #include "puzzle/Crap.h"
 
 #include "engine/scene/Sprite.h"
+#include "puzzle/PuzzleMotion.h"
 #include "puzzle/PuzzleSound.h"
 
 Crap* Crap::create() {
@@ -26,7 +27,7 @@ void Crap::move(const floe::Vec2& target) {
 }
 
 void Crap::update() {
-    if (mMoving && stepTowards(mTarget, SPEED)) {
+    if (mMoving && PuzzleMotion::stepTowards(*this, mTarget, SPEED)) {
         mMoving = false;
     }
 }

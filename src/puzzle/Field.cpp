@@ -128,7 +128,6 @@ void Field::addFrame(bool hintView) {
 }
 
 // --- queries
-// ---------------------------------------------------------------------------------------
 
 int Field::getSlipToIndex(int index, GameDefine::eDIRECTION dir) const {
     return GameCalculator::neighborIndex(index, dir);
@@ -143,9 +142,13 @@ floe::Vec2 Field::getSlipToPosition(int index, GameDefine::eDIRECTION dir) const
     return GameCalculator::indexToPosition(next);
 }
 
+bool Field::isEnterable(int index) const {
+    return _squares[index]->canSlipTo() && _barricades[index]->canSlipTo();
+}
+
 bool Field::canMoveTo(int index, GameDefine::eDIRECTION dir) const {
     const int next = getSlipToIndex(index, dir);
-    return next >= 0 && _squares[next]->canSlipTo() && _barricades[next]->canSlipTo();
+    return next >= 0 && isEnterable(next);
 }
 
 bool Field::isMoveoutEnable(int index, GameDefine::eDIRECTION dir) const {
@@ -191,12 +194,9 @@ StageData::eSQUARE_TYPE Field::getSquareType(int index) const {
 }
 
 bool Field::isSlipMove(int index, GameDefine::eDIRECTION dir) const {
-    if (!canMoveTo(index, dir)) {
-        return false;
-    }
-    const int next = getSlipToIndex(index, dir);
-    const bool fromSlippery = GameCalculator::isEnableIndex(index) && _squares[index]->isSlipingSquare();
-    return fromSlippery || _squares[next]->isSlipingSquare();
+    // canMoveTo holds only for a square on the board with a neighbour.
+    return canMoveTo(index, dir) &&
+           (_squares[index]->isSlipingSquare() || _squares[getSlipToIndex(index, dir)]->isSlipingSquare());
 }
 
 bool Field::isInField(const floe::Vec2& touch) const {
@@ -205,37 +205,16 @@ bool Field::isInField(const floe::Vec2& touch) const {
 }
 
 int Field::getJumpIndex(int index, GameDefine::eDIRECTION dir) const {
-    const int width = GameCalculator::width();
-    const int startRow = index / width;
-    int c = index;
-    while (true) {
-        switch (dir) {
-        case GameDefine::UP:
-            c += width;
-            break;
-        case GameDefine::DOWN:
-            c -= width;
-            break;
-        case GameDefine::RIGHT:
-            c = (c + 1) / width == startRow ? c + 1 : -1;
-            break;
-        case GameDefine::LEFT:
-            c = c % width != 0 ? c - 1 : -1;
-            break;
-        default:
-            return index;
-        }
-        if (!GameCalculator::isEnableIndex(c)) {
-            return index;
-        }
-        if (_squares[c]->canSlipTo() && _barricades[c]->canSlipTo()) {
+    // The seal's own square is the pad, so it is never tested.
+    for (int c = getSlipToIndex(index, dir); c >= 0; c = getSlipToIndex(c, dir)) {
+        if (isEnterable(c)) {
             return c;
         }
     }
+    return index;
 }
 
 // --- actions
-// -----------------------------------------------------------------------------------------
 
 void Field::moved(int index) {
     getSquare(index)->slipped();
@@ -256,15 +235,12 @@ void Field::jump(int, int index) {
 }
 
 void Field::moveend(int index, GameDefine::eDIRECTION dir, bool slipping) {
+    // A seal that stopped on ground does not push.
+    if (!slipping || !isMoveoutEnable(index, dir)) {
+        return;
+    }
     const int stone = getSlipToIndex(index, dir);
-    if (stone < 0 || !_barricades[stone]->isType(StageData::CRAP) || !slipping) {
-        return;
-    }
     const int beyond = getSlipToIndex(stone, dir);
-    if (beyond < 0 || !_barricades[beyond]->isType(StageData::EMPTY) ||
-        !_squares[beyond]->isEnableBarricadeOn()) {
-        return;
-    }
     _barricades[stone]->move(GameCalculator::indexToPosition(beyond));
     _node->removeChild(_barricades[beyond].get());
     _barricades[beyond] = _barricades[stone];

@@ -96,6 +96,8 @@ public:
 private:
     void addFrame(bool hintView);
     void addPicture(const char* file, const floe::Vec2& position, int z, const floe::Vec2* anchor = nullptr);
+    // The square and what stands on it both let the seal, a jump landing or an animal in.
+    bool isEnterable(int index) const;
     // The square an animal at index wants to walk into (-1 for none).
     int animalStepTarget(int index) const;
     bool isFreeForAnimal(int target, int charIndex) const;

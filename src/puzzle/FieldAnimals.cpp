@@ -21,8 +21,7 @@ int Field::animalStepTarget(int index) const {
 }
 
 bool Field::isFreeForAnimal(int target, int charIndex) const {
-    return GameCalculator::isEnableIndex(target) && _squares[target]->canSlipTo() &&
-           _barricades[target]->canSlipTo() && target != charIndex;
+    return GameCalculator::isEnableIndex(target) && isEnterable(target) && target != charIndex;
 }
 
 void Field::walkAnimal(int from, int to) {

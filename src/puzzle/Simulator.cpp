@@ -121,9 +121,9 @@ int Simulator::replaySlide(int s, GameDefine::eDIRECTION dir, bool& reached) {
         }
     }
     const bool endSquareSlips = _field->isSlipSquare(c);
-    // Play pushes a stone only where a slide comes to a stop; a jump ends the move where the seal lands
-    // and the apple ends the stage, so neither pushes.
-    if (!jumped && !reached) {
+    // A jump ends the move where the seal lands: play never pushes a stone in front of the landing
+    // square, so neither may the replay.
+    if (!jumped) {
         _field->moveend(c, dir, endSquareSlips);
     }
     _field->prepareNextMove(c);

@@ -10,8 +10,10 @@ fi
 binary=$2
 out=$3
 
-# The window must be real: no offscreen driver inherited from the test environment.
+# The window must be real: no offscreen driver inherited from the test environment. The child draws
+# through the system's GL driver, whose own leaks at exit a sanitizer build must not count as ours.
 env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy CORVALISSE_XVFB_CHILD_OUT="$out" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     "$binary" --gtest_filter='DISABLED_XvfbChild.*' --gtest_also_run_disabled_tests --gtest_brief=1 &
 child=$!
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Corvalisse$' | head -n 1) || {

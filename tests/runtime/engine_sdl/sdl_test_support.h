@@ -122,6 +122,7 @@ protected:
     }
 
     void writeFile(const std::string& name, const std::string& text) {
+        std::filesystem::create_directories((mAssets / name).parent_path());
         std::ofstream(mAssets / name, std::ios::binary) << text;
     }
 

@@ -53,6 +53,44 @@ void buildAndKill(std::chrono::microseconds delay) {
     waitpid(child, &status, 0);
 }
 
+// The next start as the title scene makes it: build only when the check asks for it.
+void startAgain(const testenv::FreshInstall& env) {
+    env.reloadSettings();
+    if (!AppDataMaker::check())
+        env.buildShippedDatabase();
+}
+
+std::string uninterruptedBuild() {
+    testenv::FreshInstall env;
+    env.buildShippedDatabase();
+    return snapshot(env);
+}
+
+// A build that dies right after a given step (4 is the newest version's marker, just before the
+// upgrade steps) must still end complete after the next start.
+TEST(BuildCrash, BuildStoppedAfterAnyStepCompletesOnTheNextStart) {
+    const std::string reference = uninterruptedBuild();
+    for (int stopAfter = 1; stopAfter <= 4; ++stopAfter) {
+        testenv::FreshInstall env;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int steps = 0;
+            AppDataMaker::make([](int) {},
+                               [&] {
+                                   if (++steps == stopAfter)
+                                       _exit(0);
+                               });
+            _exit(1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "stop after " << stopAfter;
+        startAgain(env);
+        EXPECT_EQ(snapshot(env), reference) << "stopped after step " << stopAfter;
+    }
+}
+
 TEST(BuildCrash, KilledBuildCompletesOnTheNextStart) {
     std::string reference;
     std::chrono::microseconds buildTime{};
@@ -75,8 +113,7 @@ TEST(BuildCrash, KilledBuildCompletesOnTheNextStart) {
         testenv::FreshInstall env;
         const std::chrono::microseconds delay(pick(random));
         buildAndKill(delay);
-        env.reloadSettings();
-        env.buildShippedDatabase();
+        startAgain(env);
         ASSERT_EQ(snapshot(env), reference) << "killed after " << delay.count() << " us";
     }
 }

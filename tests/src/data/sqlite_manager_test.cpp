@@ -57,11 +57,24 @@ TEST_F(SqliteManagerTest, TransactionKeepsOneConnectionAndHidesWritesUntilCommit
     EXPECT_EQ(rowsSeenByAnotherConnection(), 3);
 }
 
-TEST_F(SqliteManagerTest, QueryThatDoesNotPrepareNeverCallsTheReader) {
-    bool called = false;
-    db().select("select * from no_such_table;", [&](sqlite3_stmt*) { called = true; });
-    EXPECT_FALSE(called);
-    EXPECT_FALSE(db().isExistsDb());
+TEST_F(SqliteManagerTest, ReaderRunsOnceForEveryTextThatPreparesAndNeverForOneThatDoesNot) {
+    const std::pair<const char*, int> cases[] = {
+        {"select * from no_such_table;", 0},
+        {"select * from t;", 1},
+        {"/* nothing to run */", 1}, // prepares to no statement: the reader sees no row
+    };
+    for (const auto& [sql, expectedCalls] : cases) {
+        int calls = 0;
+        int rows = 0;
+        db().select(sql, [&](sqlite3_stmt* stmt) {
+            ++calls;
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                ++rows;
+        });
+        EXPECT_EQ(calls, expectedCalls) << sql;
+        EXPECT_EQ(rows, 0) << sql;
+        EXPECT_FALSE(db().isExistsDb()) << sql;
+    }
 }
 
 TEST_F(SqliteManagerTest, FailingStatementsAreSilent) {

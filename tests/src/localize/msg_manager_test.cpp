@@ -44,10 +44,10 @@ TEST_F(MsgManagerTest, ShippedMessagesAreFilledWithTheirArguments) {
     env.buildShippedDatabase();
     start(2);
     auto& msg = MsgManager::getInstance();
-    EXPECT_EQ(msg.getMsg("clear_progress_msg", 100, 2), "蘋果收集到100個喇！\r\n獲得2張提示券");
-    EXPECT_EQ(msg.getMsg("stage_select_hint_repair_time", 7, 5, 9), "下一張提示券：7:05:09");
+    EXPECT_EQ(msg.getMsg("clear_progress_msg", 100, 2), "已收集100個蘋果！\r\n獲得2張提示券");
+    EXPECT_EQ(msg.getMsg("stage_select_hint_repair_time", 7, 5, 9), "距離下一張提示券：7:05:09");
     const std::string name = msg.getMsg("section_2");
-    EXPECT_EQ(msg.getMsg("clear_msg", name.c_str(), 1), "「裂冰湖」開放喇！\r\n獲得1張提示券");
+    EXPECT_EQ(msg.getMsg("clear_msg", name.c_str(), 1), "「裂冰湖」開放了！\r\n獲得1張提示券");
     start(1);
     EXPECT_EQ(msg.getMsg("game_stage_board", msg.getMsg("section_1").c_str(), 12),
               "はじまりの氷原　ステージ12");

@@ -51,17 +51,31 @@ TEST_F(CharacterTest, StartsAtRestOnItsSquareShowingTheNormalPicture) {
     EXPECT_EQ(c.getViewDirection(), -1);
 }
 
-TEST_F(CharacterTest, IntroHopEndsAtRestWithTheIdleAnimation) {
+TEST_F(CharacterTest, IntroHopGoesLeftThenRightAndEndsAtRestWithTheIdleAnimation) {
     Character& c = seal(5);
+    const floe::Vec2 p = GameCalculator::indexToPosition(5);
+    const floe::Node* normal = c.getBody()->getChildren().at(0); // the normal picture is added first
     c.startFirstAction();
     EXPECT_TRUE(c.isState(Character::START));
+
+    // The top of each 0.3 s hop: 60 up, 15 to the side, tilted 15 degrees towards that side.
+    frames(9);
+    EXPECT_NEAR(c.getBody()->getPositionX(), p.x - 15.0f, 0.5f);
+    EXPECT_NEAR(c.getBody()->getPositionY(), p.y + 60.0f, 0.5f);
+    EXPECT_NEAR(c.getBody()->getRotation(), -15.0f, 0.5f);
+    frames(18);
+    EXPECT_NEAR(c.getBody()->getPositionX(), p.x + 15.0f, 0.5f);
+    EXPECT_NEAR(c.getBody()->getPositionY(), p.y + 60.0f, 0.5f);
+    EXPECT_NEAR(c.getBody()->getRotation(), 15.0f, 0.5f);
+    EXPECT_EQ(normal->getActionByTag(Character::IDLE_TAG), nullptr);
+
     const int ticks = ticksToStop(c);
-    EXPECT_GE(ticks, 36);
-    EXPECT_LE(ticks, 37);
-    EXPECT_EQ(c.getBody()->getPosition(), GameCalculator::indexToPosition(5));
+    EXPECT_GE(ticks, 36 - 27);
+    EXPECT_LE(ticks, 37 - 27);
+    EXPECT_EQ(c.getBody()->getPosition(), p);
     EXPECT_FLOAT_EQ(c.getBody()->getRotation(), 0.0f);
     EXPECT_EQ(c.getViewDirection(), -1);
-    EXPECT_NE(c.getBody()->getChildren().size(), 0u);
+    EXPECT_NE(normal->getActionByTag(Character::IDLE_TAG), nullptr);
 }
 
 TEST_F(CharacterTest, SlidesTwelveUnitsAFrameOverIceAndFourOverGround) {

@@ -144,8 +144,9 @@ TEST_F(FieldAnimalsTest, PhaseEndsInTheUpdateAfterAMoveThatStartedNothing) {
 }
 
 TEST_F(FieldAnimalsTest, PhaseEndsInTheFrameTheLastWalkEndsAndWalkersAreDrawnInTheirNewRow) {
+    // The animal walks up under a rock: it turns when its walk has ended, not before.
     Field& f =
-        build(makeStage({"....", "....", "....", "...S"}, {"....", "....", "A...", "...."}, {{'A', "0,2"}}));
+        build(makeStage({"#...", "....", "....", "...S"}, {"....", "....", "A...", "...."}, {{'A', "0,2"}}));
     const int seal = mFixture.startIndex();
     Barricade* animal = f.getBarricade(at(0, 1));
     f.prepareNextMove(seal);
@@ -154,6 +155,7 @@ TEST_F(FieldAnimalsTest, PhaseEndsInTheFrameTheLastWalkEndsAndWalkersAreDrawnInT
     int frames = 0;
     bool reordered = false;
     while (f.isEffect() && frames < 100) {
+        EXPECT_EQ(animal->getTartgetDirection(), GameDefine::UP) << "frame " << frames;
         f.update(seal);
         ++frames;
         if (animal->getLocalZOrder() == Field::barricadeZOrder(2)) {
@@ -163,8 +165,9 @@ TEST_F(FieldAnimalsTest, PhaseEndsInTheFrameTheLastWalkEndsAndWalkersAreDrawnInT
     EXPECT_EQ(frames, 14); // 77 units at 5.5 a frame
     EXPECT_TRUE(reordered);
     EXPECT_EQ(animal->getPosition(), GameCalculator::indexToPosition(at(0, 2)));
-    // The phase ended in that frame; the way up is still free, so it did not turn.
-    EXPECT_EQ(animal->getTartgetDirection(), GameDefine::UP);
+    EXPECT_EQ(animal->getTartgetDirection(), GameDefine::RIGHT); // turned in that last frame
+    f.update(seal);
+    EXPECT_EQ(animal->getTartgetDirection(), GameDefine::RIGHT); // and only once
 }
 
 TEST_F(FieldAnimalsTest, ForceEndPutsARollingStoneOnItsSquare) {

@@ -143,6 +143,18 @@ TEST_F(SimulatorTest, UsedUpRowsKeepThePreviousDirection) {
     EXPECT_EQ(none.getCharacter().getViewDirection(), GameDefine::NONE); // hidden
 }
 
+TEST_F(SimulatorTest, TheAppleEndsTheReplayWithTheSealWhereThatMoveBegan) {
+    // Fewer counted moves are stored than the page asks for: the slide onto the apple is replayed, the
+    // rows after it are not, and the seal stays where that slide began. Its stop on the apple pushes
+    // the stone in front, as the end of any slide does.
+    Simulator& s = simulator(makeStage({"S.G..."}, {"...o.."}, {}, "RU"), 3);
+    s.simulate(3);
+    EXPECT_EQ(board(), ".@ .. G. .. .o ..\n");
+    EXPECT_EQ(s.getMoveCount(), 1);
+    EXPECT_EQ(s.getViewDirection(), GameDefine::NONE);
+    EXPECT_EQ(s.getCharacter().getViewDirection(), GameDefine::NONE);
+}
+
 TEST_F(SimulatorTest, PagesStopAtThePerfectCount) {
     Simulator& s = simulator(makeStage({"....", "....", "....", "S..."}, {}, {}, "URDL"), 2);
     s.simulate(4);

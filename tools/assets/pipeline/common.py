@@ -12,7 +12,9 @@ from PIL import Image
 
 TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ROOT = os.path.dirname(os.path.dirname(TOOLS))
-ASSETS = os.path.join(ROOT, "assets")
+# Where outputs go (and the SQL scripts the font subsets read, under init/): the repository's
+# assets/ unless CORVALISSE_ASSETS_OUT names another tree, as the reproducibility check does.
+ASSETS = os.path.abspath(os.environ.get("CORVALISSE_ASSETS_OUT") or os.path.join(ROOT, "assets"))
 SVG_DIR = os.path.join(TOOLS, "svg")
 
 # Palette: a soft winter day.

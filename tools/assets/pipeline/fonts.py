@@ -25,15 +25,18 @@ FONTS = [  # (language section of the charset, output, source face, licence sour
      "fonts/GenJyuuGothic-Bold-LICENSE.txt"),
 ]
 
-QUOTED = re.compile(r"'((?:[^']|'')*)'|\"((?:[^\"]|\"\")*)\"", re.S)
+# SQL text values are single-quoted; double quotes name identifiers, and a stray one in a comment
+# must not swallow the texts that follow it. Comments are dropped before matching.
+QUOTED = re.compile(r"'((?:[^']|'')*)'", re.S)
+COMMENT = re.compile(r"/\*.*?\*/", re.S)
 
 
 def sql_chars():
     chars = set()
     for path in sorted(glob.glob(os.path.join(ASSETS, "init", "**", "*.sql"), recursive=True)):
         with open(path, encoding="utf-8") as f:
-            for m in QUOTED.finditer(f.read()):
-                chars.update(m.group(1) or m.group(2) or "")
+            for m in QUOTED.finditer(COMMENT.sub(" ", f.read())):
+                chars.update(m.group(1))
     return chars
 
 

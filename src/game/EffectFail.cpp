@@ -1,0 +1,68 @@
+#include "game/EffectFail.h"
+
+#include "audio/AudioManager.h"
+#include "engine/scene/Node.h"
+#include "game/EffectParts.h"
+#include "ui/FlashNode.h"
+#include "ui/Mask.h"
+#include "ui/TouchSprite.h"
+
+EffectFail::EffectFail(Events events) : _events(std::move(events)) {
+    _node = floe::Node::create();
+    _node->retain();
+    _mask = EffectParts::makeMask();
+    _node->addChild(_mask);
+    _flash = EffectParts::makeFlash("flash/game_fail", "game_fail.lwf", _flashLoaded);
+    _node->addChild(_flash);
+    _againButton = EffectParts::makeButton("image/game_main/ui/btn_again.png", 512, [this] {
+        if (_events.again)
+            _events.again();
+    });
+    _hintButton = EffectParts::makeButton("image/game_main/ui/btn_hint_again.png", 320, [this] {
+        if (_events.hint)
+            _events.hint();
+    });
+    _exitButton = EffectParts::makeButton("image/game_main/ui/btn_exit.png", 128, [this] {
+        if (_events.exit)
+            _events.exit();
+    });
+    for (TouchSprite* button : {_againButton, _hintButton, _exitButton})
+        _node->addChild(button);
+    _node->setVisible(false);
+}
+
+EffectFail::~EffectFail() {
+    // The buttons call back into this object: they must not outlive it on screen.
+    _node->removeFromParent();
+    _node->release();
+}
+
+void EffectFail::startEffect() {
+    _started = true;
+    if (_waitTime > 0)
+        return; // update() counts the wait down and comes back here
+    AudioManager::getInstance().stopAll();
+    _node->setVisible(true);
+    _mask->setVisible(true);
+    _flash->playFlash();
+    if (_flashLoaded)
+        _flash->addEvent("finish", [this] {
+            _flash->stopFlash();
+            showButtons();
+        });
+    AudioManager::getInstance().playSe(AudioManager::SE_GAME_FAIL);
+    if (!_flashLoaded)
+        showButtons(); // without its animation the screen must still let the player go on
+}
+
+void EffectFail::update() {
+    if (!_started || _waitTime <= 0)
+        return;
+    if (--_waitTime == 0)
+        startEffect();
+}
+
+void EffectFail::showButtons() {
+    for (TouchSprite* button : {_againButton, _hintButton, _exitButton})
+        button->setVisible(true);
+}

@@ -1,0 +1,48 @@
+#include "game/EffectParts.h"
+
+#include "engine/base/Color.h"
+#include "localize/LocalizeManager.h"
+#include "ui/FlashNode.h"
+#include "ui/Mask.h"
+#include "ui/TouchSprite.h"
+
+#include <cstdio>
+
+namespace EffectParts {
+
+FlashNode* makeFlash(const std::string& folder, const std::string& file, bool& loaded) {
+    const bool chinese = LocalizeManager::getInstance().getLocalizeType() == LocalizeManager::CHINESE_HK;
+    const std::string path = folder + (chinese ? "" : "_jp") + "/" + file;
+    auto* flash = new FlashNode();
+    loaded = flash->init(path, 640, 1136);
+    if (!loaded) {
+        // An empty node keeps the effect's layout; the effect shows its buttons without the animation.
+        std::fprintf(stderr, "effect: the animation %s could not be loaded\n", path.c_str());
+    }
+    flash->autorelease();
+    flash->stopFlash();
+    return flash;
+}
+
+Mask* makeMask() {
+    Mask* mask = Mask::create(floe::Color4B(255, 255, 255, 50));
+    mask->setPosition(320, 568);
+    mask->setVisible(false);
+    return mask;
+}
+
+TouchSprite* makeButton(const std::string& picture, float x, std::function<void()> action) {
+    TouchSprite* button = TouchSprite::create(
+        LocalizeManager::getInstance().makeImageFileName(picture, LocalizeManager::UNDECIDED), "");
+    if (!button)
+        throw 1; // a picture that ships with the game
+    button->setPosition(x, kButtonY);
+    button->setVisible(false);
+    button->addClickEvent([action = std::move(action)](TouchNode*) {
+        if (action)
+            action();
+    });
+    return button;
+}
+
+} // namespace EffectParts

@@ -1,0 +1,12 @@
+#include "platform/Share.h"
+
+#include "jni/JniHelper.h"
+
+void Share::share(const std::string& title, const std::string& subject, const std::string& text) {
+    floe::JniHelper::MethodInfo method;
+    if (!floe::JniHelper::getStaticMethodInfo(method, floe::JniHelper::ACTIVITY_CLASS,
+                                              floe::JniHelper::SHARE_METHOD,
+                                              floe::JniHelper::SHARE_SIGNATURE))
+        return;
+    floe::JniHelper::callStaticVoidMethod(method, {title, subject, text});
+}

@@ -1,0 +1,47 @@
+#include "ui/TouchSprite.h"
+
+#include <cstdio>
+
+TouchSprite* TouchSprite::create(const std::string& picture, const char* disabledPicture) {
+    return floe::createAutoreleased(new TouchSprite(), picture,
+                                    std::string(disabledPicture ? disabledPicture : ""), false);
+}
+
+TouchSprite* TouchSprite::create(const std::string& picture, bool swallow) {
+    return floe::createAutoreleased(new TouchSprite(), picture, std::string(), swallow);
+}
+
+bool TouchSprite::init(const std::string& picture, const std::string& disabledPicture, bool swallow) {
+    _sprite = floe::Sprite::create(picture);
+    if (!_sprite) {
+        std::fprintf(stderr, "TouchSprite: cannot load picture '%s'\n", picture.c_str());
+        return false;
+    }
+    _disabledSprite = floe::Sprite::create();
+    if (!disabledPicture.empty() && !_disabledSprite->setTexture(disabledPicture)) {
+        std::fprintf(stderr, "TouchSprite: cannot load disabled picture '%s'\n", disabledPicture.c_str());
+        return false;
+    }
+    TouchNode::init(swallow);
+    addChild(_sprite);
+    _disabledSprite->setVisible(false);
+    addChild(_disabledSprite);
+    _pushEffect = true;
+    return true;
+}
+
+void TouchSprite::setEnable(bool enable) {
+    TouchNode::setEnable(enable);
+    _sprite->setVisible(enable);
+    _disabledSprite->setVisible(!enable);
+}
+
+floe::Size TouchSprite::getSpriteSize() const {
+    return _sprite->getContentSize();
+}
+
+bool TouchSprite::_isInNode(floe::Touch* touch) {
+    if (!isVisible())
+        return false;
+    return _sprite->getBoundingBox().containsPoint(convertToNodeSpace(touch->getLocation()));
+}

@@ -1,0 +1,130 @@
+// The game's remote configuration: built-in addresses, fetched values, and the hand-over from the
+// fetch's thread.
+
+#include "PlatformEnv.h"
+#include "platform/FirebaseManager.h"
+
+#include <atomic>
+#include <gtest/gtest.h>
+#include <set>
+#include <thread>
+
+namespace {
+
+using Map = std::map<std::string, std::string>;
+namespace rc = firebase::remote_config;
+
+const Map defaults = {
+    {"DefaultShareLinkAndroid", FirebaseRemoteConfig::DEFAULT_SHARE_LINK_ANDROID},
+    {"DefaultShareLinkIOS", FirebaseRemoteConfig::DEFAULT_SHARE_LINK_IOS},
+    {"PrivacyPolicyLink", FirebaseRemoteConfig::DEFAULT_PRIVACY_POLICY_LINK},
+};
+
+class RemoteConfigTest : public ::testing::Test {
+protected:
+    void start() { FirebaseManager::initialize(); }
+    FirebaseRemoteConfig& config() { return FirebaseRemoteConfig::getInstance(); }
+    platformtest::CloudServices cloud;
+};
+
+TEST_F(RemoteConfigTest, DefaultsAreWebAddressesAndStayWhenNothingIsFetched) {
+    for (const auto& [key, value] : defaults)
+        EXPECT_EQ(value.rfind("https://", 0), 0u) << key;
+    EXPECT_FALSE(config().isFetchCompleted());
+    start();
+    ASSERT_TRUE(cloud.waitForFetch());
+    EXPECT_EQ(config().getConfigMap(), defaults);
+    EXPECT_EQ(config().getPendingFetchStatus(), firebase::kFutureStatusComplete) << "a failed fetch is kept";
+}
+
+TEST_F(RemoteConfigTest, FetchedValuesReplaceTheMapWhole) {
+    cloud.writeRemoteConfig(R"({"DefaultShareLinkAndroid": "https://fetched.example/a", "Extra": "x"})");
+    config().getValue("AskedBefore"); // a reader's empty entry; activation rebuilds without it
+    start();
+    ASSERT_TRUE(cloud.waitForFetch());
+    Map expected = defaults;
+    expected["DefaultShareLinkAndroid"] = "https://fetched.example/a";
+    expected["Extra"] = "x";
+    EXPECT_EQ(config().getConfigMap(), expected);
+    EXPECT_EQ(config().getPendingFetchStatus(), firebase::kFutureStatusInvalid)
+        << "released after activation";
+}
+
+TEST_F(RemoteConfigTest, MalformedFileKeepsTheDefaults) {
+    cloud.writeRemoteConfig(R"({"DefaultShareLinkAndroid": "https://fetched.example/a",)");
+    testing::internal::CaptureStderr();
+    start();
+    ASSERT_TRUE(cloud.waitForFetch());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("remote_config.json"), std::string::npos);
+    EXPECT_EQ(config().getConfigMap(), defaults);
+}
+
+TEST_F(RemoteConfigTest, InitializeKeepsEntriesAlreadyInTheMap) {
+    config().getValue("PrivacyPolicyLink"); // inserted empty before the defaults arrive
+    start();
+    ASSERT_TRUE(cloud.waitForFetch());
+    EXPECT_EQ(config().getValue("PrivacyPolicyLink"), "");
+}
+
+TEST_F(RemoteConfigTest, ReadingAMissingKeyAddsItEmpty) {
+    start();
+    ASSERT_TRUE(cloud.waitForFetch());
+    EXPECT_EQ(config().getValue("NoSuchKey"), "");
+    EXPECT_EQ(config().getConfigMap().count("NoSuchKey"), 1u);
+}
+
+TEST_F(RemoteConfigTest, ActivationThatYieldsNoKeysLeavesTheMap) {
+    start();
+    ASSERT_TRUE(cloud.waitForFetch());
+    config().getValue("Extra");
+    // A service with no defaults and an empty fetch: activation succeeds but has no keys.
+    rc::SetDefaults(nullptr, 0);
+    cloud.writeRemoteConfig("{}");
+    auto fetch = rc::Fetch(0);
+    ASSERT_TRUE(platformtest::waitUntil([&] { return fetch.status() == firebase::kFutureStatusComplete; }));
+    const Map before = config().getConfigMap();
+    FirebaseRemoteConfig::activateFetchedConfig(&config());
+    EXPECT_EQ(config().getConfigMap(), before);
+}
+
+TEST_F(RemoteConfigTest, ReadersOnTheMainThreadSeeOldOrNewValuesNeverAMix) {
+    // The fetched map differs from the defaults in every key; a reader must never see a state in
+    // which some keys are old and some new, nor a map with keys missing.
+    cloud.writeRemoteConfig(R"({"DefaultShareLinkAndroid": "https://new.example/a",
+                                "DefaultShareLinkIOS": "https://new.example/i",
+                                "PrivacyPolicyLink": "https://new.example/p"})");
+    start();
+    std::set<std::string> seen;
+    bool sawMix = false;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!config().isFetchCompleted() || seen.size() < 2) {
+        ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the fetch never completed";
+        const Map map = config().getConfigMap();
+        if (map.size() != 3) {
+            sawMix = true;
+            break;
+        }
+        std::string state;
+        for (const auto& [key, value] : map)
+            state += value.find("new.example") != std::string::npos ? 'N' : 'O';
+        if (state != "OOO" && state != "NNN")
+            sawMix = true;
+        seen.insert(state);
+        if (seen.size() == 1 && config().isFetchCompleted())
+            seen.insert("done"); // the fetch beat the first read; nothing left to race
+    }
+    EXPECT_FALSE(sawMix);
+    EXPECT_EQ(config().getValue("PrivacyPolicyLink"), "https://new.example/p");
+}
+
+TEST_F(RemoteConfigTest, SetDefaultConfigPutsTheDefaultsBackInTheService) {
+    start();
+    ASSERT_TRUE(cloud.waitForFetch());
+    rc::SetDefaults(nullptr, 0);
+    EXPECT_TRUE(rc::GetKeys().empty());
+    config().setDefaultConfig();
+    EXPECT_EQ(rc::GetString("DefaultShareLinkAndroid"), FirebaseRemoteConfig::DEFAULT_SHARE_LINK_ANDROID);
+    EXPECT_EQ(rc::GetKeys().size(), 3u);
+}
+
+} // namespace

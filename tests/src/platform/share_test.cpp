@@ -1,0 +1,93 @@
+// Sharing the game: the catalogue's texts with the current share link, handed to the activity.
+
+#include "PlatformEnv.h"
+#include "localize/LocalizeManager.h"
+#include "localize/MsgManager.h"
+#include "platform/AdvertiseManager.h"
+#include "platform/FirebaseManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Calls = std::vector<std::vector<std::string>>;
+
+class ShareTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SqliteManager::getInstance().create(
+            "create table msg (id text, value_jp text, value_zh_hk text);"
+            "insert into msg values ('share_title', 'T', 'T-hk'), ('share_subject', 'S', 'S-hk'),"
+            " ('share_text', 'jp %s', 'Play!\\r\\n%s');");
+        LocalizeManager::getInstance().initialize();
+        MsgManager::getInstance().init();
+    }
+    platformtest::CloudServices cloud;
+    platformtest::ActivityRecorder activity{floe::JniHelper::SHARE_METHOD, floe::JniHelper::SHARE_SIGNATURE};
+};
+
+TEST_F(ShareTest, TextCarriesTheDefaultLinkUntilAFetchedOneIsActive) {
+    FirebaseManager::initialize();
+    ASSERT_TRUE(cloud.waitForFetch());
+    AdvertiseManager::shareApp();
+
+    cloud.writeRemoteConfig(R"({"DefaultShareLinkAndroid": "https://fetched.example/s"})");
+    FirebaseRemoteConfig::getInstance().reset();
+    FirebaseManager::initialize();
+    ASSERT_TRUE(cloud.waitForFetch());
+    AdvertiseManager::getInstance().shareApp();
+
+    const std::string byDefault = std::string("Play!\r\n") + FirebaseRemoteConfig::DEFAULT_SHARE_LINK_ANDROID;
+    EXPECT_EQ(activity.calls(),
+              (Calls{{"T-hk", "S-hk", byDefault}, {"T-hk", "S-hk", "Play!\r\nhttps://fetched.example/s"}}));
+}
+
+TEST_F(ShareTest, WithoutAnyLinkTheTextHasAnEmptyOneAndTheKeyThenExists) {
+    AdvertiseManager::shareApp(); // the remote configuration never started
+    EXPECT_EQ(activity.calls(), (Calls{{"T-hk", "S-hk", "Play!\r\n"}}));
+    const auto map = FirebaseRemoteConfig::getInstance().getConfigMap();
+    ASSERT_EQ(map.count("DefaultShareLinkAndroid"), 1u);
+    EXPECT_EQ(map.at("DefaultShareLinkAndroid"), "");
+}
+
+TEST_F(ShareTest, FormatCharactersInTheLinkAreCopiedNotInterpreted) {
+    cloud.writeRemoteConfig(R"({"DefaultShareLinkAndroid": "https://x.example/%s%n%d"})");
+    FirebaseManager::initialize();
+    ASSERT_TRUE(cloud.waitForFetch());
+    AdvertiseManager::shareApp();
+    EXPECT_EQ(activity.calls(), (Calls{{"T-hk", "S-hk", "Play!\r\nhttps://x.example/%s%n%d"}}));
+}
+
+TEST_F(ShareTest, WithoutTheActivityMethodSharingDoesNothing) {
+    floe::JniHelper::unregisterStaticMethod(floe::JniHelper::ACTIVITY_CLASS, floe::JniHelper::SHARE_METHOD,
+                                            floe::JniHelper::SHARE_SIGNATURE);
+    EXPECT_NO_THROW(AdvertiseManager::shareApp());
+    EXPECT_TRUE(activity.calls().empty());
+}
+
+// The shipped catalogue has the three texts in both languages, and its share text takes the link
+// at its end, after a line break.
+TEST(ShareShippedTest, ShippedMessagesMakeTheShareTexts) {
+    platformtest::CloudServices cloud;
+    platformtest::ActivityRecorder activity{floe::JniHelper::SHARE_METHOD, floe::JniHelper::SHARE_SIGNATURE};
+    cloud.env.buildShippedDatabase();
+    FirebaseManager::initialize();
+    ASSERT_TRUE(cloud.waitForFetch());
+    const std::string link = FirebaseRemoteConfig::DEFAULT_SHARE_LINK_ANDROID;
+    std::vector<std::string> subjects;
+    for (auto language : {LocalizeManager::CHINESE_HK, LocalizeManager::JAPANESE}) {
+        LocalizeManager::getInstance().changeType(language);
+        MsgManager::getInstance().init();
+        AdvertiseManager::shareApp();
+        const auto call = activity.calls().back();
+        EXPECT_EQ(call[0], "Corvalisse");
+        EXPECT_EQ(call[1], MsgManager::getInstance().getMsg("share_subject"));
+        subjects.push_back(call[1]);
+        ASSERT_GT(call[2].size(), link.size() + 2);
+        EXPECT_EQ(call[2].substr(call[2].size() - link.size() - 2), "\r\n" + link) << call[2];
+        EXPECT_EQ(call[2].find('%'), std::string::npos) << call[2];
+    }
+    EXPECT_NE(subjects[0], subjects[1]) << "each language has its own texts";
+}
+
+} // namespace
