@@ -1,7 +1,6 @@
 #include "Model.h"
 
 #include <algorithm>
-#include <list>
 #include <map>
 #include <stdexcept>
 
@@ -11,6 +10,28 @@ namespace {
 
 constexpr int8_t kEmpty = -1;
 constexpr int8_t kStone = 100;
+
+// The animals waiting for the one in front, in the order they were found. At most one entry per
+// animal, so a fixed array does; erasing keeps the order.
+class WaitList {
+public:
+    bool empty() const { return mSize == 0; }
+    void push_back(int i) { mItems[mSize++] = i; }
+    // Calls visit(i) for each entry in order; an entry is dropped when visit returns true.
+    template <typename Visit> void sweep(Visit visit) {
+        int kept = 0;
+        for (int k = 0; k < mSize; ++k) {
+            if (!visit(mItems[k])) {
+                mItems[kept++] = mItems[k];
+            }
+        }
+        mSize = kept;
+    }
+
+private:
+    std::array<int, kMaxAnimals> mItems{};
+    int mSize = 0;
+};
 
 bool isAnimalCode(int8_t code) {
     return code >= 0 && code < kMaxAnimals;
@@ -133,7 +154,7 @@ void Board::animalsWalk(State& s, Occupancy& occ, int seal) const {
         return;
     }
     std::array<bool, kMaxAnimals> dealt{};
-    std::list<int> waiting;
+    WaitList waiting;
     const auto target = [&](int i) { return neighbor(i, animalFacing(s, occ.at[i])); };
     const auto free = [&](int t) { return t >= 0 && squareOpen(s, t) && occ.at[t] == kEmpty && t != seal; };
     const auto walk = [&](int from, int to) {
@@ -160,19 +181,18 @@ void Board::animalsWalk(State& s, Occupancy& occ, int seal) const {
         }
     }
     while (!waiting.empty()) {
-        for (auto entry = waiting.begin(); entry != waiting.end();) {
-            const int i = *entry;
+        waiting.sweep([&](int i) {
             const int t = target(i);
             if (free(t)) {
                 walk(i, t);
-                entry = waiting.erase(entry);
-            } else if (t > i && isAnimalCode(occ.at[t]) && !dealt[occ.at[t]]) {
-                ++entry;
-            } else {
-                dealt[occ.at[i]] = true;
-                entry = waiting.erase(entry);
+                return true;
             }
-        }
+            if (t > i && isAnimalCode(occ.at[t]) && !dealt[occ.at[t]]) {
+                return false;
+            }
+            dealt[occ.at[i]] = true;
+            return true;
+        });
     }
 }
 
@@ -184,7 +204,7 @@ void Board::animalsTurn(State& s, const Occupancy& occ, int seal) const {
     std::array<bool, kMaxAnimals> dealt{};
     std::array<int, kMaxCells> next;
     next.fill(kUndecided);
-    std::list<int> waiting;
+    WaitList waiting;
     const auto target = [&](int i) { return neighbor(i, animalFacing(s, occ.at[i])); };
     const auto free = [&](int t) { return t >= 0 && squareOpen(s, t) && occ.at[t] == kEmpty && t != seal; };
     const auto turn = [&](int i) {
@@ -221,30 +241,30 @@ void Board::animalsTurn(State& s, const Occupancy& occ, int seal) const {
         }
     }
     while (!waiting.empty()) {
-        for (auto entry = waiting.begin(); entry != waiting.end();) {
-            const int i = *entry;
+        waiting.sweep([&](int i) {
             const int t = target(i);
             if (free(t)) {
-                entry = waiting.erase(entry);
-            } else if (t <= i || !isAnimalCode(occ.at[t])) {
-                turn(i);
-                entry = waiting.erase(entry);
-            } else if (next[t] != kUndecided) {
-                follow(i, t);
-                entry = waiting.erase(entry);
-            } else {
-                ++entry;
+                return true;
             }
-        }
+            if (t <= i || !isAnimalCode(occ.at[t])) {
+                turn(i);
+                return true;
+            }
+            if (next[t] != kUndecided) {
+                follow(i, t);
+                return true;
+            }
+            return false;
+        });
     }
 }
 
 MoveResult Board::apply(State& s, int d) const {
     Occupancy occ;
     occ.at.fill(kEmpty);
-    for (int i = 0; i < cells(); ++i) {
-        if (s.stones.has(i)) {
-            occ.at[i] = kStone;
+    for (int w = 0; w < 2; ++w) {
+        for (uint64_t bits = s.stones.words[w]; bits != 0; bits &= bits - 1) {
+            occ.at[w * 64 + __builtin_ctzll(bits)] = kStone;
         }
     }
     for (int a = 0; a < animalCount(); ++a) {

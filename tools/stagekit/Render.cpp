@@ -172,9 +172,10 @@ void renderContactSheet(const std::vector<StageDef>& stages, const std::string& 
     constexpr int kColumns = 10;
     constexpr int kThumbWidth = 160;
     constexpr int kThumbHeight = 284;
-    // The board area of the screen, without the banners (design y 150-930 of 1136).
-    constexpr int kCropTop = kThumbHeight * 206 / 1136;
-    constexpr int kCropHeight = kThumbHeight * 780 / 1136;
+    // The board area of the screen, without most of the banners (the 8 x 10 board spans design y
+    // 155-925, that is 211-981 from the top of the screen).
+    constexpr int kCropTop = kThumbHeight * 196 / 1136;
+    constexpr int kCropHeight = kThumbHeight * 800 / 1136;
     constexpr int kGap = 6;
     const int rows = (static_cast<int>(stages.size()) + kColumns - 1) / kColumns;
     Canvas canvas(kThumbWidth, kThumbHeight, assetRoot);

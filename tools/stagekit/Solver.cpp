@@ -18,17 +18,20 @@ public:
         if ((mStates.size() + 1) * 2 > mSlots.size()) {
             grow();
         }
-        size_t slot = s.hash() & (mSlots.size() - 1);
+        const uint64_t h = s.hash();
+        size_t slot = h & (mSlots.size() - 1);
         while (mSlots[slot] >= 0) {
-            if (mStates[mSlots[slot]] == s) {
+            const int32_t id = mSlots[slot];
+            if (mHashes[id] == h && mStates[id] == s) {
                 added = false;
-                return mSlots[slot];
+                return id;
             }
             slot = (slot + 1) & (mSlots.size() - 1);
         }
         added = true;
         mSlots[slot] = static_cast<int32_t>(mStates.size());
         mStates.push_back(s);
+        mHashes.push_back(h);
         return mSlots[slot];
     }
 
@@ -40,7 +43,7 @@ private:
             if (id < 0) {
                 continue;
             }
-            size_t slot = mStates[id].hash() & (mSlots.size() - 1);
+            size_t slot = mHashes[id] & (mSlots.size() - 1);
             while (mSlots[slot] >= 0) {
                 slot = (slot + 1) & (mSlots.size() - 1);
             }
@@ -49,6 +52,7 @@ private:
     }
 
     std::vector<State>& mStates;
+    std::vector<uint64_t> mHashes; // by state number
     std::vector<int32_t> mSlots;
 };
 
@@ -159,30 +163,34 @@ SolveResult solve(const Board& board, const SolveLimits& limits) {
     }
     r.states = states.size();
 
+    const auto bestGoalOf = [&](const Paths& p) {
+        int32_t best = -1;
+        for (size_t id = 0; id < states.size(); ++id) {
+            if (goal[id] && p.cost[id] != kInfinite && (best < 0 || p.cost[id] < p.cost[best])) {
+                best = static_cast<int32_t>(id);
+            }
+        }
+        return best;
+    };
     const Paths all = shortestPaths(edges, false);
-    const Paths safe = shortestPaths(edges, true);
-    int64_t best = kInfinite;
-    int32_t bestGoal = -1;
-    int64_t bestSafe = kInfinite;
-    int32_t bestSafeGoal = -1;
-    for (size_t id = 0; id < states.size(); ++id) {
-        if (!goal[id]) {
-            continue;
-        }
-        if (all.cost[id] < best) {
-            best = all.cost[id];
-            bestGoal = static_cast<int32_t>(id);
-        }
-        if (safe.cost[id] < bestSafe) {
-            bestSafe = safe.cost[id];
-            bestSafeGoal = static_cast<int32_t>(id);
-        }
-    }
+    const int32_t bestGoal = bestGoalOf(all);
     if (bestGoal >= 0) {
-        r.optimum = static_cast<int>(best >> kFlickBits);
+        r.optimum = static_cast<int>(all.cost[bestGoal] >> kFlickBits);
         r.solution = pathTo(all, bestGoal);
-        if (bestSafeGoal >= 0 && (bestSafe >> kFlickBits) == *r.optimum) {
-            r.safeSolution = pathTo(safe, bestSafeGoal);
+        // The best path of all is the best safe one when all its moves are safe; otherwise search
+        // again over the safe moves only.
+        bool allSafe = true;
+        for (int32_t id = bestGoal; all.parent[id] >= 0; id = all.parent[id]) {
+            allSafe = allSafe && edges[all.parent[id]][all.parentDir[id]].safe;
+        }
+        if (allSafe) {
+            r.safeSolution = r.solution;
+        } else {
+            const Paths safe = shortestPaths(edges, true);
+            const int32_t bestSafe = bestGoalOf(safe);
+            if (bestSafe >= 0 && (safe.cost[bestSafe] >> kFlickBits) == *r.optimum) {
+                r.safeSolution = pathTo(safe, bestSafe);
+            }
         }
     }
 
@@ -193,12 +201,27 @@ SolveResult solve(const Board& board, const SolveLimits& limits) {
         }
     }
 
-    // Counted moves still needed, by a 0-1 search backwards from every apple.
-    std::vector<std::vector<std::pair<int32_t, bool>>> incoming(states.size());
-    for (size_t id = 0; id < states.size(); ++id) {
-        for (const Edge& e : edges[id]) {
+    // Counted moves still needed, by a 0-1 search backwards from every apple, over the moves turned
+    // round (kept as one array of sources per target).
+    std::vector<uint32_t> firstIn(states.size() + 1, 0);
+    for (const auto& out : edges) {
+        for (const Edge& e : out) {
             if (e.to >= 0) {
-                incoming[e.to].push_back({static_cast<int32_t>(id), e.counted});
+                ++firstIn[e.to + 1];
+            }
+        }
+    }
+    for (size_t id = 0; id < states.size(); ++id) {
+        firstIn[id + 1] += firstIn[id];
+    }
+    std::vector<std::pair<int32_t, bool>> incoming(firstIn.back());
+    {
+        std::vector<uint32_t> fill(firstIn.begin(), firstIn.end() - 1);
+        for (size_t id = 0; id < states.size(); ++id) {
+            for (const Edge& e : edges[id]) {
+                if (e.to >= 0) {
+                    incoming[fill[e.to]++] = {static_cast<int32_t>(id), e.counted};
+                }
             }
         }
     }
@@ -213,7 +236,8 @@ SolveResult solve(const Board& board, const SolveLimits& limits) {
     while (!open.empty()) {
         const int32_t id = open.front();
         open.pop_front();
-        for (const auto& [from, counted] : incoming[id]) {
+        for (uint32_t k = firstIn[id]; k < firstIn[id + 1]; ++k) {
+            const auto [from, counted] = incoming[k];
             const int next = r.distToGoal[id] + (counted ? 1 : 0);
             if (next < r.distToGoal[from]) {
                 r.distToGoal[from] = next;
