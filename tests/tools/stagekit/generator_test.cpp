@@ -87,3 +87,32 @@ TEST(StageScript, RowsReadBackThroughTheGamesBuildUnchanged) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ShippedStages, AreTheGeneratorsOutput) {
+    // Section 1 is quick to make; the other sections come from the same plan and code.
+    stagekit::HeadlessEngine engine(CORVALISSE_ASSETS_DIR);
+    std::vector<std::string> taken;
+    stagekit::PlanOptions options;
+    options.parent = engine.scene();
+    const auto made = stagekit::generateSection(1, taken, options);
+    std::vector<stagekit::StageDef> shipped;
+    for (auto& def : stagekit::loadStages(CORVALISSE_ASSETS_DIR)) {
+        if (def.stage.sectionId == 1) {
+            shipped.push_back(def);
+        }
+    }
+    ASSERT_EQ(made.size(), shipped.size());
+    for (size_t k = 0; k < made.size(); ++k) {
+        const auto& a = made[k];
+        const auto& b = shipped[k];
+        EXPECT_EQ(a.stage.stageId, b.stage.stageId);
+        EXPECT_EQ(a.stage.moveLimit, b.stage.moveLimit) << a.stage.stageId;
+        EXPECT_EQ(a.stage.perfectCount, b.stage.perfectCount) << a.stage.stageId;
+        EXPECT_EQ(canonicalLayout(a), canonicalLayout(b)) << a.stage.stageId;
+        EXPECT_EQ(a.hintDirections(), b.hintDirections()) << a.stage.stageId;
+    }
+}
+
+} // namespace
