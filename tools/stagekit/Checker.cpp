@@ -89,8 +89,8 @@ std::vector<std::string> dataProblems(const StageDef& def) {
     if (def.hints.empty()) {
         out.push_back("no hint rows");
     }
-    for (size_t k = 0; k < def.hints.size(); ++k) {
-        const auto dirs = def.hintDirections();
+    const auto dirs = def.hintDirections();
+    for (size_t k = 0; k < dirs.size(); ++k) {
         if (dirs[k] < 0 || dirs[k] > 3) {
             out.push_back("hint move " + std::to_string(k + 1) + " has direction " + std::to_string(dirs[k]));
         }
@@ -115,13 +115,11 @@ void checkOnRealBoard(const StageDef& def, floe::Node* parent, std::vector<std::
                                ":\n" + board.describe(model.states[played]) + "against\n" + play.describe());
             return;
         }
-        if (play.count() != [&] {
-                int n = 0;
-                for (size_t k = 0; k < played && k < model.moves.size(); ++k) {
-                    n += model.moves[k].counted ? 1 : 0;
-                }
-                return n;
-            }()) {
+        int modelCount = 0;
+        for (size_t k = 0; k < played && k < model.moves.size(); ++k) {
+            modelCount += model.moves[k].counted ? 1 : 0;
+        }
+        if (play.count() != modelCount) {
             problems.push_back("the model and the real board count differently after " +
                                moveName(played - 1, d));
             return;

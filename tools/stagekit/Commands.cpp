@@ -6,11 +6,11 @@
 #include "Render.h"
 #include "StageFile.h"
 #include "StageSource.h"
+#include "engine/core/FileUtils.h"
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <stdexcept>
 #include <thread>
@@ -180,10 +180,9 @@ int defaultJobs() {
     return static_cast<int>(std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
 }
 
+// A script is replaced whole or not at all, so a failed run never leaves half a file behind.
 void writeFile(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) {
+    if (!floe::FileUtils::writeFileAtomically(path.string(), text)) {
         throw std::runtime_error("cannot write " + path.string());
     }
 }
@@ -316,7 +315,8 @@ int runCommand(const std::vector<std::string>& raw) {
             return runSheets(parse(raw, {"assets", "out", "section"}, {}));
         }
     } catch (const std::invalid_argument& e) {
-        std::fprintf(stderr, "stagekit %s: %s\n%s", command.c_str(), e.what(), kUsage);
+        std::fprintf(stderr, "stagekit %s: %s\n(stagekit help lists the commands and options)\n",
+                     command.c_str(), e.what());
         return 2;
     }
     std::fprintf(stderr, "stagekit: unknown command \"%s\"\n%s", command.c_str(), kUsage);

@@ -43,7 +43,6 @@ private:
     void flick(int dir);
     void tick();
     bool resting() const;
-    void decide();
 
     StageDef mDef;
     std::unique_ptr<Field> mField;
@@ -54,8 +53,6 @@ private:
     int mPrevIndex = -1;
     int mCount = 0;
     Result mResult = Result::Playing;
-    bool mDecided = false;
-    bool mClearPending = false;
 };
 
 // Any real board (a play's or a hint replay's) in the model's text form.
