@@ -1,9 +1,9 @@
-// corvalisse: the desktop program. Until the game's application object lands, it runs the host's
-// demo scene.
+// corvalisse: the desktop program. Opens the window (or an offscreen one), makes the game's
+// application object through the same start hook a phone calls, and runs it.
 
 #include "CommandLine.h"
-#include "DemoApplication.h"
 #include "DesktopHost.h"
+#include "app/NativeStart.h"
 
 #include <cstdio>
 #include <string>
@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "corvalisse: %s\n", error.c_str());
         return 1;
     }
-    desktop::DemoApplication app;
+    // No Java environment on desktop.
+    GameApplication& app = startNativeApplication(nullptr);
     return host.run(app);
 }

@@ -44,14 +44,23 @@ AudioManager::~AudioManager() {
 
 void AudioManager::initialize(std::function<void()> callback) {
     onPreloaded = std::move(callback);
+    // The callback waits for ten completions of these preloads, not of an earlier round.
+    preloadCount = 0;
     for (int type = 0; type < kFileCount; ++type) {
-        engine().preload(kFilePaths[type], [this](bool ok) { onPreloadFinished(ok); });
+        engine().preload(kFilePaths[type], [this, type](bool ok) { onPreloadFinished(ok, type); });
     }
 }
 
-void AudioManager::onPreloadFinished(bool ok) {
+void AudioManager::setPreloadFailureHandler(std::function<void(const char* path)> handler) {
+    onPreloadFailed = std::move(handler);
+}
+
+void AudioManager::onPreloadFinished(bool ok, int type) {
     if (!ok) {
-        return; // a missing or broken file: start-up waits for good
+        // A missing or broken file: not counted, so start-up never goes on; whoever started it hears why.
+        if (onPreloadFailed)
+            onPreloadFailed(kFilePaths[type]);
+        return;
     }
     const int before = preloadCount++;
     if (before >= kFileCount - 1 && onPreloaded) {

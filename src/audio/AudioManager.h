@@ -30,9 +30,13 @@ public:
     AudioManager(const AudioManager&) = delete;
     AudioManager& operator=(const AudioManager&) = delete;
 
-    // Keeps the callback (dropping any earlier one) and preloads all ten files in type order. The
-    // callback runs on the tenth successful completion; failed preloads are not counted.
+    // Keeps the callback (dropping any earlier one), starts counting from zero and preloads all ten
+    // files in type order. The callback runs on the tenth successful completion; failed preloads
+    // are not counted.
     void initialize(std::function<void()> callback);
+    // Called once for every preload that fails, with the file's asset path. Such a file means a
+    // broken install: the callback of initialize() will never run, so the start-up has to say so.
+    void setPreloadFailureHandler(std::function<void(const char* path)> handler);
 
     // The asset path of a sound; throws 1 for a type that names no file.
     static const char* getFilePath(eAUDIO_TYPE type);
@@ -56,9 +60,10 @@ public:
     int getPreloadCount() const { return preloadCount; }
 
 private:
-    void onPreloadFinished(bool ok);
+    void onPreloadFinished(bool ok, int type);
 
     std::function<void()> onPreloaded;
+    std::function<void(const char*)> onPreloadFailed;
     int preloadCount = 0;
     eAUDIO_TYPE currentBgm = AUDIO_NONE;
     int bgmAudioId = -1;

@@ -6,6 +6,7 @@
 #include "engine/event/EventListenerTouch.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scale9Sprite.h"
+#include "ui/Mask.h"
 #include "ui/Util.h"
 
 #include <cstdio>
@@ -30,6 +31,7 @@ constexpr float kPopOvershoot = 0.04f;
 constexpr float kSettleDuration = 0.2f;
 constexpr float kPopStartScale = 0.1f;
 constexpr float kShrinkDuration = 0.25f;
+constexpr int kHideBlockerZ = 1000;
 } // namespace
 
 bool Dialog::init() {
@@ -85,6 +87,7 @@ bool Dialog::init() {
 }
 
 void Dialog::show() {
+    unblockButtons();
     setVisible(true);
     _body->setScale(kPopStartScale);
     _body->runAction(floe::Sequence::create(floe::ScaleTo::create(kPopDuration, _scale + kPopOvershoot),
@@ -93,6 +96,12 @@ void Dialog::show() {
 
 void Dialog::hide(std::function<void()> done) {
     _hideEvent = std::move(done);
+    if (!_hideBlocker) {
+        // In front of the buttons, so it takes their touches first.
+        _hideBlocker = Mask::create();
+        _hideBlocker->setPosition(0, 0);
+        addChild(_hideBlocker, kHideBlockerZ);
+    }
     _body->runAction(floe::Sequence::create(floe::ScaleTo::create(kShrinkDuration, 0.0f),
                                             floe::CallFunc::create([this] { finishHide(); })));
 }
@@ -100,8 +109,16 @@ void Dialog::hide(std::function<void()> done) {
 void Dialog::finishHide() {
     // The callable may remove (and so release) this dialog, or hand it a new hide callable.
     floe::RefPtr<Dialog> keepAlive(this);
+    unblockButtons();
     setVisible(false);
     auto hidden = _hideEvent;
     if (hidden)
         hidden();
+}
+
+void Dialog::unblockButtons() {
+    if (_hideBlocker) {
+        _hideBlocker->removeFromParent();
+        _hideBlocker = nullptr;
+    }
 }

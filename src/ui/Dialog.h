@@ -22,7 +22,8 @@ public:
     // Makes the dialog visible and pops its panel in.
     virtual void show();
     // Shrinks the panel away, then hides the dialog and runs `done` (when set). The dialog stays in
-    // the scene; owners that want it gone remove it in `done`.
+    // the scene; owners that want it gone remove it in `done`. Its buttons take no taps while it
+    // shrinks: a late click would act on whatever the owner shows next.
     void hide(std::function<void()> done);
 
     virtual Area getContentAreaNode() = 0;
@@ -42,4 +43,7 @@ protected:
 
 private:
     void finishHide();
+    void unblockButtons();
+
+    floe::Node* _hideBlocker = nullptr; // a child while the panel shrinks
 };

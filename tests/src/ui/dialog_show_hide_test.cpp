@@ -124,7 +124,7 @@ TEST_F(DialogShowHideTest, ASecondTapOnCloseWhileTheAlertShrinksLeavesTheScreenU
     // The button is still on screen while the panel shrinks.
     const floe::Vec2 button = dialog->getBody()->getChildren().at(2)->convertToWorldSpace(floe::Vec2());
     tap(button.x, button.y);
-    EXPECT_EQ(scene->getChildrenCount(), 3u) << "the second tap reached the button: its mask is up";
+    EXPECT_EQ(scene->getChildrenCount(), 2u) << "the shrinking dialog keeps the second tap from its button";
     frames(60);
     EXPECT_EQ(closed, 1) << "the dialog went before the second bounce ended";
     EXPECT_EQ(scene->getChildrenCount(), 1u) << "no click mask is left behind";
@@ -145,6 +145,32 @@ TEST_F(DialogShowHideTest, AnAlertWithoutAutoCloseStaysUntilItsOwnerHidesIt) {
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FLOAT_EQ(dialog->getBody()->getScale(), 1.0f);
     EXPECT_EQ(dialog->getParent(), scene);
+}
+
+TEST_F(DialogShowHideTest, AButtonTappedAgainWhileTheDialogShrinksDoesNothing) {
+    // A second click would land after the hide, on whatever the owner shows next.
+    int closed = 0;
+    AlertDialog* dialog = nullptr;
+    dialog = AlertDialog::create("abc", [&] {
+        ++closed;
+        dialog->hide(nullptr);
+    });
+    scene->addChild(dialog, 10);
+    dialog->show();
+    frames(27);
+    tapButton(320);
+    ASSERT_EQ(closed, 1);
+    tap(320, kButtonY);
+    frames(60);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(underClicks, 0);
+
+    // Shown again, its buttons work again.
+    dialog->show();
+    frames(27);
+    tapButton(320);
+    EXPECT_EQ(closed, 2);
 }
 
 TEST_F(DialogShowHideTest, AnOwnerThatHidesAndRemovesTheAlertInItsCallbacks) {

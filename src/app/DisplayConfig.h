@@ -1,0 +1,41 @@
+#pragma once
+// The screen the game is drawn for: one 640 x 1136 design space on every device, fitted by height
+// on screens relatively wider than that and shown whole with bars on the others, and the content
+// scale bands of the pictures (all drawn at the one design size, so the factor is always 1).
+
+#include "engine/base/Geometry.h"
+#include "engine/core/ResolutionPolicy.h"
+
+namespace DisplayConfig {
+
+inline const floe::Size DESIGN_RESOLUTION{640, 1136};
+inline const floe::Size SMALL_RESOURCE_SIZE{640, 1136};
+inline const floe::Size MEDIUM_RESOURCE_SIZE{640, 1136};
+inline const floe::Size LARGE_RESOURCE_SIZE{640, 1136};
+
+constexpr const char* WINDOW_TITLE = "Corvalisse";
+constexpr float FRAME_INTERVAL = 1.0f / 60.0f;
+
+// The colour, depth and stencil bits and the multisampling asked of the drawing surface.
+struct GLContextAttrs {
+    int redBits = 8;
+    int greenBits = 8;
+    int blueBits = 8;
+    int alphaBits = 8;
+    int depthBits = 24;
+    int stencilBits = 8;
+    int multisamplingCount = 0;
+};
+
+// Fixed height when the frame is strictly wider (relative to its height) than the design, show-all
+// otherwise: a screen of exactly 640:1136 shows all.
+floe::ResolutionPolicy chooseResolutionPolicy(const floe::Size& frameSize);
+
+// The resource band of the frame height and its factor: the smaller of band height / 1136 and
+// band width / 640.
+float chooseContentScaleFactor(float frameHeight);
+
+// Sets the design resolution and content scale factor of the director for its current frame size.
+void apply();
+
+} // namespace DisplayConfig

@@ -1,0 +1,81 @@
+#include "app/GameApplication.h"
+
+#include "app/SceneSplash.h"
+#include "app/StartupErrorLayer.h"
+#include "audio/AudioManager.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
+#include "localize/LocalizeManager.h"
+#include "platform/FirebaseManager.h"
+
+#include <cstdio>
+
+namespace {
+// The sound manager may outlive the object that started the preloads (a replaced application, a
+// test): its callbacks reach whichever application object is alive when they run.
+GameApplication* currentApplication() {
+    return dynamic_cast<GameApplication*>(floe::Application::getInstance());
+}
+} // namespace
+
+GameApplication::GameApplication() = default;
+GameApplication::~GameApplication() = default;
+
+DisplayConfig::GLContextAttrs GameApplication::initGLContextAttrs() {
+    return DisplayConfig::GLContextAttrs{};
+}
+
+bool GameApplication::applicationDidFinishLaunching() {
+    floe::Director& director = floe::Director::getInstance();
+    // The window (our "GL view") belongs to the host, which has opened it titled
+    // DisplayConfig::WINDOW_TITLE and told the director its size in pixels before launching us.
+    director.setAnimationInterval(DisplayConfig::FRAME_INTERVAL);
+    DisplayConfig::apply();
+
+    // The language first: every text made from here on is in it.
+    LocalizeManager::getInstance().initialize();
+
+    AudioManager& audio = AudioManager::getInstance();
+    audio.setPreloadFailureHandler([](const char* path) {
+        if (GameApplication* app = currentApplication())
+            app->onSoundPreloadFailed(path);
+    });
+    // The screen stays empty until the last sound is ready.
+    audio.initialize([] {
+        if (GameApplication* app = currentApplication())
+            app->onAllSoundsPreloaded();
+    });
+    return true;
+}
+
+void GameApplication::onAllSoundsPreloaded() {
+    std::fprintf(stderr, "init firebase\n");
+    FirebaseManager::getInstance();
+    FirebaseManager::initialize();
+    floe::Director::getInstance().runWithScene(SceneSplash::createScene());
+}
+
+void GameApplication::onSoundPreloadFailed(const std::string& assetPath) {
+    std::fprintf(stderr,
+                 "corvalisse: cannot start: the sound \"%s\" is missing or cannot be decoded; "
+                 "the install is broken\n",
+                 assetPath.c_str());
+    if (!_startupError) {
+        floe::Scene* scene = StartupErrorLayer::createScene();
+        _startupError =
+            static_cast<StartupErrorLayer*>(scene->getChildren().empty() ? nullptr : scene->getChildren()[0]);
+        floe::Director::getInstance().runWithScene(scene);
+    }
+    if (_startupError)
+        _startupError->addBrokenFile(assetPath);
+}
+
+void GameApplication::applicationDidEnterBackground() {
+    floe::Director::getInstance().stopAnimation();
+    AudioManager::getInstance().pauseAll();
+}
+
+void GameApplication::applicationWillEnterForeground() {
+    floe::Director::getInstance().startAnimation();
+    AudioManager::getInstance().resumeAll();
+}

@@ -1,0 +1,48 @@
+#include "app/SceneSplash.h"
+
+#include "app/SceneTitle.h"
+#include "engine/action/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+constexpr const char* kSplashPicture = "image/splash/Splash-2436h.png";
+}
+
+floe::Scene* SceneSplash::createScene() {
+    floe::Scene* scene = floe::Scene::create();
+    if (SceneSplash* layer = create())
+        scene->addChild(layer);
+    return scene;
+}
+
+SceneSplash* SceneSplash::create() {
+    auto* layer = new SceneSplash();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool SceneSplash::init() {
+    if (!floe::Layer::init())
+        return false;
+    const floe::Size visible = floe::Director::getInstance().getVisibleSize();
+    // A missing picture leaves an empty splash; the title still follows.
+    if (floe::Sprite* picture = floe::Sprite::create(kSplashPicture)) {
+        picture->setPosition(floe::Vec2(visible.width * 0.5f, visible.height * 0.5f));
+        picture->setOpacity(0);
+        picture->runAction(floe::FadeIn::create(kFadeInDuration));
+        addChild(picture, 0);
+    }
+    return true;
+}
+
+void SceneSplash::onEnter() {
+    floe::Layer::onEnter();
+    scheduleOnce([](float) { floe::Director::getInstance().replaceScene(SceneTitle::createScene()); },
+                 kShowDuration, "splash_to_title");
+}

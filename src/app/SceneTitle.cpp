@@ -1,0 +1,274 @@
+#include "app/SceneTitle.h"
+
+#include "app/SceneUtil.h"
+#include "audio/AudioManager.h"
+#include "data/AppDataMaker.h"
+#include "data/ItemUserData.h"
+#include "data/SqlText.h"
+#include "data/UserManager.h"
+#include "engine/action/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "jni/UrlOpener.h"
+#include "localize/MsgManager.h"
+#include "platform/AdvertiseManager.h"
+#include "platform/FirebaseManager.h"
+#include "platform/FirebaseRemoteConfig.h"
+#include "stage_select/SceneStageSelect.h"
+#include "ui/Mask.h"
+#include "ui/TouchLayer.h"
+#include "ui/TouchSprite.h"
+#include "ui/Util.h"
+
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <thread>
+
+namespace {
+
+const floe::Color4B kTextColor(3, 120, 180, 255);
+constexpr int kTapLabelSize = 50;
+constexpr int kLoadingLabelSize = 36;
+constexpr float kTapLabelY = 270;
+constexpr float kLoadingLabelY = 266;
+constexpr float kButtonY = 175;
+constexpr float kButtonOffset = 82 + 15;
+constexpr float kButtonScale = 1.2f;
+constexpr int kMaskZOrder = 100;
+constexpr int kFramesPerDot = 60;
+
+const char* const kLoadingTexts[] = {"Loading", "Loading.", "Loading..", "Loading..."};
+
+// Runs fn on the main thread in a coming frame, unless the layer behind the token is gone by then.
+void postToTitle(const std::weak_ptr<char>& token, std::function<void()> fn) {
+    floe::Director::getInstance().getScheduler().performFunctionInMainThread([token, fn = std::move(fn)] {
+        if (!token.expired())
+            fn();
+    });
+}
+
+} // namespace
+
+floe::Scene* SceneTitle::createScene() {
+    floe::Scene* scene = floe::Scene::create();
+    if (SceneTitle* layer = create())
+        scene->addChild(layer);
+    return scene;
+}
+
+SceneTitle* SceneTitle::create() {
+    auto* layer = new SceneTitle();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+SceneTitle::~SceneTitle() = default;
+
+bool SceneTitle::init() {
+    if (!floe::Layer::init())
+        return false;
+
+    // Coming back from the stage select, its music (the same track) goes on without a restart.
+    AudioManager& audio = AudioManager::getInstance();
+    if (audio.getCurrentBgm() != AudioManager::BGM_TITLE)
+        audio.playBgm(AudioManager::BGM_TITLE);
+
+    scheduleUpdate();
+
+    const floe::Size visible = Util::getDisplayVisibleSize();
+    const floe::Vec2 centre = Util::getDisplayCenterPos();
+    LocalizeManager& localize = LocalizeManager::getInstance();
+
+    if (floe::Sprite* title = floe::Sprite::create(
+            localize.makeImageFileName("image/title/title.png", LocalizeManager::UNDECIDED))) {
+        title->setPosition(centre);
+        addChild(title);
+    }
+
+    _tapLabel = localize.makeLabel("", kTapLabelSize, LocalizeManager::FONT);
+    if (_tapLabel) {
+        _tapLabel->setTextColor(kTextColor);
+        _tapLabel->setPosition(centre.x, kTapLabelY);
+        _tapLabel->setVisible(false);
+        _tapLabel->runAction(floe::RepeatForever::create(floe::Sequence::create(
+            floe::FadeIn::create(0.4f), floe::DelayTime::create(0.8f), floe::FadeOut::create(0.4f))));
+        addChild(_tapLabel);
+    }
+
+    _loadingText = kLoadingTexts[0];
+    _loadingLabel = localize.makeLabel("Loading  0 / 0", kLoadingLabelSize, LocalizeManager::FONT);
+    if (_loadingLabel) {
+        _loadingLabel->setTextColor(kTextColor);
+        _loadingLabel->setPosition(centre.x, kLoadingLabelY);
+        _loadingLabel->setVisible(false);
+        addChild(_loadingLabel);
+    }
+
+    _touchLayer = TouchLayer::create(visible, floe::Vec2(0.5f, 0.5f), false);
+    if (_touchLayer) {
+        _touchLayer->setPosition(centre);
+        _touchLayer->addClickEvent([this](TouchNode*) { onTapToStart(); });
+        addChild(_touchLayer);
+    }
+
+    _shareButton = TouchSprite::create(
+        localize.makeImageFileName("image/title/btn_share_android.png", LocalizeManager::UNDECIDED), true);
+    if (_shareButton) {
+        _shareButton->addClickEvent([this](TouchNode*) { onShare(); });
+        _shareButton->setScale(kButtonScale);
+        // Alone, it stands where the pair would be centred.
+        _shareButton->setPosition(visible.width * 0.5f, kButtonY);
+        addChild(_shareButton);
+    }
+
+    if (localize.getLocalizeType() == LocalizeManager::CHINESE_HK) {
+        _privacyButton = TouchSprite::create(
+            localize.makeImageFileName("image/title/btn_privacy_policy.png", LocalizeManager::UNDECIDED),
+            true);
+        if (_privacyButton) {
+            _privacyButton->setPosition(visible.width * 0.5f + kButtonOffset, kButtonY);
+            _privacyButton->addClickEvent([this](TouchNode*) { onPrivacyPolicy(); });
+            _privacyButton->setScale(kButtonScale);
+            addChild(_privacyButton);
+        }
+        if (_shareButton)
+            _shareButton->setPosition(visible.width * 0.5f - kButtonOffset, kButtonY);
+    }
+
+    // Nothing reacts before the entry transition is over.
+    _mask = Mask::create();
+    if (_mask)
+        addChild(_mask, kMaskZOrder);
+    return true;
+}
+
+void SceneTitle::onEnterTransitionDidFinish() {
+    floe::Layer::onEnterTransitionDidFinish();
+    if (AppDataMaker::check()) {
+        MsgManager::getInstance().init();
+        if (_tapLabel) {
+            _tapLabel->setString(MsgManager::getInstance().getMsg("tap_to_start"));
+            _tapLabel->setVisible(true);
+        }
+    } else {
+        startDatabaseBuild();
+    }
+    if (_mask) {
+        _mask->removeFromParent();
+        _mask = nullptr;
+    }
+}
+
+void SceneTitle::startDatabaseBuild() {
+    const std::weak_ptr<char> token = _aliveToken;
+    // The worker is the only user of the database and the settings until it reports its last step;
+    // it reaches this layer only through the main thread's queue.
+    std::thread([this, token] {
+        try {
+            AppDataMaker::make(
+                [this, token](int total) { postToTitle(token, [this, total] { prepareDownload(total); }); },
+                [this, token] {
+                    postToTitle(token, [this] {
+                        completeOneDownload();
+                        if (_doneCount == _totalCount)
+                            completeAllDownload();
+                    });
+                });
+        } catch (...) {
+            std::fprintf(stderr,
+                         "corvalisse: the game data could not be built from the scripts of the install\n");
+            postToTitle(token, [this] { onBuildFailed(); });
+        }
+    }).detach();
+    if (_tapLabel)
+        _tapLabel->setVisible(false);
+    if (_loadingLabel)
+        _loadingLabel->setVisible(true);
+    _state = BUILDING;
+}
+
+void SceneTitle::onBuildFailed() {
+    // The title stays in the loading state: with an incomplete database nothing further can work.
+    // What was committed stays; the next start builds the rest.
+    unscheduleUpdate();
+    if (_loadingLabel)
+        _loadingLabel->setString("Loading failed. Please restart the game.");
+}
+
+void SceneTitle::update(float dt) {
+    floe::Layer::update(dt);
+    if (_state != BUILDING)
+        return;
+    _loadingText = kLoadingTexts[(_frameCount / kFramesPerDot) % 4];
+    updateLoadingLabel();
+    _frameCount += 1;
+}
+
+void SceneTitle::prepareDownload(int total) {
+    _totalCount = total;
+    updateLoadingLabel();
+}
+
+void SceneTitle::completeOneDownload() {
+    _doneCount += 1;
+    updateLoadingLabel();
+}
+
+void SceneTitle::completeAllDownload() {
+    runAction(floe::Sequence::create(floe::DelayTime::create(kReadyDelay), floe::CallFunc::create([this] {
+                                         if (_loadingLabel)
+                                             _loadingLabel->setVisible(false);
+                                         // The catalogue lives in the database, complete only now.
+                                         MsgManager::getInstance().init();
+                                         if (_tapLabel) {
+                                             _tapLabel->setString(
+                                                 MsgManager::getInstance().getMsg("tap_to_start"));
+                                             _tapLabel->setVisible(true);
+                                         }
+                                         _state = BUILT;
+                                     })));
+}
+
+void SceneTitle::updateLoadingLabel() {
+    if (_loadingLabel)
+        _loadingLabel->setString(
+            SqlText::format("%s  %d / %d", _loadingText.c_str(), _doneCount, _totalCount));
+}
+
+void SceneTitle::onTapToStart() {
+    if (_state == BUILDING)
+        return;
+    replaceToStageSelect();
+    // A second tap finds nothing to press.
+    if (_touchLayer) {
+        _touchLayer->removeFromParent();
+        _touchLayer = nullptr;
+    }
+}
+
+void SceneTitle::replaceToStageSelect() {
+    UserManager::getInstance().init(UserManager::Data{ItemUserData::selectItemUserMap()});
+    SceneUtil::replaceScene(SceneStageSelect::createScene());
+    _state = LEAVING;
+}
+
+void SceneTitle::onShare() {
+    if (_state == BUILDING)
+        return;
+    FirebaseManager::LogEvent(FirebaseManager::Share);
+    AdvertiseManager::shareApp();
+}
+
+void SceneTitle::onPrivacyPolicy() {
+    if (_state == BUILDING)
+        return;
+    floe::UrlOpener::openURL(
+        FirebaseRemoteConfig::getInstance().getValue(FirebaseRemoteConfig::KEY_PRIVACY_POLICY_LINK));
+}

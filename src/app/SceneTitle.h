@@ -1,0 +1,83 @@
+#pragma once
+// The title: makes sure the game database is complete (building it on a worker thread with a
+// loading counter when it is not), then waits for a tap anywhere to enter the stage select. Also
+// offers sharing and, in Hong Kong Chinese, the privacy policy.
+
+#include "engine/scene/Layer.h"
+#include "localize/LocalizeManager.h"
+
+#include <memory>
+#include <string>
+
+namespace floe {
+class Scene;
+}
+class Mask;
+class TouchLayer;
+class TouchSprite;
+
+class SceneTitle : public floe::Layer {
+public:
+    enum eSTATE {
+        READY = 0,    // nothing to build (initial)
+        BUILDING = 1, // the database build is running
+        BUILT = 2,    // ready after a build
+        LEAVING = 3,  // on the way to the stage select
+    };
+
+    // The loading label lingers this long at n / n before the tap label takes its place.
+    static constexpr float kReadyDelay = 0.2f;
+
+    static floe::Scene* createScene();
+    static SceneTitle* create();
+    ~SceneTitle() override;
+
+    bool init() override;
+    void onEnterTransitionDidFinish() override;
+    void update(float dt) override;
+
+    void prepareDownload(int total);
+    void completeOneDownload();
+    void completeAllDownload();
+    void updateLoadingLabel();
+    void replaceToStageSelect();
+
+    int getState() const { return _state; }
+    int getFrameCount() const { return _frameCount; }
+    int getDoneCount() const { return _doneCount; }
+    int getTotalCount() const { return _totalCount; }
+    const std::string& getLoadingText() const { return _loadingText; }
+    LocalizeManager::LocalizeLabel* getTapLabel() const { return _tapLabel; }
+    LocalizeManager::LocalizeLabel* getLoadingLabel() const { return _loadingLabel; }
+    // nullptr once removed.
+    Mask* getMask() const { return _mask; }
+    TouchLayer* getTouchLayer() const { return _touchLayer; }
+    TouchSprite* getShareButton() const { return _shareButton; }
+    // nullptr outside Hong Kong Chinese.
+    TouchSprite* getPrivacyButton() const { return _privacyButton; }
+
+protected:
+    SceneTitle() = default;
+
+private:
+    void startDatabaseBuild();
+    void onBuildFailed();
+    void onTapToStart();
+    void onShare();
+    void onPrivacyPolicy();
+
+    int _state = READY;
+    int _frameCount = 0;
+    int _doneCount = 0;
+    int _totalCount = 0;
+    std::string _loadingText = "Loading";
+    LocalizeManager::LocalizeLabel* _tapLabel = nullptr;
+    LocalizeManager::LocalizeLabel* _loadingLabel = nullptr;
+    Mask* _mask = nullptr;
+    TouchLayer* _touchLayer = nullptr;
+    TouchSprite* _shareButton = nullptr;
+    TouchSprite* _privacyButton = nullptr;
+    // The build's progress reaches the main thread after this layer may be gone (the build keeps
+    // running whatever happens to the scene): posted functions check the token first.
+    std::shared_ptr<char> _aliveToken = std::make_shared<char>();
+};

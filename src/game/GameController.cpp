@@ -1,0 +1,519 @@
+#include "game/GameController.h"
+
+#include "app/SceneUtil.h"
+#include "audio/AudioManager.h"
+#include "data/UserDefaultManager.h"
+#include "engine/event/Touch.h"
+#include "engine/scene/Node.h"
+#include "game/EffectClear.h"
+#include "game/EffectFail.h"
+#include "game/Hint.h"
+#include "game/SceneGameMain.h"
+#include "game/StageResult.h"
+#include "game/UiButtons.h"
+#include "game/UiMenu.h"
+#include "game/UiPuzzle.h"
+#include "platform/AnalyticsManager.h"
+#include "platform/FirebaseManager.h"
+#include "puzzle/Character.h"
+#include "puzzle/Field.h"
+#include "puzzle/GameCalculator.h"
+#include "puzzle/PuzzleSound.h"
+#include "stage_select/SceneStageSelect.h"
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <thread>
+
+namespace {
+
+// Z-orders on the board node and on the game layer.
+constexpr int kZField = 0;
+constexpr int kZSeal = 1;
+constexpr int kZCounter = 2;
+constexpr int kZButtons = 3;
+constexpr int kZMenu = 4;
+constexpr int kZFailEffect = 5;
+constexpr int kZClearEffect = 6;
+constexpr int kZHint = 7;
+
+StageData::eSQUARE_TYPE squareKind(int type) {
+    return type >= StageData::GOAL && type <= StageData::JUMP ? StageData::eSQUARE_TYPE(type)
+                                                              : StageData::NORMAL;
+}
+
+StageData::eBARRICADE_TYPE barricadeKind(int type) {
+    return type == StageData::CRAP || type == StageData::ANIMAL ? StageData::eBARRICADE_TYPE(type)
+                                                                : StageData::EMPTY;
+}
+
+} // namespace
+
+GameController::GameController(Data data, floe::Node* layer, floe::Node* boardNode)
+    : _data(std::move(data)), _layer(layer), _boardNode(boardNode) {
+    _prevIndex = -1;
+
+    EffectClear::Events clearEvents;
+    clearEvents.next = [this] { playGameNext(); };
+    clearEvents.again = [this] { playGameAgain(); };
+    clearEvents.exit = [this] { exitGame(); };
+    EffectFail::Events failEvents;
+    failEvents.again = [this] { playGameAgain(); };
+    failEvents.hint = [this] { onFailHint(); };
+    failEvents.exit = [this] { exitGame(); };
+    UiButtons::Events buttonEvents;
+    buttonEvents.menu = [this] { showMenu(); };
+    buttonEvents.hint = [this] { showHint(); };
+    UiMenu::Events menuEvents;
+    menuEvents.exit = [this] { exitGame(); };
+    menuEvents.again = [this] { playGameAgain(); };
+    menuEvents.closed = [this] { closedDialog(); };
+    Hint::Events hintEvents;
+    hintEvents.finished = [this](bool shown) { onHintFinished(shown); };
+
+    StageData::Stage& stage = _data.stage;
+    _effectClear = new EffectClear(clearEvents);
+    _effectFail = new EffectFail(failEvents);
+    _field = new Field(stage, _data.squares, _data.barricades, false);
+    _character = new Character(GameCalculator::xyToIndex(stage.startX, stage.startY));
+    UiPuzzle::Data puzzleData;
+    puzzleData.section = _data.section;
+    puzzleData.stage = stage;
+    puzzleData.cleared = _data.stageUser.status > StageUserData::OPEN;
+    _uiPuzzle = new UiPuzzle(puzzleData);
+    _uiButtons = new UiButtons(buttonEvents);
+    _uiMenu = new UiMenu(_data.section.nameKey, stage.stageNo, menuEvents);
+    _hint = new Hint(stage, _data.squares, _data.barricades, hintEvents);
+
+    _boardNode->addChild(_effectClear->getEffectNode(), kZClearEffect);
+    _boardNode->addChild(_effectFail->getNode(), kZFailEffect);
+    _boardNode->addChild(_field->getNode(), kZField);
+    _boardNode->addChild(_character->getNode(), kZSeal);
+    _boardNode->addChild(_uiPuzzle->getNode(), kZCounter);
+    _layer->addChild(_effectClear->getDialogNode(), kZClearEffect);
+    _layer->addChild(_uiButtons->getNode(), kZButtons);
+    _layer->addChild(_uiMenu->getNode(), kZMenu);
+    _layer->addChild(_hint->getNode(), kZHint);
+
+    _prevIndex = GameCalculator::xyToIndex(stage.startX, stage.startY);
+    _state = PREPARE;
+}
+
+GameController::~GameController() {
+    delete _effectClear;
+    delete _effectFail;
+    delete _field;
+    delete _character;
+    delete _uiPuzzle;
+    delete _uiButtons;
+    delete _uiMenu;
+    delete _hint;
+}
+
+int GameController::sealIndex() const {
+    return _character->getNowIndex();
+}
+
+bool GameController::sealOnGoal() const {
+    return _field->isSquare(sealIndex(), StageData::GOAL);
+}
+
+bool GameController::canFlick() const {
+    return _character->isState(Character::STOP);
+}
+
+// --- ticks -------------------------------------------------------------------------------------
+
+void GameController::update() {
+    switch (_state) {
+    case PREPARE:
+        processPrepare();
+        break;
+    case START:
+        processStart();
+        break;
+    case NORMAL:
+        processNormal();
+        break;
+    case RESULT:
+        processResult();
+        break;
+    case END:
+        processEnd();
+        break;
+    case PAUSE:
+        break;
+    }
+}
+
+void GameController::processStart() {
+    _character->update();
+    if (_character->isState(Character::START))
+        return;
+
+    _character->changeNowOnSquare(_field->getSquareType(sealIndex()));
+    _field->prepareFirstMove();
+    _touchActive = false;
+    _state = NORMAL;
+
+    UserDefaultManager& settings = UserDefaultManager::getInstance();
+    if (!settings.getBool(UserDefaultManager::TUTORIAL_DONE)) {
+        _uiMenu->showTutorial1();
+        return;
+    }
+    showNewKindTutorial();
+}
+
+// The kinds of this stage the player has never had explained. The flags are written at once, before
+// the tutorial is seen, so each kind is explained only once.
+void GameController::showNewKindTutorial() {
+    UserDefaultManager& settings = UserDefaultManager::getInstance();
+    std::set<StageData::eSQUARE_TYPE> newSquares;
+    std::set<StageData::eSQUARE_TYPE> seenSquares;
+    for (const StageData::StageSquare& row : _data.squares) {
+        const StageData::eSQUARE_TYPE kind = squareKind(row.type);
+        if (!seenSquares.insert(kind).second || !_uiMenu->isTutorialTargetSquare(kind))
+            continue;
+        const std::string suffix = std::to_string(int(kind));
+        if (!settings.getBool(UserDefaultManager::SQUARE_TUTORIAL_SHOWN, suffix)) {
+            settings.setBool(UserDefaultManager::SQUARE_TUTORIAL_SHOWN, suffix, true);
+            newSquares.insert(kind);
+        }
+    }
+    std::set<StageData::eBARRICADE_TYPE> newBarricades;
+    std::set<StageData::eBARRICADE_TYPE> seenBarricades;
+    for (const StageData::StageBarricade& row : _data.barricades) {
+        const StageData::eBARRICADE_TYPE kind = barricadeKind(row.type);
+        if (!seenBarricades.insert(kind).second || !_uiMenu->isTutorialTargetBarricade(kind))
+            continue;
+        const std::string suffix = std::to_string(int(kind));
+        if (!settings.getBool(UserDefaultManager::BARRICADE_TUTORIAL_SHOWN, suffix)) {
+            settings.setBool(UserDefaultManager::BARRICADE_TUTORIAL_SHOWN, suffix, true);
+            newBarricades.insert(kind);
+        }
+    }
+    if (!newSquares.empty() || !newBarricades.empty())
+        _uiMenu->showTutorial2(newSquares, newBarricades);
+}
+
+void GameController::processNormal() {
+    const int i = sealIndex();
+    _character->changeNowOnSquare(_field->getSquareType(i));
+
+    switch (_character->getState()) {
+    case Character::MOVE:
+        _needPrepareNextMove = true;
+        // A move counts once the slide has passed over a square that is not ground.
+        if (!_slipPending)
+            _slipPending = _field->isSlipSquare(i);
+        _character->update();
+        if (_character->isState(Character::STOP)) {
+            // The seal has reached the centre of square i: go on, jump or stop here.
+            if (_field->isSquare(i, StageData::GOAL)) {
+                if (_slipPending)
+                    _uiPuzzle->addSlipCount();
+                _needPrepareNextMove = _slipPending = false;
+                changeState(RESULT);
+            } else if (_field->isSquare(i, StageData::JUMP)) {
+                const int j = _field->getJumpIndex(i, _flickDirection);
+                _character->startJump(GameCalculator::indexToPosition(j));
+                _field->jump(j, i);
+            } else if (!_field->isStop(i) && _field->canMoveTo(i, _flickDirection)) {
+                _character->startMove(_field->getSlipToPosition(i, _flickDirection));
+                _field->moved(i);
+            } else {
+                if (_field->isSlipSquare(i) && !_field->canMoveTo(i, _flickDirection))
+                    PuzzleSound::play(AudioManager::SE_COLLIDE);
+                _character->startMoveend(_flickDirection, true);
+                _field->moveend(i, _flickDirection, _field->isSlipSquare(i));
+            }
+        }
+        if (_character->isState(Character::MOVE) && i != _prevIndex)
+            _field->moveIn(i, _prevIndex);
+        break;
+    case Character::JUMP:
+        _character->update();
+        if (_character->isState(Character::STOP) && sealOnGoal()) {
+            if (_slipPending)
+                _uiPuzzle->addSlipCount();
+            _needPrepareNextMove = _slipPending = false;
+            changeState(RESULT);
+        }
+        break;
+    case Character::MOVEEND:
+    case Character::MOVEOUT:
+        _character->update();
+        break;
+    case Character::START:
+    case Character::STOP:
+        break;
+    }
+
+    if (_character->isState(Character::STOP) && isState(NORMAL)) {
+        if (_needPrepareNextMove) {
+            _needPrepareNextMove = false;
+            _field->prepareNextMove(i);
+        }
+        if (_slipPending) {
+            _slipPending = false;
+            _uiPuzzle->addSlipCount();
+            if (isGameFail())
+                changeState(RESULT);
+        }
+    }
+
+    _field->update(i);
+
+    // Stuck: no way to slide or push, and nothing on the board still moving.
+    if (isState(NORMAL) && _character->isState(Character::STOP) && !_field->canMoveAny(i) &&
+        !_field->isEffect()) {
+        _effectFail->setWaitTime(kStuckWaitTicks);
+        changeState(RESULT);
+    }
+
+    _prevIndex = i;
+}
+
+void GameController::processResult() {
+    _character->update();
+    _field->update(sealIndex());
+    _effectClear->update();
+    _effectFail->update();
+}
+
+// --- states --------------------------------------------------------------------------------------
+
+void GameController::playGame() {
+    _character->startFirstAction();
+    _touchActive = false;
+    _state = START;
+}
+
+void GameController::changeState(eSTATE state) {
+    if (state == RESULT && !_resultDone) {
+        if (_uiPuzzle->count <= _data.stage.moveLimit && sealOnGoal()) {
+            _uiPuzzle->clearGame();
+            makeStageClearData();
+            _effectClear->startEffect(_uiPuzzle->count <= _data.stage.perfectCount, _hasNext, _clearMessages);
+        } else {
+            _effectFail->startEffect();
+            countFailure();
+        }
+        _resultDone = true;
+    } else if (state == START) {
+        _character->startFirstAction();
+    }
+    _touchActive = false;
+    _state = state;
+}
+
+// The repeated-failure report: the third failure of a run, or the first or second once three
+// restarts have been asked for during play.
+void GameController::countFailure() {
+    const int before = _data.failCount;
+    _data.failCount += 1;
+    if (_data.stageUser.status <= StageUserData::CLEAR && !_data.failManySent &&
+        (before >= 2 || ((before == 0 || before == 1) && _data.retryCount >= 3)))
+        sendFailMany();
+}
+
+void GameController::sendFailMany() {
+    AnalyticsManager::sendStageFailMany(_data.stage.stageId);
+    _data.failManySent = true;
+    FirebaseManager::LogEvent(FirebaseManager::StageFailManyTime, "stageId", _data.stage.stageId);
+}
+
+bool GameController::isGameClear() const {
+    return sealOnGoal() && _uiPuzzle->count <= _data.stage.moveLimit;
+}
+
+bool GameController::isGameFail() const {
+    const int count = _uiPuzzle->count;
+    const int limit = _data.stage.moveLimit;
+    return count >= limit && (count != limit || !sealOnGoal());
+}
+
+// --- touches ---------------------------------------------------------------------------------------
+
+void GameController::onTouchBegan(floe::Touch* touch) {
+    if (_field->isEffect())
+        return;
+    if (_field->isInField(touch->getLocation()))
+        _touchActive = true;
+}
+
+void GameController::onTouchMoved(floe::Touch* touch) {
+    if (!_touchActive)
+        return;
+    const floe::Vec2 delta = touch->getLocation() - touch->getStartLocation();
+    if (std::fabs(delta.x) < kFlickDistance && std::fabs(delta.y) < kFlickDistance)
+        return;
+    if (isState(NORMAL))
+        onFlickNormal(touch);
+    // One touch gives at most one flick, also when the seal was still busy.
+    _touchActive = false;
+}
+
+void GameController::onTouchEnded(floe::Touch*) {
+    _touchActive = false;
+}
+
+void GameController::onTouchCancel() {
+    _touchActive = false;
+}
+
+bool GameController::onFlickNormal(floe::Touch* touch) {
+    if (!canFlick())
+        return false;
+    const floe::Vec2 delta = touch->getLocation() - touch->getStartLocation();
+    GameDefine::eDIRECTION dir;
+    // The vertical test wins when both axes pass.
+    if (delta.y >= kFlickDistance)
+        dir = GameDefine::UP;
+    else if (delta.y <= -kFlickDistance)
+        dir = GameDefine::DOWN;
+    else if (delta.x >= kFlickDistance)
+        dir = GameDefine::RIGHT;
+    else if (delta.x <= -kFlickDistance)
+        dir = GameDefine::LEFT;
+    else
+        return false; // not a flick; callers only come here past the distance
+    _flickDirection = dir;
+
+    const int i = sealIndex();
+    if (_field->canMoveTo(i, dir)) {
+        _character->startMove(_field->getSlipToPosition(i, dir));
+        _field->moved(i);
+        PuzzleSound::play(AudioManager::SE_SLIP);
+    } else if (_field->isMoveoutEnable(i, dir)) {
+        _character->startMoveend(dir, false);
+        _field->moveend(i, dir, true);
+        PuzzleSound::play(AudioManager::SE_COLLIDE);
+    } else {
+        _character->startMoveout(dir);
+        PuzzleSound::play(AudioManager::SE_COLLIDE);
+    }
+    return true;
+}
+
+// --- dialogs ---------------------------------------------------------------------------------------
+
+void GameController::showMenu() {
+    if (!isState(NORMAL))
+        return;
+    _uiMenu->showMenu();
+    changeState(PAUSE);
+}
+
+void GameController::showHint() {
+    if (!isState(NORMAL))
+        return;
+    _hint->showHint();
+    changeState(PAUSE);
+}
+
+void GameController::onFailHint() {
+    if (!isState(RESULT))
+        return;
+    _hint->showHint();
+    changeState(PAUSE);
+}
+
+void GameController::closedDialog() {
+    changeState(_resultDone ? RESULT : NORMAL);
+}
+
+void GameController::onHintFinished(bool shown) {
+    changeState(_resultDone ? RESULT : NORMAL);
+    if (!shown)
+        return;
+    _uiButtons->showHintIcon();
+    _uiPuzzle->showPerfectCount();
+    // A hint seen from the fail screen leads straight into a fresh play.
+    if (_resultDone)
+        playGameAgain();
+}
+
+// --- the clear -------------------------------------------------------------------------------------
+
+void GameController::makeStageClearData() {
+    StageResult::Input input;
+    input.stage = _data.stage;
+    input.count = _uiPuzzle->count;
+    input.oldApples = _data.sectionUser.appleCount;
+    input.oldStatus = _data.stageUser.status;
+    StageResult::Outcome out = StageResult::record(input);
+
+    // The reports get copies only: the controller may be gone before the worker runs.
+    const int sectionId = _data.stage.sectionId;
+    const int openSection = out.openSection;
+    const bool sectionAllClear = out.sectionAllClear;
+    const bool allPerfect = out.reachedFullSection(input.oldApples);
+    std::thread([sectionId, openSection, sectionAllClear, allPerfect] {
+        if (openSection >= 0)
+            AnalyticsManager::sendOpenSection(openSection);
+        if (sectionAllClear)
+            AnalyticsManager::sendSectionAllClear(sectionId);
+        if (allPerfect)
+            AnalyticsManager::sendSectionAllPerfect(sectionId);
+    }).detach();
+    if (openSection >= 0)
+        FirebaseManager::LogEvent(FirebaseManager::SectionUnlock, "openSectionId", openSection);
+    if (sectionAllClear)
+        FirebaseManager::LogEvent(FirebaseManager::SectionAllClear, "SecionaId", sectionId);
+    if (allPerfect)
+        FirebaseManager::LogEvent(FirebaseManager::SectionAllPerfect, "SecionaId", sectionId);
+
+    _hasNext = out.hasNext;
+    if (_hasNext) {
+        _nextStage = out.nextStage;
+        _nextSectionUser = out.nextSectionUser;
+        _nextStageUser = out.nextStageUser;
+    }
+    _clearMessages = std::move(out.messages);
+}
+
+// --- leaving ---------------------------------------------------------------------------------------
+
+void GameController::leaveTo(floe::Scene* scene) {
+    _touchActive = false;
+    _state = END;
+    SceneUtil::replaceScene(scene, [] { AudioManager::getInstance().stopAll(); });
+}
+
+void GameController::playGameAgain() {
+    if (!isState(RESULT)) {
+        // A restart asked for during play counts towards the repeated-failure report.
+        const int before = _data.retryCount;
+        _data.retryCount += 1;
+        if (_data.stageUser.status <= StageUserData::CLEAR && !_data.failManySent &&
+            (before > 3 || ((before == 2 || before == 3) && _data.failCount >= 1)))
+            sendFailMany();
+    }
+    SceneGameMain::Param param;
+    param.section = _data.section;
+    param.stage = _data.stage;
+    param.sectionUser = _data.sectionUser;
+    SectionUserData::selectSectionUser(param.sectionUser, _data.stage.sectionId);
+    param.stageUser = StageUserData::selectStageUser(_data.stage.stageId);
+    param.failManySent = _data.failManySent;
+    param.failCount = _data.failCount;
+    param.retryCount = _data.retryCount;
+    leaveTo(SceneGameMain::createScene(param));
+}
+
+void GameController::playGameNext() {
+    if (!_hasNext)
+        return;
+    SceneGameMain::Param param;
+    param.section = _data.section;
+    param.stage = _nextStage;
+    param.sectionUser = _nextSectionUser;
+    param.stageUser = _nextStageUser;
+    leaveTo(SceneGameMain::createScene(param));
+}
+
+void GameController::exitGame() {
+    leaveTo(SceneStageSelect::createScene());
+}

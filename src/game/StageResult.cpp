@@ -1,0 +1,164 @@
+#include "game/StageResult.h"
+
+#include "data/ItemUserData.h"
+#include "data/SqliteManager.h"
+#include "data/UserDefaultManager.h"
+#include "data/UserManager.h"
+#include "localize/MsgManager.h"
+
+#include <cstdio>
+
+namespace {
+const char* const kHintTicket = "hint_ticket";
+}
+
+StageResult::Outcome StageResult::record(const Input& input) {
+    Outcome out;
+    const bool perfect = input.count <= input.stage.perfectCount;
+    out.newStatus = perfect ? StageUserData::PERFECT : StageUserData::CLEAR;
+
+    findStagesToOpen(input, out);
+
+    // Two apples at most per stage: one for clearing it, one for clearing it perfectly.
+    out.newApples = input.oldApples;
+    if (input.oldStatus == StageUserData::OPEN)
+        out.newApples += perfect ? 2 : 1;
+    else if (input.oldStatus == StageUserData::CLEAR)
+        out.newApples += perfect ? 1 : 0;
+
+    if (out.newApples != input.oldApples)
+        findSectionToOpen(input, out);
+
+    out.milestones = out.newApples / kApplesPerTicket - input.oldApples / kApplesPerTicket;
+    out.tickets = out.milestones + (out.openSection >= 0 ? 1 : 0);
+
+    if (input.oldStatus < out.newStatus) {
+        write(input, out);
+        out.written = true;
+    }
+
+    if (out.tickets >= 1)
+        UserManager::getInstance().updateItem(ItemUserData::selectItemUser(kHintTicket));
+
+    findNextStage(input, out);
+    collectMessages(input, out);
+    return out;
+}
+
+void StageResult::findStagesToOpen(const Input& input, Outcome& out) {
+    if (input.oldStatus != StageUserData::OPEN)
+        return; // only a first clear opens stages
+
+    const int stageId = input.stage.stageId;
+    if (stageId == kFirstStageId) {
+        // The first stage opens the next three at once.
+        out.toOpen = {1002, 1003, 1004};
+        out.focusStage = 1002;
+        out.sectionAllClear = false;
+        return;
+    }
+
+    const std::vector<StageData::Stage> stages = StageData::selectStageList(input.stage.sectionId);
+    std::vector<int> ids;
+    ids.reserve(stages.size());
+    for (const StageData::Stage& s : stages)
+        ids.push_back(s.stageId);
+    const std::map<int, StageUserData::StageUser> users = StageUserData::selectStageUserMap(ids);
+
+    out.sectionAllClear = true;
+    for (const StageData::Stage& s : stages) {
+        const auto row = users.find(s.stageId);
+        const bool hasRow = row != users.end();
+        const int status = hasRow ? row->second.status : StageUserData::NONE;
+
+        // Only the first stage without a row opens.
+        if (!hasRow && out.toOpen.empty()) {
+            out.toOpen.push_back(s.stageId);
+            if (out.focusStage < 0)
+                out.focusStage = s.stageId;
+        }
+        // Otherwise the stage select shows the first later stage still waiting to be cleared.
+        if (out.focusStage < 0 && s.stageId > stageId && status == StageUserData::OPEN)
+            out.focusStage = s.stageId;
+        if (s.stageId != stageId && (!out.toOpen.empty() || !hasRow || status < StageUserData::CLEAR))
+            out.sectionAllClear = false;
+    }
+}
+
+void StageResult::findSectionToOpen(const Input& input, Outcome& out) {
+    const SectionData::SectionOpen rule = SectionData::selectSectionOpen(input.stage.sectionId);
+    if (!(input.oldApples < rule.requiredApples && rule.requiredApples <= out.newApples))
+        return;
+    out.openSection = rule.openSectionId;
+    for (const SectionData::SectionOpenStage& row : SectionData::selectSectionOpenStage(out.openSection))
+        out.toOpen.push_back(row.stageId);
+}
+
+void StageResult::write(const Input& input, const Outcome& out) {
+    SqliteManager& db = SqliteManager::getInstance();
+    db.startTransactionWithOpen();
+    StageUserData::updateStageClaer(input.stage.stageId, StageUserData::eSTAGE_USER_STATUS(out.newStatus));
+    if (!out.toOpen.empty())
+        StageUserData::insertIgnoreList(out.toOpen, StageUserData::OPEN);
+    if (out.openSection >= 0)
+        SectionUserData::insertIgnore(out.openSection, SectionUserData::OPEN, 0);
+    if (out.newApples != input.oldApples)
+        SectionUserData::updateSectionAppleCount(input.stage.sectionId, out.newApples);
+    if (out.tickets >= 1)
+        ItemUserData::updateGetItem(kHintTicket, out.tickets);
+    if (out.focusStage >= 0)
+        UserDefaultManager::getInstance().setInt(UserDefaultManager::FOCUS_STAGE_ID, out.focusStage);
+    db.commitTransactionWithClose();
+}
+
+void StageResult::findNextStage(const Input& input, Outcome& out) {
+    StageData::Stage next;
+    out.hasNext = StageData::selectStage(next, input.stage.sectionId, input.stage.stageNo + 1);
+    if (!out.hasNext)
+        return;
+    // Read after the writes, so the next stage shows as opened.
+    out.nextStage = next;
+    SectionUserData::selectSectionUser(out.nextSectionUser, input.stage.sectionId);
+    out.nextStageUser = StageUserData::selectStageUser(next.stageId);
+}
+
+void StageResult::collectMessages(const Input&, Outcome& out) {
+    MsgManager& msg = MsgManager::getInstance();
+    if (out.openSection >= 0) {
+        char key[32];
+        std::snprintf(key, sizeof key, "section_%d", out.openSection);
+        const std::string name = msg.getMsg(key);
+        out.messages.push_back(msg.getMsg("clear_msg", name.c_str(), 1));
+    }
+    if (out.milestones >= 1)
+        out.messages.push_back(msg.getMsg(
+            "clear_progress_msg", (out.newApples / kApplesPerTicket) * kApplesPerTicket, out.milestones));
+
+    if (!out.toOpen.empty())
+        return; // the congratulations wait for a clear that opens nothing
+
+    UserDefaultManager& settings = UserDefaultManager::getInstance();
+    const bool allPerfectWasShown = settings.getBool(UserDefaultManager::ALL_PERFECT_SHOWN);
+    bool allPerfectJustShown = false;
+    if (!allPerfectWasShown) {
+        std::vector<int> ids;
+        for (const SectionData::Section& section : SectionData::selectSectionList())
+            ids.push_back(section.sectionId);
+        const std::map<int, SectionUserData::SectionUser> rows = SectionUserData::selectSectionUserMap(ids);
+        bool allFull = !rows.empty();
+        for (const auto& [id, row] : rows)
+            allFull = allFull && row.appleCount == kFullSectionApples;
+        if (allFull) {
+            out.messages.push_back(msg.getMsg("game_clear_all_perfect"));
+            settings.setBool(UserDefaultManager::ALL_PERFECT_SHOWN, true);
+            allPerfectJustShown = true;
+        }
+    }
+    if (!allPerfectWasShown && !allPerfectJustShown &&
+        !settings.getBool(UserDefaultManager::ALL_CLEAR_SHOWN) &&
+        StageData::selectStageCount() ==
+            StageUserData::selectStageUserStatusUpperCount(StageUserData::CLEAR)) {
+        out.messages.push_back(msg.getMsg("game_clear_all_clear"));
+        settings.setBool(UserDefaultManager::ALL_CLEAR_SHOWN, true);
+    }
+}

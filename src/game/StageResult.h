@@ -1,0 +1,60 @@
+#pragma once
+// What a clear earns and changes: the stage's new status, the section's apples, the stages and the
+// section that open, the hint tickets, the stage the stage select shows next, the next stage of the
+// section and the congratulation messages. Progress is written in one transaction, and only when the
+// clear raises the stage's status, so every reward is given exactly once.
+
+#include "data/SectionData.h"
+#include "data/SectionUserData.h"
+#include "data/StageData.h"
+#include "data/StageUserData.h"
+
+#include <string>
+#include <vector>
+
+class StageResult {
+public:
+    static constexpr int kFirstStageId = 1001;
+    static constexpr int kFullSectionApples = 120;
+    static constexpr int kApplesPerTicket = 50;
+
+    struct Input {
+        StageData::Stage stage;
+        int count = 0;     // counted moves of the clear
+        int oldApples = 0; // the section's apples before the play
+        int oldStatus = 0; // the stage's status before the play
+    };
+
+    struct Outcome {
+        int newStatus = StageUserData::CLEAR;
+        std::vector<int> toOpen;
+        int focusStage = -1;
+        bool sectionAllClear = false;
+        int newApples = 0;
+        int openSection = -1;
+        int milestones = 0;
+        int tickets = 0;
+        bool written = false; // the clear raised the status and progress was written
+
+        bool hasNext = false;
+        StageData::Stage nextStage;
+        SectionUserData::SectionUser nextSectionUser;
+        StageUserData::StageUser nextStageUser;
+
+        std::vector<std::string> messages;
+
+        bool reachedFullSection(int oldApples) const {
+            return newApples == kFullSectionApples && oldApples != kFullSectionApples;
+        }
+    };
+
+    // Works out and records a clear; the analytics reports are left to the caller.
+    static Outcome record(const Input& input);
+
+private:
+    static void findStagesToOpen(const Input& input, Outcome& out);
+    static void findSectionToOpen(const Input& input, Outcome& out);
+    static void write(const Input& input, const Outcome& out);
+    static void findNextStage(const Input& input, Outcome& out);
+    static void collectMessages(const Input& input, Outcome& out);
+};

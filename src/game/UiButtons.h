@@ -1,0 +1,40 @@
+#pragma once
+// The play's two buttons at the top right of the screen: the menu, and the hint with its sparkle.
+
+#include "engine/base/Ref.h"
+
+#include <functional>
+
+namespace floe {
+class Node;
+class Sprite;
+} // namespace floe
+class TouchSprite;
+
+class UiButtons {
+public:
+    struct Events {
+        std::function<void()> menu;
+        std::function<void()> hint;
+    };
+
+    explicit UiButtons(const Events& events);
+    virtual ~UiButtons();
+    UiButtons(const UiButtons&) = delete;
+    UiButtons& operator=(const UiButtons&) = delete;
+
+    floe::Node* getNode() const { return _node.get(); }
+    // The sparkle is visible from the start; kept for the moment a hint has been seen.
+    void showHintIcon();
+
+    TouchSprite* getMenuButton() const { return _menuButton; }
+    TouchSprite* getHintButton() const { return _hintButton; }
+    floe::Sprite* getKiraIcon() const { return _kiraIcon; }
+
+private:
+    floe::RefPtr<floe::Node> _node;
+    Events _events;
+    TouchSprite* _menuButton = nullptr;
+    TouchSprite* _hintButton = nullptr;
+    floe::Sprite* _kiraIcon = nullptr;
+};
