@@ -1,0 +1,79 @@
+// The solver: optimum in counted moves (uncounted moves are free), a hint the replay agrees with,
+// and the ways a stage can be lost.
+
+#include "stagekit/Solver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using stagekit::Board;
+using stagekit::directionLetters;
+using stagekit::parseStage;
+using stagekit::solve;
+
+// Plays the solution on the model and returns the counted moves it takes to the apple (-1: never).
+int countedToGoal(const Board& board, const std::vector<int>& flicks) {
+    const auto play = stagekit::playModel(board, flicks, 0);
+    return play.cleared && play.flicksUsed == flicks.size() ? play.count : -1;
+}
+
+TEST(Solver, FindsTheFewestCountedMovesAndASolutionThatTakesThem) {
+    // Up to the top row, then right onto the apple; right first stops short of everything useful.
+    const Board board(parseStage({".. .. .. G.", ".. .. #. ..", ".@ .. .. #."}));
+    const auto r = solve(board);
+    ASSERT_TRUE(r.complete);
+    ASSERT_TRUE(r.optimum);
+    EXPECT_EQ(*r.optimum, 2);
+    EXPECT_EQ(countedToGoal(board, r.solution), 2);
+    ASSERT_TRUE(r.safeSolution);
+    EXPECT_EQ(countedToGoal(board, *r.safeSolution), 2);
+}
+
+TEST(Solver, MovesThatDoNotCountAreFree) {
+    // Two crawls from clod to clod (free), then one slide over the ice onto the apple.
+    const Board board(parseStage({"g@ g. g. .. G."}));
+    const auto r = solve(board);
+    ASSERT_TRUE(r.optimum);
+    EXPECT_EQ(*r.optimum, 1);
+    EXPECT_EQ(directionLetters(r.solution), "RRR");
+}
+
+TEST(Solver, PrefersAHintThatCountsTheSameUnderEveryReading) {
+    // Straight from the clod onto the apple counts under one reading only, and there is no other way.
+    const Board board(parseStage({"g@ G. .."}));
+    const auto r = solve(board);
+    ASSERT_TRUE(r.optimum);
+    EXPECT_EQ(*r.optimum, 1);
+    EXPECT_FALSE(r.safeSolution); // no other way: the generator must drop such a board
+}
+
+TEST(Solver, SeesDeadEndsAndStuckBoards) {
+    // Sliding right first breaks the crack the way up needs and shuts the seal in; the way round
+    // (down, right, up over the crack) takes three.
+    const Board board(parseStage({"#. G. #.", ".@ c. ..", ".. .. #."}));
+    const auto r = solve(board);
+    ASSERT_TRUE(r.optimum);
+    EXPECT_EQ(*r.optimum, 3);
+    EXPECT_EQ(directionLetters(r.solution), "DRU");
+    EXPECT_GT(r.stuckStates, 0u);
+    EXPECT_GT(r.deadStates, 0u);
+    EXPECT_TRUE(r.canFailWithin(*r.optimum + 5));
+    // A board without dead ends can still be lost by running out of moves, but not within the optimum.
+    const Board open(parseStage({".@ .. G."}));
+    const auto o = solve(open);
+    EXPECT_EQ(o.deadStates, 0u);
+    EXPECT_FALSE(o.canFailWithin(*o.optimum));
+}
+
+TEST(Solver, ReportsAnUnreachableAppleAndGivesUpAtTheStateLimit) {
+    const auto none = solve(Board(parseStage({".@ #. G."})));
+    EXPECT_TRUE(none.complete);
+    EXPECT_FALSE(none.optimum);
+    EXPECT_EQ(none.deadStates, none.states);
+
+    const auto capped = solve(Board(parseStage({".. .. .. G.", ".. .. #. ..", ".@ .. .. #."})), {2});
+    EXPECT_FALSE(capped.complete);
+}
+
+} // namespace

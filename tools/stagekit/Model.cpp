@@ -1,0 +1,386 @@
+#include "Model.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+namespace stagekit {
+
+namespace {
+
+constexpr int8_t kEmpty = -1;
+constexpr int8_t kStone = 100;
+
+// The animals waiting for the one in front, in the order they were found. At most one entry per
+// animal, so a fixed array does; erasing keeps the order.
+class WaitList {
+public:
+    bool empty() const { return mSize == 0; }
+    void push_back(int i) { mItems[mSize++] = i; }
+    // Calls visit(i) for each entry in order; an entry is dropped when visit returns true.
+    template <typename Visit> void sweep(Visit visit) {
+        int kept = 0;
+        for (int k = 0; k < mSize; ++k) {
+            if (!visit(mItems[k])) {
+                mItems[kept++] = mItems[k];
+            }
+        }
+        mSize = kept;
+    }
+
+private:
+    std::array<int, kMaxAnimals> mItems{};
+    int mSize = 0;
+};
+
+bool isAnimalCode(int8_t code) {
+    return code >= 0 && code < kMaxAnimals;
+}
+
+uint64_t mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    return h * 0xbf58476d1ce4e5b9ULL;
+}
+
+} // namespace
+
+uint64_t State::hash() const {
+    static_assert(kMaxAnimals % 8 == 0, "animals are hashed eight at a time");
+    uint64_t h = mix(seal, broken.words[0]);
+    h = mix(h, broken.words[1]);
+    h = mix(h, stones.words[0]);
+    h = mix(h, stones.words[1]);
+    for (int k = 0; k < kMaxAnimals; k += 8) {
+        uint64_t a = 0;
+        uint64_t t = 0;
+        std::memcpy(&a, animalAt.data() + k, sizeof a);
+        std::memcpy(&t, animalTurn.data() + k, sizeof t);
+        h = mix(mix(h, a), t);
+    }
+    return h ^ (h >> 31);
+}
+
+// Who stands on each square: kEmpty, kStone or the animal's number. Rebuilt for every move.
+struct Board::Occupancy {
+    std::array<int8_t, kMaxCells> at;
+};
+
+Board::Board(const StageDef& def) : mWidth(def.stage.width), mHeight(def.stage.height) {
+    if (mWidth < 1 || mHeight < 1 || mWidth * mHeight > kMaxCells) {
+        throw std::invalid_argument("a board of " + std::to_string(mWidth) + " x " + std::to_string(mHeight) +
+                                    " squares is outside what the model holds");
+    }
+    const auto onBoard = [&](int x, int y) { return x >= 0 && y >= 0 && x < mWidth && y < mHeight; };
+    mKind.assign(static_cast<size_t>(cells()), StageData::NORMAL);
+    // Later rows for the same square replace earlier ones, as on the real board; rows off the board
+    // are ignored there too.
+    for (const auto& s : def.squares) {
+        if (onBoard(s.x, s.y)) {
+            mKind[s.x + s.y * mWidth] = s.type >= 0 && s.type <= 4 ? s.type : StageData::NORMAL;
+        }
+    }
+    std::map<int, const StageData::StageBarricade*> barricadeAt;
+    for (const auto& b : def.barricades) {
+        if (onBoard(b.x, b.y)) {
+            barricadeAt[b.x + b.y * mWidth] = &b;
+        }
+    }
+    for (const auto& [i, b] : barricadeAt) {
+        if (b->type == StageData::CRAP) {
+            mInitial.stones.add(i);
+        } else if (b->type == StageData::ANIMAL) {
+            if (animalCount() == kMaxAnimals) {
+                throw std::invalid_argument("more than " + std::to_string(kMaxAnimals) + " animals");
+            }
+            mInitial.animalAt[mAnimalDirs.size()] = static_cast<uint8_t>(i);
+            mAnimalDirs.push_back(parseAnimalDirections(b->param));
+        }
+    }
+    if (!onBoard(def.stage.startX, def.stage.startY)) {
+        throw std::invalid_argument("the start square is off the board");
+    }
+    mInitial.seal = static_cast<uint8_t>(def.stage.startX + def.stage.startY * mWidth);
+}
+
+int Board::neighbor(int i, int d) const {
+    if (i < 0 || i >= cells()) {
+        return -1;
+    }
+    switch (d) {
+    case 0:
+        return i / mWidth < mHeight - 1 ? i + mWidth : -1;
+    case 1:
+        return i / mWidth > 0 ? i - mWidth : -1;
+    case 2:
+        return i % mWidth < mWidth - 1 ? i + 1 : -1;
+    case 3:
+        return i % mWidth > 0 ? i - 1 : -1;
+    default:
+        return -1;
+    }
+}
+
+int Board::animalFacing(const State& s, int a) const {
+    const auto& dirs = mAnimalDirs[a];
+    return dirs.empty() ? 4 : dirs[s.animalTurn[a]];
+}
+
+bool Board::squareOpen(const State& s, int i) const {
+    const int k = mKind[i];
+    return k != StageData::ROCK && !(k == StageData::CRACK && s.broken.has(i));
+}
+
+void Board::leave(State& s, int i) const {
+    if (mKind[i] == StageData::CRACK) {
+        s.broken.add(i);
+    }
+}
+
+int Board::jumpLanding(const State& s, const Occupancy& occ, int pad, int d) const {
+    int c = pad;
+    while (true) {
+        c = neighbor(c, d);
+        if (c < 0) {
+            return pad; // nothing free before the edge: back onto the pad
+        }
+        if (squareOpen(s, c) && occ.at[c] == kEmpty) {
+            return c;
+        }
+    }
+}
+
+void Board::animalsWalk(State& s, Occupancy& occ, int seal) const {
+    if (mAnimalDirs.empty()) {
+        return;
+    }
+    std::array<bool, kMaxAnimals> dealt{};
+    WaitList waiting;
+    const auto target = [&](int i) { return neighbor(i, animalFacing(s, occ.at[i])); };
+    const auto free = [&](int t) { return t >= 0 && squareOpen(s, t) && occ.at[t] == kEmpty && t != seal; };
+    const auto walk = [&](int from, int to) {
+        const int8_t a = occ.at[from];
+        occ.at[to] = a;
+        occ.at[from] = kEmpty;
+        s.animalAt[a] = static_cast<uint8_t>(to);
+        leave(s, from);
+        dealt[a] = true;
+    };
+    // Bottom row first, left to right: an animal blocked by one the scan has not reached yet waits.
+    for (int i = 0; i < cells(); ++i) {
+        const int8_t a = occ.at[i];
+        if (!isAnimalCode(a) || dealt[a]) {
+            continue;
+        }
+        const int t = target(i);
+        if (free(t)) {
+            walk(i, t);
+        } else if (t > i && isAnimalCode(occ.at[t])) {
+            waiting.push_back(i);
+        } else {
+            dealt[a] = true;
+        }
+    }
+    while (!waiting.empty()) {
+        waiting.sweep([&](int i) {
+            const int t = target(i);
+            if (free(t)) {
+                walk(i, t);
+                return true;
+            }
+            if (t > i && isAnimalCode(occ.at[t]) && !dealt[occ.at[t]]) {
+                return false;
+            }
+            dealt[occ.at[i]] = true;
+            return true;
+        });
+    }
+}
+
+void Board::animalsTurn(State& s, const Occupancy& occ, int seal) const {
+    if (mAnimalDirs.empty()) {
+        return;
+    }
+    constexpr int kUndecided = -2;
+    std::array<bool, kMaxAnimals> dealt{};
+    std::array<int, kMaxCells> next;
+    next.fill(kUndecided);
+    WaitList waiting;
+    const auto target = [&](int i) { return neighbor(i, animalFacing(s, occ.at[i])); };
+    const auto free = [&](int t) { return t >= 0 && squareOpen(s, t) && occ.at[t] == kEmpty && t != seal; };
+    const auto turn = [&](int i) {
+        const int a = occ.at[i];
+        if (!mAnimalDirs[a].empty()) {
+            s.animalTurn[a] = static_cast<uint8_t>((s.animalTurn[a] + 1) % mAnimalDirs[a].size());
+        }
+        next[i] = i;
+    };
+    const auto follow = [&](int i, int t) {
+        if (next[t] == t) {
+            turn(i);
+        } else {
+            next[i] = t;
+        }
+    };
+    for (int i = 0; i < cells(); ++i) {
+        const int8_t a = occ.at[i];
+        if (!isAnimalCode(a) || dealt[a]) {
+            continue;
+        }
+        const int t = target(i);
+        if (free(t)) {
+            next[i] = t;
+            dealt[a] = true;
+        } else if (t >= 0 && next[t] != kUndecided) {
+            follow(i, t);
+            dealt[a] = true;
+        } else if (t > i && isAnimalCode(occ.at[t])) {
+            waiting.push_back(i);
+        } else {
+            turn(i);
+            dealt[a] = true;
+        }
+    }
+    while (!waiting.empty()) {
+        waiting.sweep([&](int i) {
+            const int t = target(i);
+            if (free(t)) {
+                return true;
+            }
+            if (t <= i || !isAnimalCode(occ.at[t])) {
+                turn(i);
+                return true;
+            }
+            if (next[t] != kUndecided) {
+                follow(i, t);
+                return true;
+            }
+            return false;
+        });
+    }
+}
+
+MoveResult Board::apply(State& s, int d) const {
+    Occupancy occ;
+    occ.at.fill(kEmpty);
+    for (int w = 0; w < 2; ++w) {
+        for (uint64_t bits = s.stones.words[w]; bits != 0; bits &= bits - 1) {
+            occ.at[w * 64 + __builtin_ctzll(bits)] = kStone;
+        }
+    }
+    for (int a = 0; a < animalCount(); ++a) {
+        occ.at[s.animalAt[a]] = static_cast<int8_t>(a);
+    }
+    const auto enterable = [&](int i) { return i >= 0 && squareOpen(s, i) && occ.at[i] == kEmpty; };
+    const auto slips = [&](int i) { return mKind[i] != StageData::GROUND; };
+    // A stone in front of `from` rolls one square on, when the square beyond is free and takes it.
+    const auto pushFrom = [&](int from) {
+        const int n = neighbor(from, d);
+        if (n < 0 || occ.at[n] != kStone) {
+            return false;
+        }
+        const int m = neighbor(n, d);
+        if (m < 0 || occ.at[m] != kEmpty || !squareOpen(s, m)) {
+            return false;
+        }
+        s.stones.remove(n);
+        s.stones.add(m);
+        occ.at[m] = kStone;
+        occ.at[n] = kEmpty;
+        leave(s, n);
+        return true;
+    };
+
+    MoveResult r;
+    const int start = s.seal;
+    r.rest = start;
+    const int first = neighbor(start, d);
+    if (!enterable(first)) {
+        if (pushFrom(start)) {
+            // The animals stay, but the end of the stone's roll lets the blocked ones turn.
+            r.kind = MoveKind::Push;
+            animalsTurn(s, occ, start);
+        }
+        return r;
+    }
+
+    r.kind = MoveKind::Slide;
+    r.counted = r.countedIfOnlyLeftSquares = r.countedByReplay = slips(start);
+    leave(s, start);
+    int c = first;
+    while (true) {
+        r.counted = r.counted || slips(c);
+        if (mKind[c] == StageData::GOAL) {
+            r.reachedGoal = true;
+            r.countedByReplay = true; // the apple is not ground
+            break;
+        }
+        if (mKind[c] == StageData::JUMP) {
+            r.kind = MoveKind::Jump;
+            c = jumpLanding(s, occ, c, d);
+            r.countedByReplay = r.countedByReplay || slips(c);
+            r.reachedGoal = mKind[c] == StageData::GOAL;
+            break;
+        }
+        const int next = neighbor(c, d);
+        if (mKind[c] != StageData::GROUND && enterable(next)) {
+            r.countedIfOnlyLeftSquares = r.countedIfOnlyLeftSquares || slips(c);
+            r.countedByReplay = r.countedByReplay || slips(c);
+            leave(s, c);
+            c = next;
+            continue;
+        }
+        r.countedByReplay = r.countedByReplay || slips(c);
+        if (slips(c)) {
+            pushFrom(c);
+        }
+        break;
+    }
+    s.seal = static_cast<uint8_t>(c);
+    r.rest = c;
+    if (!r.reachedGoal) {
+        animalsWalk(s, occ, c);
+        animalsTurn(s, occ, c);
+    }
+    return r;
+}
+
+bool Board::stuck(const State& s) const {
+    State probe = s;
+    for (int d = 0; d < 4; ++d) {
+        probe = s;
+        if (apply(probe, d).kind != MoveKind::Bump) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string Board::describe(const State& s) const {
+    std::vector<char> thing(static_cast<size_t>(cells()), '.');
+    for (int i = 0; i < cells(); ++i) {
+        if (s.stones.has(i)) {
+            thing[i] = 'o';
+        }
+    }
+    for (int a = 0; a < animalCount(); ++a) {
+        const int f = animalFacing(s, a);
+        thing[s.animalAt[a]] = f >= 0 && f <= 3 ? "^v><"[f] : '?';
+    }
+    thing[s.seal] = thing[s.seal] == '.' ? '@' : '!';
+    std::string text;
+    for (int y = mHeight - 1; y >= 0; --y) {
+        for (int x = 0; x < mWidth; ++x) {
+            const int i = x + y * mWidth;
+            char k = "Gg#cJ."[mKind[i]];
+            if (mKind[i] == StageData::CRACK && s.broken.has(i)) {
+                k = 'h';
+            }
+            text += k;
+            text += thing[i];
+            text += x + 1 < mWidth ? ' ' : '\n';
+        }
+    }
+    return text;
+}
+
+} // namespace stagekit

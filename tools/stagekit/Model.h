@@ -1,0 +1,110 @@
+#pragma once
+// The toolkit's own compact model of a board: the fixed squares, and a small value for everything a
+// move can change (where the seal is, which cracks are holes, where the stones and animals stand and
+// where each animal looks). A move applies the puzzle's rules to that value directly, with no
+// pictures and no frames, so the solver can try millions of them. The differential tests hold it to
+// the real board played tick by tick.
+
+#include "StageDef.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace stagekit {
+
+constexpr int kMaxCells = 128;
+constexpr int kMaxAnimals = 16;
+
+// A set of board squares.
+struct CellSet {
+    std::array<uint64_t, 2> words{};
+    bool has(int i) const { return (words[i >> 6] >> (i & 63)) & 1u; }
+    void add(int i) { words[i >> 6] |= uint64_t{1} << (i & 63); }
+    void remove(int i) { words[i >> 6] &= ~(uint64_t{1} << (i & 63)); }
+    bool operator==(const CellSet&) const = default;
+};
+
+// Everything a move can change. Animals keep the order of the stage's barricade rows, so each one
+// stays itself (with its own direction list) wherever it walks.
+struct State {
+    CellSet broken; // cracks that have become holes
+    CellSet stones;
+    std::array<uint8_t, kMaxAnimals> animalAt{};
+    std::array<uint8_t, kMaxAnimals> animalTurn{}; // index into the animal's direction list
+    uint8_t seal = 0;
+    bool operator==(const State&) const = default;
+    uint64_t hash() const;
+};
+
+enum class MoveKind {
+    Bump,  // nothing can move: nothing changes
+    Push,  // a stone in front is pushed from a standstill
+    Slide, // the seal slides and stops (on ground, in front of something, or on the apple)
+    Jump,  // the slide reached a spring pad and the seal flew to where it lands
+};
+
+struct MoveResult {
+    MoveKind kind = MoveKind::Bump;
+    // The move counts: its slide passed a square that is not ground, the start square and the
+    // square it stops on (or the pad it jumps from) included.
+    bool counted = false;
+    // The other reading: only the squares the seal slid off count, not where the slide ended.
+    bool countedIfOnlyLeftSquares = false;
+    // What the hint replay counts: the squares slid off and the square the seal comes to rest on
+    // (for a jump: where it lands, the pad itself untested).
+    bool countedByReplay = false;
+    bool reachedGoal = false;
+    int rest = -1; // where the seal ends up
+    // Every reading and the hint replay agree on this move.
+    bool unambiguous() const { return counted == countedIfOnlyLeftSquares && counted == countedByReplay; }
+};
+
+class Board {
+public:
+    // Throws std::invalid_argument when the stage cannot be modelled (off-board rows, too many
+    // animals, a board larger than the model holds).
+    explicit Board(const StageDef& def);
+
+    int width() const { return mWidth; }
+    int height() const { return mHeight; }
+    int cells() const { return mWidth * mHeight; }
+    int kind(int i) const { return mKind[i]; }
+    int animalCount() const { return static_cast<int>(mAnimalDirs.size()); }
+    const std::vector<int>& animalDirections(int a) const { return mAnimalDirs[a]; }
+    // The direction animal a looks in (4 when its list is empty).
+    int animalFacing(const State& s, int a) const;
+
+    State initial() const { return mInitial; }
+    // The neighbour of i in d by the board's rule (no wrapping); -1 for none.
+    int neighbor(int i, int d) const;
+
+    // One flick in d. The state becomes the board after the move, the animals' step and their turns
+    // included.
+    MoveResult apply(State& s, int d) const;
+    // No direction allows a slide or a push: the stage is lost.
+    bool stuck(const State& s) const;
+    bool onGoal(const State& s) const { return mKind[s.seal] == StageData::GOAL; }
+
+    // The board as text, top row first: per square its kind ('.', 'G', 'g', '#', 'c', 'h' for a
+    // hole, 'J') and what stands on it ('.', 'o', '^' 'v' '>' '<' for an animal, '@' the seal).
+    std::string describe(const State& s) const;
+
+private:
+    struct Occupancy;
+    bool squareOpen(const State& s, int i) const; // the square lets things in
+    void leave(State& s, int i) const;            // something leaves the square: a crack breaks
+    int jumpLanding(const State& s, const Occupancy& occ, int pad, int d) const;
+    void animalsWalk(State& s, Occupancy& occ, int seal) const;
+    void animalsTurn(State& s, const Occupancy& occ, int seal) const;
+
+    int mWidth = 0;
+    int mHeight = 0;
+    std::vector<uint8_t> mKind;
+    std::vector<std::vector<int>> mAnimalDirs;
+    State mInitial;
+};
+
+} // namespace stagekit

@@ -1,0 +1,59 @@
+#pragma once
+// Searches a stage's whole state space under the model's rules. Moves that count cost one, the
+// others nothing, so the search is a shortest-path search on counted moves (ties broken by fewer
+// flicks). It finds the optimum, a hint that reaches it using only moves every reading of the
+// counting rule and the hint replay agree on, and whether a player can lose the stage.
+
+#include "Model.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace stagekit {
+
+struct SolveLimits {
+    size_t maxStates = 4'000'000; // give up beyond this many distinct states
+};
+
+struct SolveResult {
+    bool complete = false;      // every reachable state was visited (false: maxStates was hit)
+    size_t states = 0;          // distinct reachable states, the start included
+    std::optional<int> optimum; // fewest counted moves to the apple; empty when it cannot be reached
+    std::vector<int> solution;  // flick directions of one optimal solution
+    // An optimal solution made only of moves that count the same under every reading and in the
+    // hint replay; empty when none reaches the optimum.
+    std::optional<std::vector<int>> safeSolution;
+    size_t stuckStates = 0; // reachable states with no possible move
+    size_t deadStates = 0;  // reachable states from which the apple can no longer be reached
+    // How many distinct first flicks lead to a state on an optimal path (1 means the start allows
+    // only one right way).
+    int optimalFirstMoves = 0;
+    // Within moveLimit counted moves, some play reaches a state from which a clear within the
+    // limit is impossible (a dead end, a stuck board or simply too many wasted moves).
+    bool canFailWithin(int moveLimit) const;
+
+    // Per state: fewest counted moves from the start and to the apple (kUnreached when none).
+    static constexpr int kUnreached = 1 << 29;
+    std::vector<int> distFromStart;
+    std::vector<int> distToGoal;
+};
+
+SolveResult solve(const Board& board, const SolveLimits& limits = {});
+
+// Plays flicks on the model from the start: the state after each flick and its result. Stops at the
+// apple, at a stuck board, or when the counted moves reach moveLimit (0: no limit).
+struct ModelPlay {
+    std::vector<State> states; // states[0] the start, states[k] after flick k
+    std::vector<MoveResult> moves;
+    int count = 0;
+    int countIfOnlyLeftSquares = 0;
+    int countByReplay = 0;
+    bool cleared = false;
+    bool failed = false; // stuck, or the move limit reached elsewhere than on the apple
+    size_t flicksUsed = 0;
+};
+ModelPlay playModel(const Board& board, const std::vector<int>& flicks, int moveLimit);
+
+} // namespace stagekit

@@ -1,0 +1,61 @@
+#pragma once
+// Plays a stage on the real board and seal (Field and Character), tick by tick, making exactly the
+// calls the game controller makes: the same slide steps, jumps, bounces, stone pushes, animal passes,
+// move counting, and the same clear and failure rules (the move limit, a seal that cannot move).
+// A flick waits until the seal rests and nothing on the board moves, as a player's next touch must.
+
+#include "StageDef.h"
+
+#include <memory>
+#include <string>
+
+namespace floe {
+class Node;
+}
+class Field;
+class Character;
+
+namespace stagekit {
+
+class TickPlay {
+public:
+    enum class Result { Playing, Cleared, Failed };
+
+    // GameCalculator::mData is set from the stage. The board and the seal are added to parent.
+    TickPlay(const StageDef& def, floe::Node* parent);
+    ~TickPlay();
+    TickPlay(const TickPlay&) = delete;
+    TickPlay& operator=(const TickPlay&) = delete;
+
+    // One flick, then ticks until everything rests or the stage is decided. False (nothing done)
+    // once the stage is decided. Throws std::runtime_error when the board never comes to rest.
+    bool play(int dir);
+
+    int count() const { return mCount; }
+    Result result() const { return mResult; }
+    int sealIndex() const;
+    const Field& field() const { return *mField; }
+    const Character& seal() const { return *mSeal; }
+    // The real board in the model's text form (see Board::describe).
+    std::string describe() const;
+
+private:
+    void flick(int dir);
+    void tick();
+    bool resting() const;
+
+    StageDef mDef;
+    std::unique_ptr<Field> mField;
+    std::unique_ptr<Character> mSeal;
+    int mDirection = 4;
+    bool mNeedPrepareNextMove = false;
+    bool mSlipPending = false;
+    int mPrevIndex = -1;
+    int mCount = 0;
+    Result mResult = Result::Playing;
+};
+
+// Any real board (a play's or a hint replay's) in the model's text form.
+std::string describeField(const Field& field, int sealIndex);
+
+} // namespace stagekit
