@@ -54,6 +54,8 @@ bool installSdlBackend(SDL_Renderer* renderer, std::string& error) {
         return false;
     }
     uninstallSdlBackend();
+    // Textures made by another backend (the null one, say) hold no SDL texture to draw.
+    emptyCaches();
     if (TTF_Init() != 0) {
         error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
         return false;
