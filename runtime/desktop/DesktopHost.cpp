@@ -6,6 +6,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/AudioEngine.h"
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/event/KeyboardDispatch.h"
@@ -209,8 +210,10 @@ void DesktopHost::handleEvent(const SDL_Event& e) {
 }
 
 void DesktopHost::pace() {
-    if (mOptions.fixedStep)
+    if (mOptions.fixedStep) {
+        waitForBackgroundWork();
         return;
+    }
     const uint64_t frequency = SDL_GetPerformanceFrequency();
     const uint64_t interval = uint64_t(double(frequency) * kFrameInterval);
     const uint64_t now = SDL_GetPerformanceCounter();
@@ -219,6 +222,21 @@ void DesktopHost::pace() {
     mNextFrameAt += interval;
     if (mNextFrameAt > now)
         SDL_Delay(Uint32((mNextFrameAt - now) * 1000 / frequency));
+}
+
+void DesktopHost::waitForBackgroundWork() {
+    // Fixed steps run as fast as they can; without this a slow machine would reach the same frame
+    // before its sounds are decoded or its database is built, and scripted runs would differ.
+    constexpr Uint32 kGiveUpMs = 120000; // a stuck worker must not hang the run forever
+    const Uint32 start = SDL_GetTicks();
+    while (floe::BackgroundWork::pending() > 0) {
+        if (SDL_GetTicks() - start > kGiveUpMs) {
+            std::fprintf(stderr, "corvalisse: background work still running after %u s; going on\n",
+                         unsigned(kGiveUpMs / 1000));
+            return;
+        }
+        SDL_Delay(1);
+    }
 }
 
 bool DesktopHost::runFrame() {

@@ -84,6 +84,7 @@ private:
     void enterBackground();
     void enterForeground();
     void pace();
+    void waitForBackgroundWork();
     // false (with mFailure set) when one cannot be written.
     bool takeScriptScreenshots(const ScriptFrame& script, bool redraw);
 

@@ -7,6 +7,7 @@
 #include "data/SqlText.h"
 #include "data/UserManager.h"
 #include "engine/action/Actions.h"
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Scene.h"
@@ -170,7 +171,12 @@ void SceneTitle::startDatabaseBuild() {
     const std::weak_ptr<char> token = _aliveToken;
     // The worker is the only user of the database and the settings until it reports its last step;
     // it reaches this layer only through the main thread's queue.
+    floe::BackgroundWork::begin();
     std::thread([this, token] {
+        // Ends after the last report is queued for the main thread.
+        const struct Finished {
+            ~Finished() { floe::BackgroundWork::end(); }
+        } finished;
         try {
             AppDataMaker::make(
                 [this, token](int total) { postToTitle(token, [this, total] { prepareDownload(total); }); },

@@ -1,5 +1,6 @@
 #include "engine/audio/SdlAudioEngine.h"
 
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/FileUtils.h"
 
 #include <SDL.h>
@@ -112,6 +113,7 @@ void SdlAudioEngine::preload(const std::string& assetPath, PreloadCallback compl
     {
         std::lock_guard lock(mQueueMutex);
         mQueue.push_back(Job{fullPath, mGeneration});
+        BackgroundWork::begin(); // ends once the result is queued for the main thread
     }
     mQueueChanged.notify_one();
 }
@@ -136,6 +138,7 @@ void SdlAudioEngine::workerLoop() {
                 finishPreload(job.fullPath, chunk, job.generation);
             }
         });
+        BackgroundWork::end();
 
         lock.lock();
         mWorkerBusy = false;
@@ -291,6 +294,8 @@ void SdlAudioEngine::end() {
         // Drop queued decodes and wait for the one in flight: it decodes into the device's format,
         // so the device must stay open until it is done.
         std::unique_lock lock(mQueueMutex);
+        for (size_t i = 0; i < mQueue.size(); ++i)
+            BackgroundWork::end();
         mQueue.clear();
         mQueueChanged.wait(lock, [this] { return !mWorkerBusy; });
     }

@@ -3,9 +3,13 @@
 // resolution policies); waits take the frames they say; resizing and minimising are followed.
 
 #include "ResolutionRule.h"
+#include "engine/core/BackgroundWork.h"
 #include "host_test_support.h"
 
 #include <SDL_image.h>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -251,3 +255,25 @@ TEST_F(HostInputTest, ResizingChoosesThePolicyAgainAndMinimisingSendsTheAppToThe
 }
 
 } // namespace
+
+TEST(HostFixedStepTest, AFixedStepFrameWaitsForBackgroundWorkToFinish) {
+    Director::getInstance().reset();
+    host_test::TempDir dir;
+    DesktopHost host(host_test::headlessOptions(450, 800));
+    std::string error;
+    ASSERT_TRUE(host.open(error)) << error;
+    host_test::RecordingApplication app;
+    ASSERT_TRUE(host.launch(app));
+
+    std::atomic<bool> workDone{false};
+    floe::BackgroundWork::begin();
+    std::thread worker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        workDone = true;
+        floe::BackgroundWork::end();
+    });
+    ASSERT_TRUE(host.runFrame());
+    EXPECT_TRUE(workDone) << "the frame went on while the work was still running";
+    worker.join();
+    Director::getInstance().reset();
+}
