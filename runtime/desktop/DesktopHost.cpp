@@ -1,6 +1,7 @@
 #include "DesktopHost.h"
 
 #include "ResolutionRule.h"
+#include "ShareToClipboard.h"
 #include "engine/audio/SdlAudioEngine.h"
 #include "engine/backend/sdl/Screenshot.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -77,6 +78,7 @@ bool DesktopHost::open(std::string& error) {
         close();
         return false;
     }
+    installShareToClipboard();
     if (!floe::installSdlAudioEngine())
         std::fprintf(stderr, "corvalisse: no sound device; running silent\n");
 

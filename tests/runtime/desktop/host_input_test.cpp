@@ -5,6 +5,7 @@
 #include "ResolutionRule.h"
 #include "engine/core/BackgroundWork.h"
 #include "host_test_support.h"
+#include "jni/JniHelper.h"
 
 #include <SDL_image.h>
 #include <atomic>
@@ -275,5 +276,23 @@ TEST(HostFixedStepTest, AFixedStepFrameWaitsForBackgroundWorkToFinish) {
     ASSERT_TRUE(host.runFrame());
     EXPECT_TRUE(workDone) << "the frame went on while the work was still running";
     worker.join();
+    Director::getInstance().reset();
+}
+
+TEST(HostShareTest, SharingCopiesTheTextToTheClipboard) {
+    Director::getInstance().reset();
+    DesktopHost host(host_test::headlessOptions(200, 300));
+    std::string error;
+    ASSERT_TRUE(host.open(error)) << error;
+
+    floe::JniHelper::MethodInfo share;
+    ASSERT_TRUE(floe::JniHelper::getStaticMethodInfo(share, floe::JniHelper::ACTIVITY_CLASS,
+                                                     floe::JniHelper::SHARE_METHOD,
+                                                     floe::JniHelper::SHARE_SIGNATURE));
+    floe::JniHelper::callStaticVoidMethod(share, {"title", "subject", "Slide with me! https://x.invalid/"});
+    char* copied = SDL_GetClipboardText();
+    EXPECT_STREQ(copied, "Slide with me! https://x.invalid/");
+    SDL_free(copied);
+    floe::JniHelper::resetStaticMethods();
     Director::getInstance().reset();
 }
