@@ -147,5 +147,36 @@ TEST_F(SceneGreetingTest, GreetingWaitsForTheEntryTransition) {
     EXPECT_FALSE(layer->getMask()->isVisible());
 }
 
+// Frame by frame from the start of the fade: the bubble may show without its text only while it is
+// still growing (ten steps), never at full size, and the text is up soon after the hop.
+TEST_F(SceneGreetingTest, BubbleIsNeverShownEmptyOnceGrown) {
+    director().runWithScene(floe::Scene::create());
+    frames(1);
+    director().replaceScene(floe::TransitionFade::create(1.5f, SceneStageSelect::createScene()));
+    int emptyFrames = 0;
+    int firstFrameWithText = -1;
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+        frames(1);
+        SceneStageSelect* layer = layerOf(director().getRunningScene());
+        if (!layer)
+            continue;
+        StageCharacter* character = layer->getCharacter();
+        const bool frameShown =
+            character->getTalkFrame()->isVisible() && character->getTalkFrame()->getScale() > 0;
+        const bool textShown =
+            character->getTalkLabel()->isVisible() && !character->getTalkLabel()->getString().empty();
+        if (frameShown && !textShown) {
+            ++emptyFrames;
+            EXPECT_LT(character->getTalkFrame()->getScale(), 1.0f) << "frame " << frame;
+        }
+        if (textShown && firstFrameWithText < 0)
+            firstFrameWithText = frame;
+    }
+    EXPECT_LT(emptyFrames, StageCharacter::kBubbleGrowSteps);
+    // 1.5 s fade, 0.9 s hop, 10 steps of growth, a few frames of slack.
+    EXPECT_GE(firstFrameWithText, 0);
+    EXPECT_LE(firstFrameWithText, 90 + 54 + StageCharacter::kBubbleGrowSteps + 5);
+}
+
 } // namespace
 } // namespace stageselecttest
