@@ -45,12 +45,8 @@ void Hint::showHint() {
 }
 
 void Hint::onClose() {
-    // The close button still takes a tap while the dialog shrinks, and that click comes after the
-    // bounce, when the dialog may be gone: one close is one report.
-    if (_closing || !_hintDialog->isVisible())
-        return;
-    _closing = true;
-    _hintDialog->hide([this] { _closing = false; });
+    // One close is one report: the shrinking dialog takes no further taps on its close button.
+    _hintDialog->hide(nullptr);
     if (_events.finished)
         _events.finished(true);
 }

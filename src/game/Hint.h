@@ -44,5 +44,4 @@ private:
     floe::Node* _node = nullptr; // retained by this object; keeps the dialog
     Events _events;
     HintDialog* _hintDialog = nullptr;
-    bool _closing = false; // the dialog is shrinking away
 };

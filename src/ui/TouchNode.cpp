@@ -143,7 +143,11 @@ void TouchNode::finishClick() {
 
 void TouchNode::cancel() {
     _touching = false;
+    if (!hasPushFeedback())
+        return;
     restoreScale();
+    // Stopping a running bounce drops its click, and with it the end that would lift the mask.
+    removeClickMask();
 }
 
 void TouchNode::restoreScale() {

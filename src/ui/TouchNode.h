@@ -41,7 +41,8 @@ public:
     void makeEvent(bool swallow);
     void push();
     void click();
-    // Drops the press without clicking (and without the _cancel hook).
+    // Drops the press without clicking (and without the _cancel hook); during the click bounce it
+    // drops the pending click and its mask.
     void cancel();
     // True when this widget and all its ancestors are visible.
     bool isVisibleOnDisplay() const;

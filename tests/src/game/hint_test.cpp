@@ -209,7 +209,7 @@ TEST_F(HintTest, ASecondTapOnTheShrinkingCloseButtonReportsNothingMore) {
     frames(gametest::kDialogFrames);
     const floe::Vec2 close = gametest::closeButtonOf(hint.getDialog())->convertToWorldSpace({0, 0});
     tap(close.x, close.y);
-    frames(gametest::kClickFrames); // the dialog has just begun to shrink; its button still takes a tap
+    frames(gametest::kClickFrames); // the dialog has just begun to shrink when the second tap lands
     tap(close.x, close.y);
     frames(gametest::kClickFrames + gametest::kDialogFrames);
     EXPECT_THAT(reports, ElementsAre(true))

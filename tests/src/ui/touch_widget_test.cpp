@@ -313,6 +313,31 @@ TEST_F(TouchWidgetTest, CancelDropsThePressAndRestoresTheScale) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(TouchWidgetTest, CancellingDuringTheBounceDropsTheClickAndFreesTheScreen) {
+    TouchSprite* button = addButton();
+    int clicks = 0;
+    countClicks(button, clicks);
+    TouchSprite* other = TouchSprite::create(kPicture, false);
+    other->setPosition(320, 200);
+    scene->addChild(other);
+    int otherClicks = 0;
+    countClicks(other, otherClicks);
+
+    touchDown(320, 568);
+    frames(6);
+    touchUp(320, 568);
+    frames(3); // mid-bounce
+    button->cancel();
+    EXPECT_FLOAT_EQ(button->getScale(), 1.0f);
+    EXPECT_EQ(clickMask(), nullptr) << "a stopped bounce must not leave its mask over the screen";
+    frames(20);
+    EXPECT_EQ(clicks, 0);
+
+    tap(320, 200);
+    frames(20);
+    EXPECT_EQ(otherClicks, 1) << "the rest of the screen still reacts";
+}
+
 TEST_F(TouchWidgetTest, AClickThatRemovesItsOwnWidgetLeavesNoMaskBehind) {
     TouchSprite* button = addButton();
     int clicks = 0;
