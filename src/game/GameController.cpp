@@ -364,7 +364,10 @@ void GameController::onTouchCancel() {
 }
 
 bool GameController::onFlickNormal(floe::Touch* touch) {
-    if (!canFlick())
+    // While stones roll or animals walk the board is between moves: a slide started now would
+    // see the animals' next step and turns out of order, so the board would no longer play by
+    // the rules the hints were made with. Such a swipe is lost, as during a slide.
+    if (!canFlick() || _field->isEffect())
         return false;
     const floe::Vec2 delta = touch->getLocation() - touch->getStartLocation();
     GameDefine::eDIRECTION dir;

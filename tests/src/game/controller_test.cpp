@@ -244,6 +244,33 @@ TEST_F(ControllerTest, SwipesOutsideTheBoardOrDuringASlideAreLost) {
     EXPECT_EQ(seal(), GameCalculator::xyToIndex(3, 3));
 }
 
+TEST_F(ControllerTest, SwipeFinishedWhileAnAnimalStillWalksIsLost) {
+    // An animal walks left along the second row after every move.
+    const int stageId = addStage(1, {"G...", "....", "....", "S..."}, 9, 9);
+    exec("insert into stage_barricade values (" + std::to_string(stageId) + ", 3, 2, 1, '3');");
+    begin(stageId);
+
+    // The finger goes down while the seal slides, when nothing on the board moves yet ...
+    flick(GameDefine::RIGHT);
+    ASSERT_TRUE(c().getCharacter()->isState(Character::MOVE));
+    ASSERT_FALSE(c().getField()->isEffect());
+    director().handleTouchBegan(floe::Vec2(kTouchX, kTouchY));
+    ASSERT_TRUE(c().isTouchActive());
+    // ... and only passes the flick distance once the seal rests and the animal walks.
+    runUntil([&] { return c().getCharacter()->isState(Character::STOP) && c().getField()->isEffect(); });
+    director().handleTouchMoved(floe::Vec2(kTouchX, kTouchY + 60));
+    EXPECT_FALSE(c().isTouchActive());
+    EXPECT_TRUE(c().getCharacter()->isState(Character::STOP));
+    director().handleTouchEnded(floe::Vec2(kTouchX, kTouchY + 60));
+    settle();
+    EXPECT_EQ(seal(), GameCalculator::xyToIndex(3, 0));
+    EXPECT_EQ(count(), 1);
+
+    // Once the board is still, the same swipe flicks.
+    play(GameDefine::UP);
+    EXPECT_EQ(seal(), GameCalculator::xyToIndex(3, 3));
+}
+
 TEST_F(ControllerTest, MenuPausesPlayAndClosingItResumes) {
     begin(addStage(1, kOpenBoard, 9, 9));
     press(c().getUiButtons()->getMenuButton());
