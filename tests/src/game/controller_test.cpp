@@ -70,7 +70,12 @@ TEST_F(ControllerTest, EveryShippedStageClearsWithItsHintInExactlyPerfectCountMo
 }
 
 TEST_F(ControllerTest, FirstClearOfTheFirstStageIsRecordedAndLeadsToTheNextStage) {
-    begin(1001);
+    // A run with failures, restarts and its report behind it.
+    SceneGameMain::Param param = paramFor(1001);
+    param.failManySent = true;
+    param.failCount = 3;
+    param.retryCount = 2;
+    begin(param);
     for (const StageData::StageHint& hint : StageData::selectStageHintList(1001))
         play(GameDefine::eDIRECTION(hint.direction));
     ASSERT_TRUE(c().isResultDone());
@@ -97,6 +102,9 @@ TEST_F(ControllerTest, FirstClearOfTheFirstStageIsRecordedAndLeadsToTheNextStage
     EXPECT_EQ(layer->getParam().stage.stageId, 1002);
     EXPECT_EQ(layer->getParam().stageUser.status, StageUserData::OPEN);
     EXPECT_EQ(layer->getParam().sectionUser.appleCount, 2);
+    EXPECT_FALSE(layer->getParam().failManySent);
+    EXPECT_EQ(layer->getParam().failCount, 0);
+    EXPECT_EQ(layer->getParam().retryCount, 0);
 }
 
 TEST_F(ControllerTest, MovesAreCountedOnTheCounterAndTheGoalOnTheLastMoveClears) {
