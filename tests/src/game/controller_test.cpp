@@ -107,6 +107,32 @@ TEST_F(ControllerTest, FirstClearOfTheFirstStageIsRecordedAndLeadsToTheNextStage
     EXPECT_EQ(layer->getParam().retryCount, 0);
 }
 
+TEST_F(ControllerTest, PartsAreLayeredBoardBelowButtonsBelowMenuBelowEffectsAndHint) {
+    begin(addStage(1, kOpenBoard, 9, 9));
+    struct Layered {
+        const char* name;
+        floe::Node* node;
+        floe::Node* parent;
+        int z;
+    };
+    floe::Node* board = layer->getBoardNode();
+    const Layered parts[] = {
+        {"field", c().getField()->getNode(), board, 0},
+        {"seal", c().getCharacter()->getNode(), board, 1},
+        {"counter", c().getUiPuzzle()->getNode(), board, 2},
+        {"fail effect", c().getEffectFail()->getNode(), board, 5},
+        {"clear effect", c().getEffectClear()->getEffectNode(), board, 6},
+        {"buttons", c().getUiButtons()->getNode(), layer, 3},
+        {"menu", c().getUiMenu()->getNode(), layer, 4},
+        {"clear dialog", c().getEffectClear()->getDialogNode(), layer, 6},
+        {"hint", c().getHint()->getNode(), layer, 7},
+    };
+    for (const Layered& part : parts) {
+        EXPECT_EQ(part.node->getParent(), part.parent) << part.name;
+        EXPECT_EQ(part.node->getLocalZOrder(), part.z) << part.name;
+    }
+}
+
 TEST_F(ControllerTest, MovesAreCountedOnTheCounterAndTheGoalOnTheLastMoveClears) {
     const int stage = addStage(1, kOpenBoard, 5, 4);
     begin(stage);
