@@ -24,7 +24,6 @@
 #include <cmath>
 #include <set>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -364,7 +363,10 @@ void GameController::onTouchCancel() {
 }
 
 bool GameController::onFlickNormal(floe::Touch* touch) {
-    if (!canFlick())
+    // While stones roll or animals walk the board is between moves: a slide started now would
+    // see the animals' next step and turns out of order, so the board would no longer play by
+    // the rules the hints were made with. Such a swipe is lost, as during a slide.
+    if (!canFlick() || _field->isEffect())
         return false;
     const floe::Vec2 delta = touch->getLocation() - touch->getStartLocation();
     GameDefine::eDIRECTION dir;
@@ -444,26 +446,6 @@ void GameController::makeStageClearData() {
     input.oldApples = _data.sectionUser.appleCount;
     input.oldStatus = _data.stageUser.status;
     StageResult::Outcome out = StageResult::record(input);
-
-    // The reports get copies only: the controller may be gone before the worker runs.
-    const int sectionId = _data.stage.sectionId;
-    const int openSection = out.openSection;
-    const bool sectionAllClear = out.sectionAllClear;
-    const bool allPerfect = out.reachedFullSection(input.oldApples);
-    std::thread([sectionId, openSection, sectionAllClear, allPerfect] {
-        if (openSection >= 0)
-            AnalyticsManager::sendOpenSection(openSection);
-        if (sectionAllClear)
-            AnalyticsManager::sendSectionAllClear(sectionId);
-        if (allPerfect)
-            AnalyticsManager::sendSectionAllPerfect(sectionId);
-    }).detach();
-    if (openSection >= 0)
-        FirebaseManager::LogEvent(FirebaseManager::SectionUnlock, "openSectionId", openSection);
-    if (sectionAllClear)
-        FirebaseManager::LogEvent(FirebaseManager::SectionAllClear, "SecionaId", sectionId);
-    if (allPerfect)
-        FirebaseManager::LogEvent(FirebaseManager::SectionAllPerfect, "SecionaId", sectionId);
 
     _hasNext = out.hasNext;
     if (_hasNext) {

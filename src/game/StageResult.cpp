@@ -5,8 +5,11 @@
 #include "data/UserDefaultManager.h"
 #include "data/UserManager.h"
 #include "localize/MsgManager.h"
+#include "platform/AnalyticsManager.h"
+#include "platform/FirebaseManager.h"
 
 #include <cstdio>
+#include <thread>
 
 namespace {
 const char* const kHintTicket = "hint_ticket";
@@ -36,6 +39,9 @@ StageResult::Outcome StageResult::record(const Input& input) {
         write(input, out);
         out.written = true;
     }
+    // Reported on every clear, also when nothing was written: each report's condition holds only
+    // on the clear that first reaches it.
+    sendReports(input, out);
 
     if (out.tickets >= 1)
         UserManager::getInstance().updateItem(ItemUserData::selectItemUser(kHintTicket));
@@ -109,6 +115,28 @@ void StageResult::write(const Input& input, const Outcome& out) {
     if (out.focusStage >= 0)
         UserDefaultManager::getInstance().setInt(UserDefaultManager::FOCUS_STAGE_ID, out.focusStage);
     db.commitTransactionWithClose();
+}
+
+void StageResult::sendReports(const Input& input, const Outcome& out) {
+    // The worker gets copies only: the play may be gone before it runs.
+    const int sectionId = input.stage.sectionId;
+    const int openSection = out.openSection;
+    const bool sectionAllClear = out.sectionAllClear;
+    const bool allPerfect = out.reachedFullSection(input.oldApples);
+    std::thread([sectionId, openSection, sectionAllClear, allPerfect] {
+        if (openSection >= 0)
+            AnalyticsManager::sendOpenSection(openSection);
+        if (sectionAllClear)
+            AnalyticsManager::sendSectionAllClear(sectionId);
+        if (allPerfect)
+            AnalyticsManager::sendSectionAllPerfect(sectionId);
+    }).detach();
+    if (openSection >= 0)
+        FirebaseManager::LogEvent(FirebaseManager::SectionUnlock, "openSectionId", openSection);
+    if (sectionAllClear)
+        FirebaseManager::LogEvent(FirebaseManager::SectionAllClear, "SecionaId", sectionId);
+    if (allPerfect)
+        FirebaseManager::LogEvent(FirebaseManager::SectionAllPerfect, "SecionaId", sectionId);
 }
 
 void StageResult::findNextStage(const Input& input, Outcome& out) {

@@ -48,13 +48,14 @@ public:
         }
     };
 
-    // Works out and records a clear; the analytics reports are left to the caller.
+    // Works out and records a clear and sends its analytics reports.
     static Outcome record(const Input& input);
 
 private:
     static void findStagesToOpen(const Input& input, Outcome& out);
     static void findSectionToOpen(const Input& input, Outcome& out);
     static void write(const Input& input, const Outcome& out);
+    static void sendReports(const Input& input, const Outcome& out);
     static void findNextStage(const Input& input, Outcome& out);
     static void collectMessages(const Input& input, Outcome& out);
 };

@@ -70,7 +70,12 @@ TEST_F(ControllerTest, EveryShippedStageClearsWithItsHintInExactlyPerfectCountMo
 }
 
 TEST_F(ControllerTest, FirstClearOfTheFirstStageIsRecordedAndLeadsToTheNextStage) {
-    begin(1001);
+    // A run with failures, restarts and its report behind it.
+    SceneGameMain::Param param = paramFor(1001);
+    param.failManySent = true;
+    param.failCount = 3;
+    param.retryCount = 2;
+    begin(param);
     for (const StageData::StageHint& hint : StageData::selectStageHintList(1001))
         play(GameDefine::eDIRECTION(hint.direction));
     ASSERT_TRUE(c().isResultDone());
@@ -97,6 +102,35 @@ TEST_F(ControllerTest, FirstClearOfTheFirstStageIsRecordedAndLeadsToTheNextStage
     EXPECT_EQ(layer->getParam().stage.stageId, 1002);
     EXPECT_EQ(layer->getParam().stageUser.status, StageUserData::OPEN);
     EXPECT_EQ(layer->getParam().sectionUser.appleCount, 2);
+    EXPECT_FALSE(layer->getParam().failManySent);
+    EXPECT_EQ(layer->getParam().failCount, 0);
+    EXPECT_EQ(layer->getParam().retryCount, 0);
+}
+
+TEST_F(ControllerTest, PartsAreLayeredBoardBelowButtonsBelowMenuBelowEffectsAndHint) {
+    begin(addStage(1, kOpenBoard, 9, 9));
+    struct Layered {
+        const char* name;
+        floe::Node* node;
+        floe::Node* parent;
+        int z;
+    };
+    floe::Node* board = layer->getBoardNode();
+    const Layered parts[] = {
+        {"field", c().getField()->getNode(), board, 0},
+        {"seal", c().getCharacter()->getNode(), board, 1},
+        {"counter", c().getUiPuzzle()->getNode(), board, 2},
+        {"fail effect", c().getEffectFail()->getNode(), board, 5},
+        {"clear effect", c().getEffectClear()->getEffectNode(), board, 6},
+        {"buttons", c().getUiButtons()->getNode(), layer, 3},
+        {"menu", c().getUiMenu()->getNode(), layer, 4},
+        {"clear dialog", c().getEffectClear()->getDialogNode(), layer, 6},
+        {"hint", c().getHint()->getNode(), layer, 7},
+    };
+    for (const Layered& part : parts) {
+        EXPECT_EQ(part.node->getParent(), part.parent) << part.name;
+        EXPECT_EQ(part.node->getLocalZOrder(), part.z) << part.name;
+    }
 }
 
 TEST_F(ControllerTest, MovesAreCountedOnTheCounterAndTheGoalOnTheLastMoveClears) {
@@ -241,6 +275,33 @@ TEST_F(ControllerTest, SwipesOutsideTheBoardOrDuringASlideAreLost) {
     director().handleTouchMoved(floe::Vec2(kTouchX - 120, kTouchY + 60));
     director().handleTouchEnded(floe::Vec2(kTouchX - 120, kTouchY + 60));
     settle();
+    EXPECT_EQ(seal(), GameCalculator::xyToIndex(3, 3));
+}
+
+TEST_F(ControllerTest, SwipeFinishedWhileAnAnimalStillWalksIsLost) {
+    // An animal walks left along the second row after every move.
+    const int stageId = addStage(1, {"G...", "....", "....", "S..."}, 9, 9);
+    exec("insert into stage_barricade values (" + std::to_string(stageId) + ", 3, 2, 1, '3');");
+    begin(stageId);
+
+    // The finger goes down while the seal slides, when nothing on the board moves yet ...
+    flick(GameDefine::RIGHT);
+    ASSERT_TRUE(c().getCharacter()->isState(Character::MOVE));
+    ASSERT_FALSE(c().getField()->isEffect());
+    director().handleTouchBegan(floe::Vec2(kTouchX, kTouchY));
+    ASSERT_TRUE(c().isTouchActive());
+    // ... and only passes the flick distance once the seal rests and the animal walks.
+    runUntil([&] { return c().getCharacter()->isState(Character::STOP) && c().getField()->isEffect(); });
+    director().handleTouchMoved(floe::Vec2(kTouchX, kTouchY + 60));
+    EXPECT_FALSE(c().isTouchActive());
+    EXPECT_TRUE(c().getCharacter()->isState(Character::STOP));
+    director().handleTouchEnded(floe::Vec2(kTouchX, kTouchY + 60));
+    settle();
+    EXPECT_EQ(seal(), GameCalculator::xyToIndex(3, 0));
+    EXPECT_EQ(count(), 1);
+
+    // Once the board is still, the same swipe flicks.
+    play(GameDefine::UP);
     EXPECT_EQ(seal(), GameCalculator::xyToIndex(3, 3));
 }
 

@@ -122,6 +122,43 @@ TEST_F(HudTest, StageBoardNamesTheSectionAndTheStage) {
     EXPECT_NE(expected.find("3"), std::string::npos);
 }
 
+TEST_F(HudTest, PartsOfTheDisplayStandInDrawingOrderWithTheirLook) {
+    auto hud = makePuzzle(6, 4, false);
+    const std::vector<floe::Node*>& children = hud->getNode()->getChildren();
+    ASSERT_EQ(children.size(), 7u);
+    struct Placed {
+        const char* name;
+        floe::Vec2 position;
+        float rotation;
+        bool visible;
+    };
+    // Later children draw above earlier ones: the "?" over the badge, the text over its board.
+    const Placed expected[] = {
+        {"perfect badge", {210, 1040}, 0, true},
+        {"fail badge", {210, 1040}, 0, false},
+        {"moves left", {158, 1005}, 0, true},
+        {"perfect moves left", {207, 1066}, -3, false},
+        {"?", {207, 1066}, -5, true},
+        {"stage board", {400, 996}, 0, true},
+        {"stage text", {400, 1004}, 0, true},
+    };
+    for (size_t i = 0; i < children.size(); ++i) {
+        EXPECT_EQ(children[i]->getPosition(), expected[i].position) << expected[i].name;
+        EXPECT_FLOAT_EQ(children[i]->getRotation(), expected[i].rotation) << expected[i].name;
+        EXPECT_EQ(children[i]->isVisible(), expected[i].visible) << expected[i].name;
+    }
+    EXPECT_EQ(children[0], hud->getPerfectSprite());
+    EXPECT_EQ(children[1], hud->getPerfectFailSprite());
+    EXPECT_EQ(children[2], hud->getCountNum());
+    EXPECT_EQ(children[3], hud->getPerfectNum());
+    EXPECT_EQ(children[4], hud->getQuestionLabel());
+    const floe::Color4B textColor(105, 57, 68, 255);
+    EXPECT_EQ(hud->getQuestionLabel()->getTextColor(), textColor);
+    auto* text = dynamic_cast<floe::Label*>(children[6]);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getTextColor(), textColor);
+}
+
 struct ButtonLayout {
     float frameWidth;
     float menuX;

@@ -3,9 +3,13 @@
 // database.
 #include "controller_test_env.h"
 #include "data/UserDefaultManager.h"
+#include "firebase/Analytics.h"
 #include "game/StageResult.h"
+#include "jni/JniHelper.h"
+#include "src/platform/PlatformEnv.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace {
 
@@ -268,6 +272,50 @@ TEST_F(ResultTest, AllPerfectCongratulationReplacesTheAllClearOne) {
     EXPECT_EQ(out.messages, std::vector<std::string>{msg("game_clear_all_perfect")});
     EXPECT_TRUE(UserDefaultManager::getInstance().getBool(UserDefaultManager::ALL_PERFECT_SHOWN));
     EXPECT_FALSE(UserDefaultManager::getInstance().getBool(UserDefaultManager::ALL_CLEAR_SHOWN));
+}
+
+TEST_F(ResultTest, ReportsGoOutOnTheClearThatOpensCompletesOrFillsASection) {
+    platformtest::ActivityRecorder activity(floe::JniHelper::SEND_ANALYTICS_METHOD,
+                                            floe::JniHelper::SEND_ANALYTICS_SIGNATURE);
+    firebase::App::Create(firebase::AppOptions(), floe::JniHelper::getEnv(), floe::JniHelper::getActivity());
+    firebase::analytics::Initialize(*firebase::App::GetInstance());
+    const std::vector<int> ids = sectionStages(1);
+    const int last = ids.back();
+    std::string sql;
+    for (int id : ids)
+        sql += "insert or replace into stage_user values (" + std::to_string(id) + ", " +
+               std::to_string(id == last ? 1 : 3) + ");";
+    exec(sql);
+
+    // A replay that improves nothing reports nothing.
+    clear(ids.front(), perfectCount(ids.front()), 118, StageUserData::PERFECT);
+    // The first perfect clear of the last stage completes the section and fills it.
+    clear(last, perfectCount(last), 118, StageUserData::OPEN);
+    // A first clear that reaches the required apples opens the next section.
+    const SectionData::SectionOpen rule = SectionData::selectSectionOpen(2);
+    const int first = sectionStages(2).front();
+    exec("insert or ignore into section_user values (2, 0, 0, 0); insert or ignore into stage_user values (" +
+         std::to_string(first) + ", 1)");
+    clear(first, perfectCount(first), rule.requiredApples - 1, StageUserData::OPEN);
+
+    const std::vector<std::vector<std::string>> expected = {
+        {"section_1_all_clear"},
+        {"section_1_all_perfect"},
+        {"section_" + std::to_string(rule.openSectionId) + "_open"}};
+    EXPECT_TRUE(platformtest::waitUntil([&] { return activity.calls().size() >= expected.size(); }));
+    EXPECT_EQ(activity.calls(), expected);
+
+    std::vector<std::string> lines;
+    std::ifstream in(dir + "/" + firebase::analytics::kEventLogFileName);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    firebase::analytics::Terminate();
+    const std::vector<std::string> expectedLines = {
+        R"({"event":"SectionAllClear","parameters":{"SecionaId":1}})",
+        R"({"event":"SectionAllPerfect","parameters":{"SecionaId":1}})",
+        R"({"event":"SectionUnlock","parameters":{"openSectionId":)" + std::to_string(rule.openSectionId) +
+            "}}"};
+    EXPECT_EQ(lines, expectedLines);
 }
 
 } // namespace

@@ -61,14 +61,17 @@ TEST_F(SceneTest, NothingTicksOrBuildsUpUntilTheEntryFadeHasFinished) {
     SceneUtil::replaceScene(scene);
     director().stepFrames(2);
     ASSERT_TRUE(director().isInTransition());
+    const std::string bgm =
+        std::string("play ") + AudioManager::getFilePath(AudioManager::BGM_PUZZLE) + " loop";
     while (director().isInTransition()) {
         EXPECT_TRUE(entering->getController()->isState(GameController::PREPARE));
         EXPECT_FLOAT_EQ(entering->getTickTime(), 0.0f);
+        EXPECT_FALSE(heard(bgm)); // the puzzle music starts with the play, not with the fade
         director().stepFrames(1);
     }
     director().stepFrames(1);
     EXPECT_FALSE(entering->getController()->isState(GameController::PREPARE));
-    EXPECT_TRUE(heard(std::string("play ") + AudioManager::getFilePath(AudioManager::BGM_PUZZLE) + " loop"));
+    EXPECT_TRUE(heard(bgm));
 }
 
 struct BoardPlacement {
