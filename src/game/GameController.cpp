@@ -18,7 +18,7 @@
 #include "puzzle/Character.h"
 #include "puzzle/Field.h"
 #include "puzzle/GameCalculator.h"
-#include "puzzle/PuzzleSound.h"
+#include "puzzle/MoveDriver.h"
 #include "stage_select/SceneStageSelect.h"
 
 #include <cmath>
@@ -51,8 +51,6 @@ StageData::eBARRICADE_TYPE barricadeKind(int type) {
 
 GameController::GameController(Data data, floe::Node* layer, floe::Node* boardNode)
     : _data(std::move(data)), _layer(layer), _boardNode(boardNode) {
-    _prevIndex = -1;
-
     EffectClear::Events clearEvents;
     clearEvents.next = [this] { playGameNext(); };
     clearEvents.again = [this] { playGameAgain(); };
@@ -84,6 +82,10 @@ GameController::GameController(Data data, floe::Node* layer, floe::Node* boardNo
     _uiButtons = new UiButtons(buttonEvents);
     _uiMenu = new UiMenu(_data.section.nameKey, stage.stageNo, menuEvents);
     _hint = new Hint(stage, _data.squares, _data.barricades, hintEvents);
+    MoveDriver::Events moveEvents;
+    moveEvents.counted = [this] { _uiPuzzle->addSlipCount(); };
+    moveEvents.ended = [this](MoveDriver::eEND end) { onPlayEnded(end); };
+    _driver = std::make_unique<MoveDriver>(*_field, *_character, stage.moveLimit, moveEvents);
 
     _boardNode->addChild(_effectClear->getEffectNode(), kZClearEffect);
     _boardNode->addChild(_effectFail->getNode(), kZFailEffect);
@@ -95,11 +97,11 @@ GameController::GameController(Data data, floe::Node* layer, floe::Node* boardNo
     _layer->addChild(_uiMenu->getNode(), kZMenu);
     _layer->addChild(_hint->getNode(), kZHint);
 
-    _prevIndex = GameCalculator::xyToIndex(stage.startX, stage.startY);
     _state = PREPARE;
 }
 
 GameController::~GameController() {
+    _driver.reset();
     delete _effectClear;
     delete _effectFail;
     delete _field;
@@ -151,8 +153,7 @@ void GameController::processStart() {
     if (_character->isState(Character::START))
         return;
 
-    _character->changeNowOnSquare(_field->getSquareType(sealIndex()));
-    _field->prepareFirstMove();
+    _driver->begin();
     _touchActive = false;
     _state = NORMAL;
 
@@ -197,86 +198,18 @@ void GameController::showNewKindTutorial() {
 }
 
 void GameController::processNormal() {
-    const int i = sealIndex();
-    _character->changeNowOnSquare(_field->getSquareType(i));
+    _driver->tick();
+}
 
-    switch (_character->getState()) {
-    case Character::MOVE:
-        _needPrepareNextMove = true;
-        // A move counts once the slide has passed over a square that is not ground.
-        if (!_slipPending)
-            _slipPending = _field->isSlipSquare(i);
-        _character->update();
-        if (_character->isState(Character::STOP)) {
-            // The seal has reached the centre of square i: go on, jump or stop here.
-            if (_field->isSquare(i, StageData::GOAL)) {
-                if (_slipPending)
-                    _uiPuzzle->addSlipCount();
-                _needPrepareNextMove = _slipPending = false;
-                changeState(RESULT);
-            } else if (_field->isSquare(i, StageData::JUMP)) {
-                const int j = _field->getJumpIndex(i, _flickDirection);
-                _character->startJump(GameCalculator::indexToPosition(j));
-                _field->jump(j, i);
-            } else if (!_field->isStop(i) && _field->canMoveTo(i, _flickDirection)) {
-                _character->startMove(_field->getSlipToPosition(i, _flickDirection));
-                _field->moved(i);
-            } else {
-                if (_field->isSlipSquare(i) && !_field->canMoveTo(i, _flickDirection))
-                    PuzzleSound::play(AudioManager::SE_COLLIDE);
-                _character->startMoveend(_flickDirection, true);
-                _field->moveend(i, _flickDirection, _field->isSlipSquare(i));
-            }
-        }
-        if (_character->isState(Character::MOVE) && i != _prevIndex)
-            _field->moveIn(i, _prevIndex);
-        break;
-    case Character::JUMP:
-        _character->update();
-        if (_character->isState(Character::STOP) && sealOnGoal()) {
-            if (_slipPending)
-                _uiPuzzle->addSlipCount();
-            _needPrepareNextMove = _slipPending = false;
-            changeState(RESULT);
-        }
-        break;
-    case Character::MOVEEND:
-    case Character::MOVEOUT:
-        _character->update();
-        break;
-    case Character::START:
-    case Character::STOP:
-        break;
-    }
-
-    if (_character->isState(Character::STOP) && isState(NORMAL)) {
-        if (_needPrepareNextMove) {
-            _needPrepareNextMove = false;
-            _field->prepareNextMove(i);
-        }
-        if (_slipPending) {
-            _slipPending = false;
-            _uiPuzzle->addSlipCount();
-            if (isGameFail())
-                changeState(RESULT);
-        }
-    }
-
-    _field->update(i);
-
-    // Stuck: no way to slide or push, and nothing on the board still moving.
-    if (isState(NORMAL) && _character->isState(Character::STOP) && !_field->canMoveAny(i) &&
-        !_field->isEffect()) {
+void GameController::onPlayEnded(int end) {
+    // Stuck: the board stays on screen a while before the fail effect.
+    if (end == MoveDriver::STUCK)
         _effectFail->setWaitTime(kStuckWaitTicks);
-        changeState(RESULT);
-    }
-
-    _prevIndex = i;
+    changeState(RESULT);
 }
 
 void GameController::processResult() {
-    _character->update();
-    _field->update(sealIndex());
+    _driver->settle();
     _effectClear->update();
     _effectFail->update();
 }
@@ -381,21 +314,7 @@ bool GameController::onFlickNormal(floe::Touch* touch) {
         dir = GameDefine::LEFT;
     else
         return false; // not a flick; callers only come here past the distance
-    _flickDirection = dir;
-
-    const int i = sealIndex();
-    if (_field->canMoveTo(i, dir)) {
-        _character->startMove(_field->getSlipToPosition(i, dir));
-        _field->moved(i);
-        PuzzleSound::play(AudioManager::SE_SLIP);
-    } else if (_field->isMoveoutEnable(i, dir)) {
-        _character->startMoveend(dir, false);
-        _field->moveend(i, dir, true);
-        PuzzleSound::play(AudioManager::SE_COLLIDE);
-    } else {
-        _character->startMoveout(dir);
-        PuzzleSound::play(AudioManager::SE_COLLIDE);
-    }
+    _driver->flick(dir);
     return true;
 }
 

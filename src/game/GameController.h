@@ -10,6 +10,7 @@
 #include "data/StageUserData.h"
 #include "puzzle/GameDefine.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ class EffectClear;
 class EffectFail;
 class Field;
 class Hint;
+class MoveDriver;
 class UiButtons;
 class UiMenu;
 class UiPuzzle;
@@ -113,6 +115,7 @@ private:
     void showNewKindTutorial();
     void onHintFinished(bool shown);
     void onFailHint();
+    void onPlayEnded(int end);
     void countFailure();
     void sendFailMany();
     void leaveTo(floe::Scene* scene);
@@ -128,10 +131,6 @@ private:
     StageUserData::StageUser _nextStageUser;
     std::vector<std::string> _clearMessages;
     bool _touchActive = false;
-    GameDefine::eDIRECTION _flickDirection = GameDefine::NONE;
-    bool _needPrepareNextMove = false;
-    bool _slipPending = false;
-    int _prevIndex = -1;
 
     EffectClear* _effectClear = nullptr;
     EffectFail* _effectFail = nullptr;
@@ -141,4 +140,5 @@ private:
     UiButtons* _uiButtons = nullptr;
     UiMenu* _uiMenu = nullptr;
     Hint* _hint = nullptr;
+    std::unique_ptr<MoveDriver> _driver; // moves _field and _character during play
 };

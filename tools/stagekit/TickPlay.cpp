@@ -7,29 +7,21 @@
 #include "puzzle/Crack.h"
 #include "puzzle/Field.h"
 #include "puzzle/GameCalculator.h"
+#include "puzzle/MoveDriver.h"
 #include "puzzle/Square.h"
 
-#include <stdexcept>
-
 namespace stagekit {
-
-namespace {
-using Dir = GameDefine::eDIRECTION;
-}
 
 TickPlay::TickPlay(const StageDef& def, floe::Node* parent) : mDef(def) {
     mDef.use();
     mField = std::make_unique<Field>(mDef.stage, mDef.squares, mDef.barricades, false);
     mSeal = std::make_unique<Character>(mDef.startIndex());
+    mDriver = std::make_unique<MoveDriver>(*mField, *mSeal, mDef.stage.moveLimit);
     parent->addChild(mField->getNode(), 0);
     parent->addChild(mSeal->getNode(), 1);
-    mPrevIndex = mDef.startIndex();
     // Where the controller stands once the intro hop has ended.
-    mSeal->changeNowOnSquare(mField->getSquareType(sealIndex()));
-    mField->prepareFirstMove();
-    if (!mField->canMoveAny(sealIndex()) && !mField->isEffect()) {
-        mResult = Result::Failed;
-    }
+    mDriver->begin();
+    mStuckAtStart = mDriver->isStuck();
 }
 
 TickPlay::~TickPlay() {
@@ -41,119 +33,35 @@ int TickPlay::sealIndex() const {
     return mSeal->getNowIndex();
 }
 
+int TickPlay::count() const {
+    return mDriver->getCount();
+}
+
+TickPlay::Result TickPlay::result() const {
+    if (mStuckAtStart) {
+        return Result::Failed;
+    }
+    switch (mDriver->getEnd()) {
+    case MoveDriver::NONE:
+        return Result::Playing;
+    case MoveDriver::GOAL:
+        return count() <= mDef.stage.moveLimit ? Result::Cleared : Result::Failed;
+    case MoveDriver::OVER_LIMIT:
+    case MoveDriver::STUCK:
+        break;
+    }
+    return Result::Failed;
+}
+
 std::string TickPlay::describe() const {
     return describeField(*mField, sealIndex());
 }
 
-bool TickPlay::resting() const {
-    return mSeal->isState(Character::STOP) && !mField->isEffect() && !mNeedPrepareNextMove && !mSlipPending &&
-           !mField->isFinishing();
-}
-
 bool TickPlay::play(int dir) {
-    if (mResult != Result::Playing) {
+    if (result() != Result::Playing) {
         return false;
     }
-    flick(dir);
-    // A jump with its rebound is the longest step (under a second); a long slide over ground takes a
-    // few seconds. A minute without rest means the board is broken.
-    for (int guard = 0; guard < 60 * 60; ++guard) {
-        tick();
-        if (mResult != Result::Playing || resting()) {
-            return true;
-        }
-    }
-    throw std::runtime_error("the board never came to rest");
-}
-
-void TickPlay::flick(int d) {
-    const Dir dir = static_cast<Dir>(d);
-    mDirection = d;
-    const int i = sealIndex();
-    if (mField->canMoveTo(i, dir)) {
-        mSeal->startMove(mField->getSlipToPosition(i, dir));
-        mField->moved(i);
-    } else if (mField->isMoveoutEnable(i, dir)) {
-        mSeal->startMoveend(dir, false);
-        mField->moveend(i, dir, true);
-    } else {
-        mSeal->startMoveout(dir);
-    }
-}
-
-void TickPlay::tick() {
-    const Dir dir = static_cast<Dir>(mDirection);
-    const int i = sealIndex();
-    mSeal->changeNowOnSquare(mField->getSquareType(i));
-    switch (mSeal->getState()) {
-    case Character::MOVE:
-        mNeedPrepareNextMove = true;
-        if (!mSlipPending) {
-            mSlipPending = mField->isSlipSquare(i);
-        }
-        mSeal->update();
-        if (mSeal->isState(Character::STOP)) {
-            if (mField->isSquare(i, StageData::GOAL)) {
-                if (mSlipPending) {
-                    ++mCount;
-                }
-                mNeedPrepareNextMove = mSlipPending = false;
-                mResult = mCount <= mDef.stage.moveLimit ? Result::Cleared : Result::Failed;
-            } else if (mField->isSquare(i, StageData::JUMP)) {
-                const int j = mField->getJumpIndex(i, dir);
-                mSeal->startJump(GameCalculator::indexToPosition(j));
-                mField->jump(j, i);
-            } else if (!mField->isStop(i) && mField->canMoveTo(i, dir)) {
-                mSeal->startMove(mField->getSlipToPosition(i, dir));
-                mField->moved(i);
-            } else {
-                mSeal->startMoveend(dir, true);
-                mField->moveend(i, dir, mField->isSlipSquare(i));
-            }
-        }
-        if (mSeal->isState(Character::MOVE) && i != mPrevIndex) {
-            mField->moveIn(i, mPrevIndex);
-        }
-        break;
-    case Character::JUMP:
-        mSeal->update();
-        if (mSeal->isState(Character::STOP) && mField->isSquare(sealIndex(), StageData::GOAL)) {
-            if (mSlipPending) {
-                ++mCount;
-            }
-            mNeedPrepareNextMove = mSlipPending = false;
-            mResult = mCount <= mDef.stage.moveLimit ? Result::Cleared : Result::Failed;
-        }
-        break;
-    case Character::MOVEEND:
-    case Character::MOVEOUT:
-    case Character::START:
-        mSeal->update();
-        break;
-    case Character::STOP:
-        break;
-    }
-    if (mSeal->isState(Character::STOP) && mResult == Result::Playing) {
-        if (mNeedPrepareNextMove) {
-            mNeedPrepareNextMove = false;
-            mField->prepareNextMove(i);
-        }
-        if (mSlipPending) {
-            mSlipPending = false;
-            ++mCount;
-            if (mCount >= mDef.stage.moveLimit &&
-                (mCount != mDef.stage.moveLimit || !mField->isSquare(i, StageData::GOAL))) {
-                mResult = Result::Failed;
-            }
-        }
-    }
-    mField->update(i);
-    if (mResult == Result::Playing && mSeal->isState(Character::STOP) && !mField->canMoveAny(i) &&
-        !mField->isEffect()) {
-        mResult = Result::Failed; // nothing can move any more
-    }
-    mPrevIndex = i;
-    HeadlessEngine::frame();
+    return mDriver->playMove(static_cast<GameDefine::eDIRECTION>(dir), [] { HeadlessEngine::frame(); });
 }
 
 std::string describeField(const Field& field, int sealIndex) {

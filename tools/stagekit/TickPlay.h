@@ -14,6 +14,7 @@ class Node;
 }
 class Field;
 class Character;
+class MoveDriver;
 
 namespace stagekit {
 
@@ -31,8 +32,8 @@ public:
     // once the stage is decided. Throws std::runtime_error when the board never comes to rest.
     bool play(int dir);
 
-    int count() const { return mCount; }
-    Result result() const { return mResult; }
+    int count() const;
+    Result result() const;
     int sealIndex() const;
     const Field& field() const { return *mField; }
     const Character& seal() const { return *mSeal; }
@@ -40,19 +41,11 @@ public:
     std::string describe() const;
 
 private:
-    void flick(int dir);
-    void tick();
-    bool resting() const;
-
     StageDef mDef;
     std::unique_ptr<Field> mField;
     std::unique_ptr<Character> mSeal;
-    int mDirection = 4;
-    bool mNeedPrepareNextMove = false;
-    bool mSlipPending = false;
-    int mPrevIndex = -1;
-    int mCount = 0;
-    Result mResult = Result::Playing;
+    std::unique_ptr<MoveDriver> mDriver;
+    bool mStuckAtStart = false;
 };
 
 // Any real board (a play's or a hint replay's) in the model's text form.

@@ -10,6 +10,7 @@
 #include "puzzle/Field.h"
 #include "puzzle/GameCalculator.h"
 #include "puzzle/GameData.h"
+#include "puzzle/MoveDriver.h"
 #include "puzzle/PuzzleSound.h"
 #include "puzzle/Square.h"
 
@@ -189,12 +190,11 @@ TickPlayer::TickPlayer(StageFixture& fixture, floe::Node* parent) {
     fixture.use();
     mField = std::make_unique<Field>(fixture.stage, fixture.squares, fixture.barricades, false);
     mSeal = std::make_unique<Character>(fixture.startIndex());
+    mDriver = std::make_unique<MoveDriver>(*mField, *mSeal, fixture.stage.moveLimit);
     parent->addChild(mField->getNode(), 0);
     parent->addChild(mSeal->getNode(), 1);
-    mPrevIndex = fixture.startIndex();
     // What the controller does once the intro hop has ended.
-    mSeal->changeNowOnSquare(mField->getSquareType(sealIndex()));
-    mField->prepareFirstMove();
+    mDriver->begin();
 }
 
 TickPlayer::~TickPlayer() {
@@ -206,106 +206,20 @@ int TickPlayer::sealIndex() const {
     return mSeal->getNowIndex();
 }
 
-bool TickPlayer::idle() const {
-    return mSeal->isState(Character::STOP) && !mField->isEffect() && !mNeedPrepareNextMove && !mSlipPending &&
-           !mField->isFinishing();
+int TickPlayer::count() const {
+    return mDriver->getCount();
+}
+
+bool TickPlayer::cleared() const {
+    return mDriver->getEnd() == MoveDriver::GOAL;
 }
 
 bool TickPlayer::play(GameDefine::eDIRECTION dir) {
-    if (mCleared) {
-        return false;
-    }
-    flick(dir);
-    for (int guard = 0; guard < 60 * 60; ++guard) {
-        tick();
-        if (mCleared || idle()) {
-            return true;
-        }
-    }
-    throw std::runtime_error("the board never came to rest");
-}
-
-void TickPlayer::flick(GameDefine::eDIRECTION dir) {
-    mDirection = dir;
-    const int i = sealIndex();
-    if (mField->canMoveTo(i, dir)) {
-        mSeal->startMove(mField->getSlipToPosition(i, dir));
-        mField->moved(i);
-    } else if (mField->isMoveoutEnable(i, dir)) {
-        mSeal->startMoveend(dir, false);
-        mField->moveend(i, dir, true);
-    } else {
-        mSeal->startMoveout(dir);
-    }
+    return mDriver->playMove(dir, [] { PuzzleTest::frames(1); });
 }
 
 void TickPlayer::tick() {
-    const int i = sealIndex();
-    mSeal->changeNowOnSquare(mField->getSquareType(i));
-    if (!mCleared) {
-        switch (mSeal->getState()) {
-        case Character::MOVE:
-            mNeedPrepareNextMove = true;
-            if (!mSlipPending) {
-                mSlipPending = mField->isSlipSquare(i);
-            }
-            mSeal->update();
-            if (mSeal->isState(Character::STOP)) {
-                if (mField->isSquare(i, StageData::GOAL)) {
-                    if (mSlipPending) {
-                        ++mCount;
-                    }
-                    mNeedPrepareNextMove = mSlipPending = false;
-                    mCleared = true;
-                } else if (mField->isSquare(i, StageData::JUMP)) {
-                    const int j = mField->getJumpIndex(i, mDirection);
-                    mSeal->startJump(GameCalculator::indexToPosition(j));
-                    mField->jump(j, i);
-                } else if (!mField->isStop(i) && mField->canMoveTo(i, mDirection)) {
-                    mSeal->startMove(mField->getSlipToPosition(i, mDirection));
-                    mField->moved(i);
-                } else {
-                    mSeal->startMoveend(mDirection, true);
-                    mField->moveend(i, mDirection, mField->isSlipSquare(i));
-                }
-            }
-            if (mSeal->isState(Character::MOVE) && i != mPrevIndex) {
-                mField->moveIn(i, mPrevIndex);
-            }
-            break;
-        case Character::JUMP:
-            mSeal->update();
-            if (mSeal->isState(Character::STOP) && mField->isSquare(sealIndex(), StageData::GOAL)) {
-                if (mSlipPending) {
-                    ++mCount;
-                }
-                mNeedPrepareNextMove = mSlipPending = false;
-                mCleared = true;
-            }
-            break;
-        case Character::MOVEEND:
-        case Character::MOVEOUT:
-        case Character::START:
-            mSeal->update();
-            break;
-        case Character::STOP:
-            break;
-        }
-        if (mSeal->isState(Character::STOP) && !mCleared) {
-            if (mNeedPrepareNextMove) {
-                mNeedPrepareNextMove = false;
-                mField->prepareNextMove(i);
-            }
-            if (mSlipPending) {
-                mSlipPending = false;
-                ++mCount;
-            }
-        }
-    } else {
-        mSeal->update();
-    }
-    mField->update(i);
-    mPrevIndex = i;
+    mDriver->tick();
     PuzzleTest::frames(1);
 }
 

@@ -17,6 +17,7 @@
 
 class Field;
 class Character;
+class MoveDriver;
 
 namespace puzzle_test {
 
@@ -78,28 +79,20 @@ public:
     ~TickPlayer();
 
     // Flicks and runs ticks until the seal rests and the board is still. Returns false (and does
-    // nothing) once the stage has been cleared.
+    // nothing) once the play is decided: cleared, over the move limit or stuck.
     bool play(GameDefine::eDIRECTION dir);
     void tick();
 
     Field& field() { return *mField; }
     Character& seal() { return *mSeal; }
     int sealIndex() const;
-    int count() const { return mCount; }
-    bool cleared() const { return mCleared; }
+    int count() const;
+    bool cleared() const;
 
 private:
-    void flick(GameDefine::eDIRECTION dir);
-    bool idle() const;
-
     std::unique_ptr<Field> mField;
     std::unique_ptr<Character> mSeal;
-    GameDefine::eDIRECTION mDirection = GameDefine::NONE;
-    bool mNeedPrepareNextMove = false;
-    bool mSlipPending = false;
-    int mPrevIndex = -1;
-    int mCount = 0;
-    bool mCleared = false;
+    std::unique_ptr<MoveDriver> mDriver;
 };
 
 } // namespace puzzle_test
