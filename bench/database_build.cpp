@@ -8,6 +8,7 @@
 #include "data/AppDataMaker.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/UserDefault.h"
+#include "ratio_main.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -88,32 +89,9 @@ void BM_Sqlite3Cli(benchmark::State& state) {
 }
 BENCHMARK(BM_Sqlite3Cli)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Prints the usual table, then the game's time over the command line's.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                mTimes[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        if (mTimes.count("BM_GameBuild") && mTimes.count("BM_Sqlite3Cli"))
-            std::printf("database build / sqlite3 command line: %.2f\n",
-                        mTimes["BM_GameBuild"] / mTimes["BM_Sqlite3Cli"]);
-    }
-
-private:
-    std::map<std::string, double> mTimes;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithRatio(argc, argv, "BM_GameBuild", "BM_Sqlite3Cli",
+                               "database build / sqlite3 command line");
 }

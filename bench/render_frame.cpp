@@ -15,6 +15,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/Texture2D.h"
+#include "ratio_main.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -161,32 +162,10 @@ void BM_PlainRenderCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainRenderCopy)->Unit(benchmark::kMicrosecond);
 
-// Prints the ratio of the two after the usual table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                mTimes[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        if (mTimes.count("BM_EngineFrame") && mTimes.count("BM_PlainRenderCopy"))
-            std::printf("render_frame: engine frame / plain SDL_RenderCopy = %.2f\n",
-                        mTimes["BM_EngineFrame"] / mTimes["BM_PlainRenderCopy"]);
-    }
-
-private:
-    std::map<std::string, double> mTimes;
-};
 
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithRatio(argc, argv, "BM_EngineFrame", "BM_PlainRenderCopy",
+                               "render_frame: engine frame / plain SDL_RenderCopy");
 }
