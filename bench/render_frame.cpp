@@ -162,7 +162,6 @@ void BM_PlainRenderCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainRenderCopy)->Unit(benchmark::kMicrosecond);
 
-
 } // namespace
 
 int main(int argc, char** argv) {
