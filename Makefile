@@ -3,7 +3,7 @@ PRESET ?= debug
 JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 
-.PHONY: deps build test run bench assets format clean
+.PHONY: deps build test run bench assets format clean web serve-web test-web
 
 deps:
 	scripts/install-deps
@@ -27,6 +27,19 @@ bench:
 assets:
 	scripts/install-deps --assets
 	tools/assets/build-all
+
+# The game in a web page (build/web); the libraries are built once into ~/.cache/corvalisse/web-deps.
+web:
+	scripts/install-deps --web
+	scripts/build-web
+
+serve-web: web
+	scripts/serve-web build/web
+
+# The page in headless Chromium against the desktop's own screenshots, then the web measurements.
+test-web: web
+	$(MAKE) build PRESET=release
+	tests/web/run build/web build/release
 
 format:
 	find src runtime tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

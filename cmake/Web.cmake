@@ -15,7 +15,9 @@ find_package(Threads REQUIRED)
 find_package(pugixml REQUIRED CONFIG)
 find_path(CORVALISSE_WEB_SQLITE_INCLUDE sqlite3.h REQUIRED)
 find_path(CORVALISSE_WEB_SDL_INCLUDE SDL.h PATH_SUFFIXES SDL2 REQUIRED)
-find_path(CORVALISSE_WEB_JSON_INCLUDE nlohmann/json.hpp PATHS /usr/include REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+find_path(CORVALISSE_WEB_SDL_IMAGE_INCLUDE SDL_image.h PATH_SUFFIXES SDL2 REQUIRED)
+find_path(CORVALISSE_WEB_SDL_TTF_INCLUDE SDL_ttf.h PATH_SUFFIXES SDL2 REQUIRED)
+find_path(CORVALISSE_WEB_SDL_MIXER_INCLUDE SDL_mixer.h PATH_SUFFIXES SDL2 REQUIRED)
 corvalisse_web_find_library(CORVALISSE_WEB_SQLITE sqlite3)
 corvalisse_web_find_library(CORVALISSE_WEB_SDL2 SDL2)
 corvalisse_web_find_library(CORVALISSE_WEB_SDL2_IMAGE SDL2_image)
@@ -26,19 +28,29 @@ corvalisse_web_find_library(CORVALISSE_WEB_FREETYPE freetype)
 corvalisse_web_find_library(CORVALISSE_WEB_ZLIB z)
 
 # The same target names the desktop build gets from pkg-config.
-add_library(PkgConfig::SQLITE3 INTERFACE IMPORTED)
-target_include_directories(PkgConfig::SQLITE3 INTERFACE ${CORVALISSE_WEB_SQLITE_INCLUDE})
-target_link_libraries(PkgConfig::SQLITE3 INTERFACE ${CORVALISSE_WEB_SQLITE})
+# Plain (not system) include folders: emcc puts its own SDL 1 headers on the system search path,
+# and SDL 2's must come first.
+add_library(corvalisse_web_sqlite3 INTERFACE)
+target_include_directories(corvalisse_web_sqlite3 INTERFACE ${CORVALISSE_WEB_SQLITE_INCLUDE})
+target_link_libraries(corvalisse_web_sqlite3 INTERFACE ${CORVALISSE_WEB_SQLITE})
+add_library(PkgConfig::SQLITE3 ALIAS corvalisse_web_sqlite3)
 
-add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
-target_include_directories(PkgConfig::SDL2 INTERFACE ${CORVALISSE_WEB_SDL_INCLUDE})
-target_link_libraries(PkgConfig::SDL2 INTERFACE ${CORVALISSE_WEB_SDL2_IMAGE} ${CORVALISSE_WEB_SDL2_TTF}
+add_library(corvalisse_web_sdl2 INTERFACE)
+add_library(PkgConfig::SDL2 ALIAS corvalisse_web_sdl2)
+target_include_directories(corvalisse_web_sdl2 INTERFACE ${CORVALISSE_WEB_SDL_INCLUDE} ${CORVALISSE_WEB_SDL_IMAGE_INCLUDE}
+                           ${CORVALISSE_WEB_SDL_TTF_INCLUDE} ${CORVALISSE_WEB_SDL_MIXER_INCLUDE})
+target_link_libraries(corvalisse_web_sdl2 INTERFACE ${CORVALISSE_WEB_SDL2_IMAGE} ${CORVALISSE_WEB_SDL2_TTF}
                       ${CORVALISSE_WEB_SDL2_MIXER} ${CORVALISSE_WEB_SDL2} ${CORVALISSE_WEB_PNG}
                       ${CORVALISSE_WEB_FREETYPE} ${CORVALISSE_WEB_ZLIB})
 
-# nlohmann-json is headers only: Debian's copy serves both builds.
-add_library(corvalisse_web_json INTERFACE)
-target_include_directories(corvalisse_web_json SYSTEM INTERFACE ${CORVALISSE_WEB_JSON_INCLUDE}/nlohmann/..)
+# nlohmann-json is headers only: Debian's copy serves both builds. The system include folder itself
+# must stay out of a WebAssembly build, so a folder holding just that library stands in for it.
+if(NOT EXISTS /usr/include/nlohmann/json.hpp)
+  message(FATAL_ERROR "nlohmann/json.hpp is missing: install nlohmann-json3-dev")
+endif()
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/web-include)
+file(CREATE_LINK /usr/include/nlohmann ${PROJECT_BINARY_DIR}/web-include/nlohmann SYMBOLIC)
+include_directories(SYSTEM ${PROJECT_BINARY_DIR}/web-include)
 
 # corvalisse_web_program(<target> <source>...)
 # The page's program: corvalisse.js, corvalisse.wasm, corvalisse.worker.js and the preloaded asset
@@ -58,6 +70,9 @@ function(corvalisse_web_program target)
     "SHELL:-s MIN_WEBGL_VERSION=1" "SHELL:-s MAX_WEBGL_VERSION=2"
     "SHELL:-s FORCE_FILESYSTEM=1" -lidbfs.js
     "SHELL:-s EXPORTED_RUNTIME_METHODS=['UTF8ToString','FS']"
+    # SDL's browser code calls these helpers of emscripten's, which a port build would pull in. Read
+    # from a file: their names begin with "$", which make and the shell would each take for theirs.
+    "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_dir}/sdl-js-helpers.json"
     "SHELL:--pre-js ${web_dir}/storage.js"
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web_dir}/storage.js)

@@ -1,5 +1,7 @@
 #include "InputScript.h"
 
+#include "engine/base/ParseNumber.h"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -26,9 +28,7 @@ std::string trim(const std::string& s) {
 }
 
 bool parseFloat(const std::string& word, float& out) {
-    const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
+    return floe::parseFloatExact(word.data(), word.data() + word.size(), out);
 }
 
 bool parseCount(const std::string& word, long& out) {

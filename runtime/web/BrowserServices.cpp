@@ -47,10 +47,11 @@ namespace web {
 
 void installBrowserServices() {
     using floe::JniHelper;
-    JniHelper::registerStaticMethod(JniHelper::ACTIVITY_CLASS, JniHelper::SHARE_METHOD, JniHelper::SHARE_SIGNATURE,
-                                    [](const std::vector<std::string>& args) {
+    JniHelper::registerStaticMethod(JniHelper::ACTIVITY_CLASS, JniHelper::SHARE_METHOD,
+                                    JniHelper::SHARE_SIGNATURE, [](const std::vector<std::string>& args) {
                                         // title, subject, text
-                                        browser_share(args.at(0).c_str(), args.at(1).c_str(), args.at(2).c_str());
+                                        browser_share(args.at(0).c_str(), args.at(1).c_str(),
+                                                      args.at(2).c_str());
                                     });
     floe::UrlOpener::setOpener([](const std::string& url) { return browser_open_tab(url.c_str()) != 0; });
 }

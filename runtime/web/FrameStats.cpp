@@ -53,12 +53,13 @@ std::string FrameStats::statusJson() const {
         json += c;
     }
     char tail[256];
-    std::snprintf(tail, sizeof tail,
-                  "\",\"sceneFrames\":%lu,\"sceneSince\":%.3f,\"viewport\":[%.3f,%.3f,%.3f,%.3f],\"scale\":%.6f,"
-                  "\"visibleWidth\":%.3f,\"workMs\":[",
-                  mSceneFrames, mSceneSince, double(viewport.origin.x), double(viewport.origin.y),
-                  double(viewport.size.width), double(viewport.size.height), double(director.getScaleX()),
-                  double(director.getVisibleSize().width));
+    std::snprintf(
+        tail, sizeof tail,
+        "\",\"sceneFrames\":%lu,\"sceneSince\":%.3f,\"viewport\":[%.3f,%.3f,%.3f,%.3f],\"scale\":%.6f,"
+        "\"visibleWidth\":%.3f,\"workMs\":[",
+        mSceneFrames, mSceneSince, double(viewport.origin.x), double(viewport.origin.y),
+        double(viewport.size.width), double(viewport.size.height), double(director.getScaleX()),
+        double(director.getVisibleSize().width));
     json += tail;
     bool first = true;
     for (double ms : mWorkMs) {

@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 namespace web {
 
