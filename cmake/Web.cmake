@@ -69,13 +69,14 @@ function(corvalisse_web_program target)
     "SHELL:-s INITIAL_MEMORY=268435456" "SHELL:-s ALLOW_MEMORY_GROWTH=1" -Wno-pthreads-mem-growth
     "SHELL:-s MIN_WEBGL_VERSION=1" "SHELL:-s MAX_WEBGL_VERSION=2"
     "SHELL:-s FORCE_FILESYSTEM=1" -lidbfs.js
-    "SHELL:-s EXPORTED_RUNTIME_METHODS=['UTF8ToString','FS']"
+    "SHELL:-s EXPORTED_RUNTIME_METHODS=['UTF8ToString','FS','ccall']"
     # SDL's browser code calls these helpers of emscripten's, which a port build would pull in. Read
     # from a file: their names begin with "$", which make and the shell would each take for theirs.
     "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_dir}/sdl-js-helpers.json"
-    "SHELL:--pre-js ${web_dir}/storage.js"
+    "SHELL:--pre-js ${web_dir}/storage.js" "SHELL:--pre-js ${web_dir}/sound_unlock.js"
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web_dir}/storage.js)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web_dir}/storage.js ${web_dir}/sound_unlock.js
+                                                              ${web_dir}/sdl-js-helpers.json)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy ${web_dir}/shell.html ${PROJECT_BINARY_DIR}/index.html)
 endfunction()

@@ -1,5 +1,6 @@
 #include "FrameStats.h"
 
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -29,18 +30,35 @@ std::string runningLayerName(const floe::Director& director) {
     return name;
 }
 
-void FrameStats::recordFrame(double workMs, const floe::Director& director) {
+void FrameStats::recordFrame(double workMs, float dt, const floe::Director& director) {
     ++mFrames;
     std::string scene = runningLayerName(director);
     if (scene != mScene) {
         mScene = std::move(scene);
         mSceneFrames = 0;
+        mSceneTime = 0;
         mSceneSince = emscripten_get_now();
+    } else {
+        mSceneTime += dt;
     }
     ++mSceneFrames;
+    if (mHoldSeconds >= 0 && mScene == mHoldLayer && mSceneTime + 1e-6 >= mHoldSeconds) {
+        mHeld = true;
+        mHoldSeconds = -1;
+    }
     mWorkMs.push_back(workMs);
     if (mWorkMs.size() > kKeptTimes)
         mWorkMs.pop_front();
+}
+
+void FrameStats::holdAt(std::string layer, double seconds) {
+    mHoldLayer = std::move(layer);
+    mHoldSeconds = seconds;
+}
+
+void FrameStats::release() {
+    mHeld = false;
+    mHoldSeconds = -1;
 }
 
 std::string FrameStats::statusJson() const {
@@ -52,14 +70,14 @@ std::string FrameStats::statusJson() const {
             json += '\\';
         json += c;
     }
-    char tail[256];
-    std::snprintf(
-        tail, sizeof tail,
-        "\",\"sceneFrames\":%lu,\"sceneSince\":%.3f,\"viewport\":[%.3f,%.3f,%.3f,%.3f],\"scale\":%.6f,"
-        "\"visibleWidth\":%.3f,\"workMs\":[",
-        mSceneFrames, mSceneSince, double(viewport.origin.x), double(viewport.origin.y),
-        double(viewport.size.width), double(viewport.size.height), double(director.getScaleX()),
-        double(director.getVisibleSize().width));
+    char tail[384];
+    std::snprintf(tail, sizeof tail,
+                  "\",\"sceneFrames\":%lu,\"sceneSince\":%.3f,\"sceneTime\":%.4f,\"held\":%s,\"pending\":%d,"
+                  "\"viewport\":[%.3f,%.3f,%.3f,%.3f],\"scale\":%.6f,\"visibleWidth\":%.3f,\"workMs\":[",
+                  mSceneFrames, mSceneSince, mSceneTime, mHeld ? "true" : "false",
+                  floe::BackgroundWork::pending(), double(viewport.origin.x), double(viewport.origin.y),
+                  double(viewport.size.width), double(viewport.size.height), double(director.getScaleX()),
+                  double(director.getVisibleSize().width));
     json += tail;
     bool first = true;
     for (double ms : mWorkMs) {
@@ -81,6 +99,14 @@ EMSCRIPTEN_KEEPALIVE const char* corvalisse_web_status() {
     static std::string last;
     last = web::FrameStats::instance().statusJson();
     return last.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void corvalisse_web_hold_at(const char* layer, double seconds) {
+    web::FrameStats::instance().holdAt(layer, seconds);
+}
+
+EMSCRIPTEN_KEEPALIVE void corvalisse_web_release() {
+    web::FrameStats::instance().release();
 }
 
 EMSCRIPTEN_KEEPALIVE void corvalisse_web_clear_frame_times() {

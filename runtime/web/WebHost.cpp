@@ -211,6 +211,12 @@ void WebHost::handleEvent(const SDL_Event& e) {
 }
 
 void WebHost::runFrame() {
+    // A test holds a frame still for its screenshot: nothing advances, events wait in SDL's queue,
+    // and the game's clock skips the held time.
+    if (FrameStats::instance().isHeld()) {
+        mClock = floe::SteadyClock();
+        return;
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event))
         handleEvent(event);
@@ -223,7 +229,7 @@ void WebHost::runFrame() {
     director.mainLoop(dt);
     if (drawing)
         SDL_RenderPresent(mSdlRenderer);
-    FrameStats::instance().recordFrame(emscripten_get_now() - start, director);
+    FrameStats::instance().recordFrame(emscripten_get_now() - start, dt, director);
 }
 
 } // namespace web
