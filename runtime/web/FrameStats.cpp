@@ -12,6 +12,19 @@
 
 namespace web {
 
+namespace {
+// A type name inside JSON quotes.
+std::string jsonText(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+} // namespace
+
 FrameStats& FrameStats::instance() {
     static FrameStats stats;
     return stats;
@@ -38,6 +51,8 @@ void FrameStats::recordFrame(double workMs, float dt, const floe::Director& dire
         mSceneFrames = 0;
         mSceneTime = 0;
         mSceneSince = emscripten_get_now();
+        if (mHistory.size() < kKeptScenes)
+            mHistory.emplace_back(mScene, mSceneSince);
     } else {
         mSceneTime += dt;
     }
@@ -64,12 +79,7 @@ void FrameStats::release() {
 std::string FrameStats::statusJson() const {
     const floe::Director& director = floe::Director::getInstance();
     const floe::Rect viewport = director.getViewport();
-    std::string json = "{\"frames\":" + std::to_string(mFrames) + ",\"scene\":\"";
-    for (char c : mScene) {
-        if (c == '"' || c == '\\')
-            json += '\\';
-        json += c;
-    }
+    std::string json = "{\"frames\":" + std::to_string(mFrames) + ",\"scene\":\"" + jsonText(mScene);
     char tail[384];
     std::snprintf(tail, sizeof tail,
                   "\",\"sceneFrames\":%lu,\"sceneSince\":%.3f,\"sceneTime\":%.4f,\"held\":%s,\"pending\":%d,"
@@ -85,6 +95,12 @@ std::string FrameStats::statusJson() const {
         std::snprintf(number, sizeof number, first ? "%.3f" : ",%.3f", ms);
         json += number;
         first = false;
+    }
+    json += "],\"history\":[";
+    for (size_t i = 0; i < mHistory.size(); ++i) {
+        char since[32];
+        std::snprintf(since, sizeof since, "%.3f", mHistory[i].second);
+        json += (i ? ",[\"" : "[\"") + jsonText(mHistory[i].first) + "\"," + since + "]";
     }
     json += "]}";
     return json;

@@ -12,6 +12,8 @@
 
 #include <deque>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace floe {
 class Director;
@@ -33,7 +35,8 @@ public:
     void release();
 
     // {"frames":N,"scene":"...","sceneFrames":N,"sceneSince":ms,"sceneTime":s,"held":b,
-    //  "pending":N,"viewport":[x,y,w,h],"scale":s,"visibleWidth":w,"workMs":[...]}
+    //  "pending":N,"viewport":[x,y,w,h],"scale":s,"visibleWidth":w,"workMs":[...],
+    //  "history":[["SceneSplash",ms],...]}
     std::string statusJson() const;
     // Forgets the frame times kept so far (a benchmark measures a stretch of play).
     void clearTimes() { mWorkMs.clear(); }
@@ -49,6 +52,9 @@ private:
     double mHoldSeconds = -1; // < 0: no hold asked for
     bool mHeld = false;
     std::deque<double> mWorkMs;
+    // The first layers shown, with the performance.now() of their first frame.
+    static constexpr size_t kKeptScenes = 32;
+    std::vector<std::pair<std::string, double>> mHistory;
 };
 
 // The type of the running scene's first child, demangled ("SceneTitle"), or "" when none runs.

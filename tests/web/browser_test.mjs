@@ -181,6 +181,8 @@ try {
   const first = await waitFor(page, 'the title with its database built', titleReady, 90000);
   bench.download_bytes = transfer.bytes;
   bench.first_title_frame_ms = first.sceneSince;
+  bench.first_frame_ms = first.history.length ? first.history[0][1] : null;
+  bench.splash_ms = (first.history.find(([name]) => name === 'SceneSplash') || [null, null])[1];
   check('the title appears and the database is built', true, `first title frame ${first.sceneSince.toFixed(0)} ms after navigation`);
 
   // Headless Chromium lets any page play sound; a browser on a phone keeps it suspended until the
