@@ -38,7 +38,8 @@ serve-web: web
 
 # The page in headless Chromium against the desktop's own screenshots, then the web measurements.
 test-web: web
-	$(MAKE) build PRESET=release
+	cmake --preset release >/dev/null
+	cmake --build --preset release --target corvalisse -j $(JOBS)
 	tests/web/run build/web build/release
 
 format:

@@ -271,6 +271,21 @@ try {
     `closest Chinese frame ${wrong.name}: mean ${wrong.meanAbs.toFixed(2)}, visibly different ${(100 * wrong.visibleFraction).toFixed(2)} %`);
   await matchFrames(ja.page, 'ja_title', 'SceneTitle', [...Array(8).keys()].map(k => jaTitle.sceneTime + 0.5 + 0.2 * k),
     loadRefs(jaRefs, 'title_'), args.out);
+  // Sharing and the privacy policy go through the browser: the share text is handed over (the Web
+  // Share API, else the clipboard), the policy opens in a new tab.
+  await click(ja.page, 223, 177);
+  await waitGameTime(ja.page, 1);
+  const shared = await ja.page.evaluate(() => Module.corvalisseShared || []);
+  check('the share button hands its text to the browser', shared.length === 1 && shared[0].length > 0,
+    JSON.stringify(shared).slice(0, 120));
+  const tabs = browser.waitForTarget(t => t.type() === 'page' && t.browserContext() === ja.context && t !== ja.page.target(), {timeout: 10000}).catch(() => null);
+  await click(ja.page, 417, 177);
+  const tab = await tabs;
+  const opened = await ja.page.evaluate(() => Module.corvalisseOpened || []);
+  check('the privacy button opens the policy in a new tab', tab !== null && opened.length === 1 && /^https?:\/\//.test(opened[0]),
+    `${opened.join(' ')}${tab ? '' : ' (no tab)'}`);
+  await waitGameTime(ja.page, 1);
+
   await touchTap(ja.page, 320, 600);
   await waitFor(ja.page, 'the Japanese stage select', s => s.scene === 'SceneStageSelect');
   await matchFrames(ja.page, 'ja_select', 'SceneStageSelect', [...Array(8).keys()].map(k => 2.0 + 0.2 * k),
