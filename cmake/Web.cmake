@@ -65,7 +65,7 @@ function(corvalisse_web_program target)
     "SHELL:-s ENVIRONMENT=web,worker"
     # Browser threads for the database build, sound decoding and analytics; made up front so a
     # thread starts without waiting for the page to return to the browser.
-    "SHELL:-s USE_PTHREADS=1" "SHELL:-s PTHREAD_POOL_SIZE=6"
+    "SHELL:-s USE_PTHREADS=1" "SHELL:-s PTHREAD_POOL_SIZE=4"
     "SHELL:-s INITIAL_MEMORY=268435456" "SHELL:-s ALLOW_MEMORY_GROWTH=1" -Wno-pthreads-mem-growth
     "SHELL:-s MIN_WEBGL_VERSION=1" "SHELL:-s MAX_WEBGL_VERSION=2"
     "SHELL:-s FORCE_FILESYSTEM=1" -lidbfs.js

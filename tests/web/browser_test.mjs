@@ -96,7 +96,10 @@ async function touchTap(page, x, y) {
 }
 
 async function shot(page, file) {
-  const buffer = await page.screenshot({clip: {x: 0, y: 0, width: WIDTH, height: HEIGHT}, type: 'png'});
+  // Within the viewport as it is: widening it for the picture would resize the canvas and lose
+  // the held frame.
+  const buffer = await page.screenshot({clip: {x: 0, y: 0, width: WIDTH, height: HEIGHT}, type: 'png',
+                                        captureBeyondViewport: false});
   fs.writeFileSync(file, buffer);
   return PNG.sync.read(buffer);
 }
@@ -176,12 +179,11 @@ const log = [];
 try {
   // --- a fresh visit, in the language a fresh install starts in --------------------------------
   const hkRefs = path.join(args.refs, 'hk');
-  const {page, transfer} = await newPage(browser, log);
+  const {page, context, transfer} = await newPage(browser, log);
   await page.goto(args.url, {waitUntil: 'load'});
   const first = await waitFor(page, 'the title with its database built', titleReady, 90000);
   bench.download_bytes = transfer.bytes;
   bench.first_title_frame_ms = first.sceneSince;
-  bench.first_frame_ms = first.history.length ? first.history[0][1] : null;
   bench.splash_ms = (first.history.find(([name]) => name === 'SceneSplash') || [null, null])[1];
   check('the title appears and the database is built', true, `first title frame ${first.sceneSince.toFixed(0)} ms after navigation`);
 
@@ -196,6 +198,24 @@ try {
   const t0 = first.sceneTime + 0.5;
   await matchFrames(page, 'hk_title', 'SceneTitle', [...Array(8).keys()].map(k => t0 + 0.2 * k),
     loadRefs(hkRefs, 'title_'), args.out);
+
+  // Sharing and the privacy policy go through the browser: the share text is handed over (the Web
+  // Share API, else the clipboard), the policy opens in a new tab. Both buttons keep the title.
+  await click(page, 223, 177);
+  await waitGameTime(page, 1);
+  const shared = await page.evaluate(() => Module.corvalisseShared || []);
+  check('the share button hands its text to the browser', shared.length === 1 && shared[0].length > 0,
+    JSON.stringify(shared).slice(0, 120));
+  const tabs = browser.waitForTarget(t => t.type() === 'page' && t.browserContext() === context && t !== page.target(), {timeout: 10000}).catch(() => null);
+  await click(page, 417, 177);
+  const tab = await tabs;
+  const opened = await page.evaluate(() => Module.corvalisseOpened || []);
+  check('the privacy button opens the policy in a new tab', tab !== null && opened.length === 1 && /^https?:\/\//.test(opened[0]),
+    `${opened.join(' ')}${tab ? '' : ' (no tab)'}`);
+  if (tab) await (await tab.page())?.close();
+  await waitGameTime(page, 1);
+
+  check('the title stays after those two taps', (await status(page)).scene === 'SceneTitle');
 
   await touchTap(page, 320, 600);
   await waitFor(page, 'the stage select', s => s.scene === 'SceneStageSelect');
@@ -271,21 +291,6 @@ try {
     `closest Chinese frame ${wrong.name}: mean ${wrong.meanAbs.toFixed(2)}, visibly different ${(100 * wrong.visibleFraction).toFixed(2)} %`);
   await matchFrames(ja.page, 'ja_title', 'SceneTitle', [...Array(8).keys()].map(k => jaTitle.sceneTime + 0.5 + 0.2 * k),
     loadRefs(jaRefs, 'title_'), args.out);
-  // Sharing and the privacy policy go through the browser: the share text is handed over (the Web
-  // Share API, else the clipboard), the policy opens in a new tab.
-  await click(ja.page, 223, 177);
-  await waitGameTime(ja.page, 1);
-  const shared = await ja.page.evaluate(() => Module.corvalisseShared || []);
-  check('the share button hands its text to the browser', shared.length === 1 && shared[0].length > 0,
-    JSON.stringify(shared).slice(0, 120));
-  const tabs = browser.waitForTarget(t => t.type() === 'page' && t.browserContext() === ja.context && t !== ja.page.target(), {timeout: 10000}).catch(() => null);
-  await click(ja.page, 417, 177);
-  const tab = await tabs;
-  const opened = await ja.page.evaluate(() => Module.corvalisseOpened || []);
-  check('the privacy button opens the policy in a new tab', tab !== null && opened.length === 1 && /^https?:\/\//.test(opened[0]),
-    `${opened.join(' ')}${tab ? '' : ' (no tab)'}`);
-  await waitGameTime(ja.page, 1);
-
   await touchTap(ja.page, 320, 600);
   await waitFor(ja.page, 'the Japanese stage select', s => s.scene === 'SceneStageSelect');
   await matchFrames(ja.page, 'ja_select', 'SceneStageSelect', [...Array(8).keys()].map(k => 2.0 + 0.2 * k),
