@@ -7,12 +7,9 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Corvalisse developers")
 set(CPACK_PACKAGE_CONTACT "Corvalisse developers <corvalisse@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sliding puzzle game: a seal on the ice")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "sliding puzzle game: a seal on the ice\n"
-    " Flick the seal across a small board of ice: it slides until something stops it.\n"
-    " Bring it to rest on the apple within the stage's move limit. Hundreds of stages\n"
-    " in sections that open one another, hints for every stage, in Japanese and\n"
-    " Hong Kong Chinese.")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Flick the seal across a small board of ice: it slides until something stops it. \
+Bring it to rest on the apple within the stage's move limit. Stages come in sections that open \
+one another, every stage has a hint, and the game speaks Japanese and Hong Kong Chinese.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -20,8 +20,8 @@ struct HostOptions {
     std::string screenshotPath; // written when the run ends
     int width = 450;
     int height = 800;
-    bool sizeGiven = false; // --size was given: it wins over the remembered window size
-    long frames = 0;        // quit after this many frames; 0: no limit
+    bool sizeGiven = false;                       // --size was given: it wins over the remembered window size
+    long frames = 0;                              // quit after this many frames; 0: no limit
     std::map<std::string, std::string> appValues; // the program's own options, by name ("--language")
 };
 

@@ -78,8 +78,8 @@ bool DesktopHost::open(std::string& error) {
             return false;
     }
     if (!mOptions.recordFile.empty()) {
-        const std::string header = "# What the player did, frame by frame, in a " + std::to_string(mOptions.width) +
-                                   " x " + std::to_string(mOptions.height) +
+        const std::string header = "# What the player did, frame by frame, in a " +
+                                   std::to_string(mOptions.width) + " x " + std::to_string(mOptions.height) +
                                    " window. Play it again with --script FILE --fixed-step.\n";
         if (!mRecorder.open(mOptions.recordFile, header, error))
             return false;
@@ -113,8 +113,9 @@ bool DesktopHost::open(std::string& error) {
     installShareToClipboard();
     if (!floe::installSdlAudioEngine())
         std::fprintf(stderr, "corvalisse: no sound device; running silent\n");
-    floe::GLView::setFactory(
-        [this](const std::string& title, const floe::GLContextAttrs& attrs) { return createView(title, attrs); });
+    floe::GLView::setFactory([this](const std::string& title, const floe::GLContextAttrs& attrs) {
+        return createView(title, attrs);
+    });
     return true;
 }
 
@@ -133,7 +134,8 @@ floe::GLView* DesktopHost::createView(const std::string& title, const floe::GLCo
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attrs.multisamplingCount);
 
     // A headless run is the same on every machine: it neither reads nor writes the remembered window.
-    WindowGeometry g{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), mOptions.width, mOptions.height};
+    WindowGeometry g{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), mOptions.width,
+                     mOptions.height};
     if (!mOptions.headless) {
         if (auto remembered = loadWindowGeometry(windowMemoryPath())) {
             if (!mOptions.sizeGiven) {
@@ -236,7 +238,8 @@ void DesktopHost::updateFrameSize() {
 }
 
 bool DesktopHost::isFullscreen() const {
-    return mWindow && (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return mWindow &&
+           (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
 void DesktopHost::setFullscreen(bool on) {

@@ -44,7 +44,8 @@ class Application;
 namespace desktop {
 
 // The text said when a window is wanted and there is nowhere to show it.
-constexpr const char* kNoDisplayMessage = "no display: set DISPLAY or WAYLAND_DISPLAY, or run with --headless";
+constexpr const char* kNoDisplayMessage =
+    "no display: set DISPLAY or WAYLAND_DISPLAY, or run with --headless";
 
 class DesktopHost {
 public:

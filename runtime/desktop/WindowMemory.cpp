@@ -39,9 +39,9 @@ std::optional<WindowGeometry> loadWindowGeometry(const std::string& path) {
 }
 
 bool saveWindowGeometry(const std::string& path, const WindowGeometry& g) {
-    return floe::FileUtils::writeFileAtomically(path, "x=" + std::to_string(g.x) + "\ny=" + std::to_string(g.y) +
-                                                          "\nwidth=" + std::to_string(g.width) +
-                                                          "\nheight=" + std::to_string(g.height) + "\n");
+    return floe::FileUtils::writeFileAtomically(
+        path, "x=" + std::to_string(g.x) + "\ny=" + std::to_string(g.y) +
+                  "\nwidth=" + std::to_string(g.width) + "\nheight=" + std::to_string(g.height) + "\n");
 }
 
 } // namespace desktop

@@ -23,7 +23,8 @@ std::string findAssetRoot(const AssetSearch& search) {
     if (const char* env = std::getenv("CORVALISSE_ASSETS"); env && *env)
         return env;
     if (!search.programDir.empty() && !search.installedRelative.empty()) {
-        const fs::path installed = (fs::path(search.programDir) / search.installedRelative).lexically_normal();
+        const fs::path installed =
+            (fs::path(search.programDir) / search.installedRelative).lexically_normal();
         if (holdsAssets(installed))
             return installed.string();
     }

@@ -12,10 +12,10 @@
 namespace desktop_main {
 
 struct AssetSearch {
-    std::string programDir;      // the folder of the running program
+    std::string programDir;        // the folder of the running program
     std::string installedRelative; // from the installed program's folder to its assets
-    std::string buildProgramDir; // the folder the program is built in
-    std::string sourceAssets;    // the source tree's assets
+    std::string buildProgramDir;   // the folder the program is built in
+    std::string sourceAssets;      // the source tree's assets
 };
 
 std::string findAssetRoot(const AssetSearch& search);

@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     const std::string program = "corvalisse";
     desktop::HostOptions options;
     std::string error;
-    switch (desktop::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options, error, kGameOptions)) {
+    switch (desktop::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options, error,
+                                      kGameOptions)) {
     case desktop::ParseOutcome::HELP:
         std::fputs(desktop::usageText(program, kSummary, kGameOptions).c_str(), stdout);
         return 0;
@@ -37,8 +38,8 @@ int main(int argc, char** argv) {
         std::printf("%s %s\n", program.c_str(), CORVALISSE_VERSION);
         return 0;
     case desktop::ParseOutcome::ERROR:
-        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", program.c_str(), error.c_str(),
-                     program.c_str());
+        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", program.c_str(),
+                     error.c_str(), program.c_str());
         return 2;
     case desktop::ParseOutcome::RUN:
         break;
@@ -47,13 +48,15 @@ int main(int argc, char** argv) {
     if (auto it = options.appValues.find("--language"); it != options.appValues.end()) {
         language = desktop_main::parseLanguageOption(it->second);
         if (!language) {
-            std::fprintf(stderr, "%s: --language wants ja or zh-HK, not '%s'\n", program.c_str(), it->second.c_str());
+            std::fprintf(stderr, "%s: --language wants ja or zh-HK, not '%s'\n", program.c_str(),
+                         it->second.c_str());
             return 2;
         }
     }
     if (options.assetsDir.empty())
-        options.assetsDir = desktop_main::findAssetRoot({desktop_main::runningProgramDir(), CORVALISSE_INSTALLED_ASSETS,
-                                                         CORVALISSE_BUILD_PROGRAM_DIR, CORVALISSE_SOURCE_ASSETS});
+        options.assetsDir =
+            desktop_main::findAssetRoot({desktop_main::runningProgramDir(), CORVALISSE_INSTALLED_ASSETS,
+                                         CORVALISSE_BUILD_PROGRAM_DIR, CORVALISSE_SOURCE_ASSETS});
 
     desktop::DesktopHost host(options);
     if (!host.open(error)) {

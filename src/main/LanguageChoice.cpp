@@ -19,7 +19,8 @@ LocalizeManager::eTYPE languageOfSystemLocale() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
         if (value && *value)
-            return std::string(value).rfind("ja", 0) == 0 ? LocalizeManager::JAPANESE : LocalizeManager::CHINESE_HK;
+            return std::string(value).rfind("ja", 0) == 0 ? LocalizeManager::JAPANESE
+                                                          : LocalizeManager::CHINESE_HK;
     }
     return LocalizeManager::CHINESE_HK;
 }

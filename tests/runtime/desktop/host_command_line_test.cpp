@@ -46,7 +46,8 @@ TEST(HostCommandLine, TheProgramsOwnOptionsAreParsedAndListedWithoutTheHostKnowi
     const std::vector<desktop::AppOption> own = {{"--language", "ja|zh-HK", "the language"}};
     HostOptions o;
     std::string error;
-    ASSERT_EQ(desktop::parseCommandLine({"--language=ja", "--headless"}, o, error, own), ParseOutcome::RUN) << error;
+    ASSERT_EQ(desktop::parseCommandLine({"--language=ja", "--headless"}, o, error, own), ParseOutcome::RUN)
+        << error;
     EXPECT_EQ(o.appValues.at("--language"), "ja");
     EXPECT_EQ(desktop::parseCommandLine({"--language"}, o, error, own), ParseOutcome::ERROR);
     EXPECT_EQ(error, "--language needs a value");

@@ -124,7 +124,7 @@ TEST_F(HostInputTest, MouseEventsBecomeTheTouchInDesignCoordinates) {
         std::string error;
         ASSERT_TRUE(host.open(error)) << error;
         host_test::RecordingApplication app(c.width > 1000 ? ResolutionPolicy::FIXED_HEIGHT
-                                                            : ResolutionPolicy::SHOW_ALL);
+                                                           : ResolutionPolicy::SHOW_ALL);
         ASSERT_TRUE(host.launch(app));
         for (SDL_Event e : {mouseButton(SDL_MOUSEBUTTONDOWN, c.downX, c.downY), mouseMotion(c.upX, c.upY),
                             mouseButton(SDL_MOUSEBUTTONUP, c.upX, c.upY)})

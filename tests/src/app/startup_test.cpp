@@ -3,11 +3,11 @@
 
 #include "AppTestEnv.h"
 #include "app/DisplayConfig.h"
-#include "engine/core/GLView.h"
 #include "app/NativeStart.h"
 #include "app/SceneSplash.h"
 #include "app/StartupErrorLayer.h"
 #include "audio/AudioManager.h"
+#include "engine/core/GLView.h"
 #include "localize/LocalizeManager.h"
 
 #include <algorithm>
@@ -156,7 +156,8 @@ TEST_F(StartupTest, AViewThePlatformAlreadyMadeIsUsedAsItIs) {
 }
 
 TEST_F(StartupTest, APlatformThatCannotMakeTheViewFailsTheLaunch) {
-    floe::GLView::setFactory([](const std::string&, const floe::GLContextAttrs&) -> floe::GLView* { return nullptr; });
+    floe::GLView::setFactory(
+        [](const std::string&, const floe::GLContextAttrs&) -> floe::GLView* { return nullptr; });
     GameApplication& app = startNativeApplication(nullptr);
     EXPECT_FALSE(app.applicationDidFinishLaunching());
     floe::GLView::setFactory(nullptr);

@@ -47,7 +47,8 @@ private:
 class LanguageChoiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        mDir = std::filesystem::temp_directory_path() / ("corvalisse_lang_" + std::to_string(std::random_device{}()));
+        mDir = std::filesystem::temp_directory_path() /
+               ("corvalisse_lang_" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(mDir);
         floe::UserDefault::getInstance().setFilePath((mDir / "UserDefault.xml").string());
     }
@@ -70,10 +71,10 @@ TEST_F(LanguageChoiceTest, AFirstStartFollowsTheFirstLocaleVariableSet) {
         int language;
     };
     const Case cases[] = {
-        {nullptr, nullptr, "ja_JP.UTF-8", 1},   {nullptr, nullptr, "zh_HK.UTF-8", 2},
-        {nullptr, nullptr, "en_GB.UTF-8", 2},   {nullptr, nullptr, nullptr, 2},
-        {"ja_JP.UTF-8", nullptr, "en_US", 1},   {"C", nullptr, "ja_JP", 2}, // LC_ALL wins even when "C"
-        {nullptr, "ja", "zh_HK.UTF-8", 1},      {"", "", "ja_JP.eucJP", 1}, // empty ones do not count
+        {nullptr, nullptr, "ja_JP.UTF-8", 1}, {nullptr, nullptr, "zh_HK.UTF-8", 2},
+        {nullptr, nullptr, "en_GB.UTF-8", 2}, {nullptr, nullptr, nullptr, 2},
+        {"ja_JP.UTF-8", nullptr, "en_US", 1}, {"C", nullptr, "ja_JP", 2}, // LC_ALL wins even when "C"
+        {nullptr, "ja", "zh_HK.UTF-8", 1},    {"", "", "ja_JP.eucJP", 1}, // empty ones do not count
         {nullptr, "en_US.UTF-8", "ja_JP", 2},
     };
     for (const Case& c : cases) {
