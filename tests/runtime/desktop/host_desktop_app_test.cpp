@@ -67,14 +67,15 @@ TEST_F(HostDesktopAppTest, F11AndAltEnterSwitchDesktopFullscreenAndTheViewFollow
     host_test::RecordingApplication app;
     ASSERT_TRUE(host.launch(app));
     ASSERT_FALSE(host.isFullscreen());
-    SDL_Rect screen;
-    ASSERT_EQ(SDL_GetDisplayBounds(0, &screen), 0);
 
     SDL_Event f11 = key(SDLK_F11);
     SDL_PushEvent(&f11);
     ASSERT_TRUE(host.runFrame());
     EXPECT_TRUE(host.isFullscreen());
-    EXPECT_EQ(Director::getInstance().getFrameSize(), floe::Size(float(screen.w), float(screen.h)));
+    EXPECT_TRUE(SDL_GetWindowFlags(host.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) << "desktop fullscreen";
+    // The offscreen driver keeps the window's size; a real screen grows it. Either way the
+    // director has the view's frame and the application was told.
+    EXPECT_EQ(Director::getInstance().getFrameSize(), host.view()->getFrameSize());
     EXPECT_GE(app.frameSizeChanges, 1);
 
     SDL_Event plainEnter = key(SDLK_RETURN);
@@ -109,19 +110,37 @@ TEST_F(HostDesktopAppTest, APluggedInControllerFlicksWithDpadAndStickGoesBackWit
     frames(1);
     EXPECT_EQ(host.controllers().openCount(), 1u);
 
-    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_PRESSED);
+    // The mapped controller events of that pad (the virtual device's own mapping varies between
+    // SDL versions, the controller events do not).
+    const SDL_JoystickID id = SDL_JoystickInstanceID(pad);
+    auto button = [&](Uint8 which) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERBUTTONDOWN;
+        e.cbutton.which = id;
+        e.cbutton.button = which;
+        e.cbutton.state = SDL_PRESSED;
+        SDL_PushEvent(&e);
+    };
+    auto axis = [&](Uint8 which, Sint16 value) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.which = id;
+        e.caxis.axis = which;
+        e.caxis.value = value;
+        SDL_PushEvent(&e);
+    };
+    button(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
     frames(5);
-    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_RELEASED);
     // The stick: pushed up past half-way, held (one flick), back to the middle, pushed right.
-    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, -30000);
+    axis(SDL_CONTROLLER_AXIS_LEFTY, -30000);
     frames(3);
-    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, -20000);
+    axis(SDL_CONTROLLER_AXIS_LEFTY, -20000);
     frames(3);
-    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, 0);
+    axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
     frames(1);
-    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
     frames(8);
-    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, SDL_PRESSED);
+    button(SDL_CONTROLLER_BUTTON_B);
     frames(1);
     EXPECT_EQ(app.backKeys, 1);
 
