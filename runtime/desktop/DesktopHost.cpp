@@ -1,5 +1,6 @@
 #include "DesktopHost.h"
 
+#include "HostMessages.h"
 #include "ShareToClipboard.h"
 #include "engine/audio/SdlAudioEngine.h"
 #include "engine/backend/sdl/Screenshot.h"
@@ -12,7 +13,6 @@
 #include "engine/event/KeyboardDispatch.h"
 #include "engine/scene/Scene.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace desktop {
@@ -108,11 +108,11 @@ bool DesktopHost::open(std::string& error) {
     mSdlStarted = true;
     // Pads are a bonus: a machine without the subsystem still plays with mouse and keys.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        std::fprintf(stderr, "corvalisse: no game controllers: %s\n", SDL_GetError());
+        say(std::string("no game controllers: ") + SDL_GetError());
 
     installShareToClipboard();
     if (!floe::installSdlAudioEngine())
-        std::fprintf(stderr, "corvalisse: no sound device; running silent\n");
+        say("no sound device; running silent");
     floe::GLView::setFactory([this](const std::string& title, const floe::GLContextAttrs& attrs) {
         return createView(title, attrs);
     });
@@ -203,7 +203,7 @@ void DesktopHost::rememberWindow() {
         return;
     noteWindowedGeometry();
     if (mWindowed && !saveWindowGeometry(windowMemoryPath(), *mWindowed))
-        std::fprintf(stderr, "corvalisse: cannot remember the window in %s\n", windowMemoryPath().c_str());
+        say("cannot remember the window in " + windowMemoryPath());
 }
 
 void DesktopHost::close() {
@@ -249,7 +249,7 @@ void DesktopHost::setFullscreen(bool on) {
         noteWindowedGeometry();
     // Desktop fullscreen keeps the screen's own mode: the window just grows to cover it.
     if (SDL_SetWindowFullscreen(mWindow, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-        std::fprintf(stderr, "corvalisse: cannot switch fullscreen: %s\n", SDL_GetError());
+        say(std::string("cannot switch fullscreen: ") + SDL_GetError());
     updateFrameSize();
 }
 
@@ -412,8 +412,7 @@ void DesktopHost::waitForBackgroundWork() {
     const Uint32 start = SDL_GetTicks();
     while (floe::BackgroundWork::pending() > 0) {
         if (SDL_GetTicks() - start > kGiveUpMs) {
-            std::fprintf(stderr, "corvalisse: background work still running after %u s; going on\n",
-                         unsigned(kGiveUpMs / 1000));
+            say("background work still running after " + std::to_string(kGiveUpMs / 1000) + " s; going on");
             return;
         }
         SDL_Delay(1);
@@ -477,7 +476,7 @@ bool DesktopHost::takeScriptScreenshots(const ScriptFrame& script, bool redraw) 
         std::string error;
         if (!saveScreenshot(shot->path, error)) {
             mFailure = mOptions.scriptFile + ":" + std::to_string(shot->line) + ": screenshot: " + error;
-            std::fprintf(stderr, "corvalisse: %s\n", mFailure.c_str());
+            say(mFailure);
             return false;
         }
     }
@@ -503,7 +502,7 @@ bool DesktopHost::saveScreenshot(const std::string& path, std::string& error) {
 
 bool DesktopHost::launch(floe::Application& app) {
     if (!mSdlStarted) {
-        std::fprintf(stderr, "corvalisse: the host is not open\n");
+        say("the host is not open");
         return false;
     }
     mApp = &app;
@@ -511,9 +510,8 @@ bool DesktopHost::launch(floe::Application& app) {
     const bool launched = app.applicationDidFinishLaunching();
     if (!launched || !mView || Director::getInstance().getOpenGLView() != mView.get()) {
         if (!mViewError.empty())
-            std::fprintf(stderr, "corvalisse: %s\n", mViewError.c_str());
-        std::fprintf(stderr, launched ? "corvalisse: the application made no view\n"
-                                      : "corvalisse: the application did not finish launching\n");
+            say(mViewError);
+        say(launched ? "the application made no view" : "the application did not finish launching");
         mApp = nullptr;
         return false;
     }
@@ -540,7 +538,7 @@ int DesktopHost::run(floe::Application& app) {
         redrawCurrentFrame();
         std::string error;
         if (!saveScreenshot(mOptions.screenshotPath, error)) {
-            std::fprintf(stderr, "corvalisse: --screenshot: %s\n", error.c_str());
+            say("--screenshot: " + error);
             code = 1;
         }
     }

@@ -3,6 +3,7 @@
 // calls, and hands it to the desktop host, which opens the window when the game asks for its view.
 
 #include "DesktopHost.h"
+#include "HostMessages.h"
 #include "app/NativeStart.h"
 #include "main/AssetLocation.h"
 #include "main/LanguageChoice.h"
@@ -27,6 +28,7 @@ constexpr const char* kSummary = "Slide the seal across the ice to the apple.";
 
 int main(int argc, char** argv) {
     const std::string program = "corvalisse";
+    desktop::setProgramName(program);
     desktop::HostOptions options;
     std::string error;
     switch (desktop::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options, error,
