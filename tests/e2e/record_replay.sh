@@ -12,6 +12,9 @@ ASSETS=$(cd "$HERE/../../assets" && pwd)
 
 rm -rf "$OUT"
 mkdir -p "$OUT/played" "$OUT/replayed"
+# Both runs in the same language, whatever the machine's locale.
+unset LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 
 fail() {
     echo "FAIL (record_replay): $*" >&2

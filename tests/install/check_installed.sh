@@ -20,7 +20,7 @@ fail() {
 rm -rf "$OUT"
 mkdir -p "$OUT/home" "$OUT/run"
 "$PROGRAM" --version | grep -q '^corvalisse [0-9]' || fail "--version does not say the version"
-(cd "$OUT/run" && env -u XDG_DATA_HOME -u CORVALISSE_ASSETS HOME="$OUT/home" LANG=C.UTF-8 \
+(cd "$OUT/run" && env -u XDG_DATA_HOME -u CORVALISSE_ASSETS -u LC_ALL -u LC_MESSAGES HOME="$OUT/home" LANG=C.UTF-8 \
     "$PROGRAM" --headless --fixed-step --script "$HERE/../e2e/first_start.script" \
     >stdout.txt 2>stderr.txt) || fail "exit code $? (see $OUT/run/stderr.txt)"
 
