@@ -78,9 +78,8 @@ bool DesktopHost::open(std::string& error) {
             return false;
     }
     if (!mOptions.recordFile.empty()) {
-        const std::string header = "# What the player did, frame by frame, in a " +
-                                   std::to_string(mOptions.width) + " x " + std::to_string(mOptions.height) +
-                                   " window. Play it again with --script FILE --fixed-step.\n";
+        const std::string header =
+            "# What the player did, frame by frame. Play it again with --script FILE --fixed-step.\n";
         if (!mRecorder.open(mOptions.recordFile, header, error))
             return false;
         mTouch.setObserver(&mRecorder);
@@ -159,6 +158,13 @@ floe::GLView* DesktopHost::createView(const std::string& title, const floe::GLCo
     }
     if (!mOptions.fullscreen)
         noteWindowedGeometry();
+    if (mRecorder.isOpen()) {
+        // The same design points land elsewhere in another size: say which one to replay in.
+        int w = 0, h = 0;
+        SDL_GetWindowSize(mWindow, &w, &h);
+        mRecorder.comment("recorded in a " + std::to_string(w) + " x " + std::to_string(h) + " window" +
+                          (mOptions.fullscreen ? " (fullscreen)" : ""));
+    }
     // Software drawing headless, so pictures are the same on every machine; the GPU otherwise, with
     // software as the fallback.
     if (!mOptions.headless)

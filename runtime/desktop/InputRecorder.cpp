@@ -51,6 +51,10 @@ void InputRecorder::emit(const Line& line) {
     mCursor = at + line.frames;
 }
 
+void InputRecorder::comment(const std::string& text) {
+    write("# " + text + "\n");
+}
+
 void InputRecorder::backKey() {
     emit({mFrame, "key escape", 0});
 }

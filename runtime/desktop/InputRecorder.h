@@ -38,6 +38,8 @@ public:
     // The frame the host is in now (0 for the first); everything recorded belongs to it.
     void setFrame(long frame) { mFrame = frame; }
 
+    // A "# text" line, for whoever reads the recording.
+    void comment(const std::string& text);
     void backKey();
     void screenshot(const std::string& path);
     // The run ends before frame `frame` is drawn.
