@@ -21,3 +21,4 @@ install(FILES ${packaging}/corvalisse.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6
 install(FILES ${PROJECT_SOURCE_DIR}/assets/fonts/GenJyuuGothic-Bold-LICENSE.txt
               ${PROJECT_SOURCE_DIR}/assets/fonts/KFhimaji-LICENSE.txt
         DESTINATION ${CMAKE_INSTALL_DOCDIR}/fonts)
+install(FILES ${packaging}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -22,7 +22,8 @@ P="$OUT/moved"
 ID=com.vardel.pelloruns.corvalisse
 for f in bin/corvalisse share/corvalisse/init/version.txt share/applications/$ID.desktop \
     share/metainfo/$ID.metainfo.xml share/icons/hicolor/scalable/apps/$ID.svg share/man/man6/corvalisse.6 \
-    share/doc/corvalisse/fonts/KFhimaji-LICENSE.txt share/doc/corvalisse/fonts/GenJyuuGothic-Bold-LICENSE.txt; do
+    share/doc/corvalisse/copyright share/doc/corvalisse/fonts/KFhimaji-LICENSE.txt \
+    share/doc/corvalisse/fonts/GenJyuuGothic-Bold-LICENSE.txt; do
     [ -e "$P/$f" ] || fail "$f is not installed"
 done
 for size in 48 64 128 256 512; do
