@@ -1,5 +1,6 @@
 #include "app/GameApplication.h"
 
+#include "app/AssetErrorScreen.h"
 #include "app/SceneSplash.h"
 #include "app/StartupErrorLayer.h"
 #include "audio/AudioManager.h"
@@ -27,6 +28,7 @@ DisplayConfig::GLContextAttrs GameApplication::initGLContextAttrs() {
 
 bool GameApplication::applicationDidFinishLaunching() {
     floe::Director& director = floe::Director::getInstance();
+    AssetErrorScreen::install();
     // The window (our "GL view") belongs to the host, which has opened it titled
     // DisplayConfig::WINDOW_TITLE and told the director its size in pixels before launching us.
     director.setAnimationInterval(DisplayConfig::FRAME_INTERVAL);

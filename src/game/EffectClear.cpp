@@ -19,11 +19,11 @@ constexpr float kExitAloneX = 200.0f;
 } // namespace
 
 EffectClear::EffectClear(Events events) : _events(std::move(events)) {
+    // The two nodes are kept only once everything on them is built: a picture that cannot be
+    // loaded raises floe::AssetError and leaves them to the auto-release pool.
     _effectNode = floe::Node::create();
-    _effectNode->retain();
     _effectNode->setVisible(false);
     _dialogNode = floe::Node::create();
-    _dialogNode->retain();
 
     _mask = EffectParts::makeMask();
     _effectNode->addChild(_mask);
@@ -48,10 +48,10 @@ EffectClear::EffectClear(Events events) : _events(std::move(events)) {
         // One message at a time: the next one pops up once this one has shrunk away.
         _messageDialog->hide([this] { showDialog(); });
     });
-    if (!_messageDialog)
-        throw 1; // the dialog's pictures ship with the game
     _messageDialog->setVisible(false);
     _dialogNode->addChild(_messageDialog);
+    _effectNode->retain();
+    _dialogNode->retain();
 }
 
 EffectClear::~EffectClear() {

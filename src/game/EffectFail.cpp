@@ -8,8 +8,9 @@
 #include "ui/TouchSprite.h"
 
 EffectFail::EffectFail(Events events) : _events(std::move(events)) {
+    // Kept only once everything on it is built: a picture that cannot be loaded raises
+    // floe::AssetError and leaves the node to the auto-release pool.
     _node = floe::Node::create();
-    _node->retain();
     _mask = EffectParts::makeMask();
     _node->addChild(_mask);
     _flash = EffectParts::makeFlash("flash/game_fail", "game_fail.lwf", _flashLoaded);
@@ -29,6 +30,7 @@ EffectFail::EffectFail(Events events) : _events(std::move(events)) {
     for (TouchSprite* button : {_againButton, _hintButton, _exitButton})
         _node->addChild(button);
     _node->setVisible(false);
+    _node->retain();
 }
 
 EffectFail::~EffectFail() {

@@ -34,8 +34,6 @@ Mask* makeMask() {
 TouchSprite* makeButton(const std::string& picture, float x, std::function<void()> action) {
     TouchSprite* button = TouchSprite::create(
         LocalizeManager::getInstance().makeImageFileName(picture, LocalizeManager::UNDECIDED), "");
-    if (!button)
-        throw 1; // a picture that ships with the game
     button->setPosition(x, kButtonY);
     button->setVisible(false);
     button->addClickEvent([action = std::move(action)](TouchNode*) {
