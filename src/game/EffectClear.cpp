@@ -27,7 +27,7 @@ EffectClear::EffectClear(Events events) : _events(std::move(events)) {
 
     _mask = EffectParts::makeMask();
     _effectNode->addChild(_mask);
-    _flash = EffectParts::makeFlash("flash/game_clear", "game_clear.lwf", _flashLoaded);
+    _flash = EffectParts::makeFlash("flash/game_clear", "game_clear.lwf");
     _effectNode->addChild(_flash);
     _nextButton = EffectParts::makeButton("image/game_main/ui/btn_next.png", 509, [this] {
         if (_events.next)
@@ -69,15 +69,12 @@ void EffectClear::startEffect(bool perfect, bool hasNext, const std::vector<std:
     _mask->setVisible(true);
     _flash->changeImage(kPerfectTexture, perfect ? kPerfectTexture : kEmptyBitmap);
     _flash->playFlash();
-    if (_flashLoaded)
-        _flash->addEvent("finish", [this, hasNext] { finish(hasNext); });
+    _flash->addEvent("finish", [this, hasNext] { finish(hasNext); });
     if (!hasNext) {
         _againButton->setPositionX(kAgainAloneX);
         _exitButton->setPositionX(kExitAloneX);
     }
     AudioManager::getInstance().playSe(AudioManager::SE_GAME_CLEAR);
-    if (!_flashLoaded)
-        finish(hasNext); // without its animation the screen must still let the player go on
 }
 
 void EffectClear::finish(bool hasNext) {

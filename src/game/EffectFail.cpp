@@ -13,7 +13,7 @@ EffectFail::EffectFail(Events events) : _events(std::move(events)) {
     _node = floe::Node::create();
     _mask = EffectParts::makeMask();
     _node->addChild(_mask);
-    _flash = EffectParts::makeFlash("flash/game_fail", "game_fail.lwf", _flashLoaded);
+    _flash = EffectParts::makeFlash("flash/game_fail", "game_fail.lwf");
     _node->addChild(_flash);
     _againButton = EffectParts::makeButton("image/game_main/ui/btn_again.png", 512, [this] {
         if (_events.again)
@@ -47,14 +47,11 @@ void EffectFail::startEffect() {
     _node->setVisible(true);
     _mask->setVisible(true);
     _flash->playFlash();
-    if (_flashLoaded)
-        _flash->addEvent("finish", [this] {
-            _flash->stopFlash();
-            showButtons();
-        });
+    _flash->addEvent("finish", [this] {
+        _flash->stopFlash();
+        showButtons();
+    });
     AudioManager::getInstance().playSe(AudioManager::SE_GAME_FAIL);
-    if (!_flashLoaded)
-        showButtons(); // without its animation the screen must still let the player go on
 }
 
 void EffectFail::update() {

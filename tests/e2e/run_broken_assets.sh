@@ -56,6 +56,7 @@ seal_sheet_missing) spec="image/game_main/character/game_seal_normal.plist missi
 hud_button_missing) spec="image/game_main/ui/btn_hint_zh_hk.png missing 2 play" ;;
 hud_digit_junk) spec="image/game_main/ui/num_game_count_4.png junk 1 play" ;;
 effect_button_missing) spec="image/game_main/ui/btn_next.png missing 1 play" ;;
+effect_bitmap_truncated) spec="flash/game_clear/game_clear_3.png truncated 2 play" ;;
 dialog_panel_truncated) spec="image/common/dialog/dialog.png truncated 2 select" ;;
 select_arrow_missing) spec="image/stage_select/stage/arrow.png missing 2 select" ;;
 select_button_junk) spec="image/stage_select/stage/btn_stage.png junk 1 select" ;;
@@ -112,7 +113,8 @@ progress "$OUT/data" >"$OUT/progress_before.txt"
     --script "$HERE/broken_asset_$WHERE.script" >stdout.txt 2>stderr.txt) ||
     fail "exit code $? (see $OUT/run/stderr.txt)"
 
-grep -qF "cannot go on: the file \"$FILE\"" "$OUT/run/stderr.txt" || fail "stderr does not name $FILE"
+# The file itself, or for a bitmap of an animation the animation with the bitmap in its cause.
+grep -F "cannot go on: the file" "$OUT/run/stderr.txt" | grep -qF "$FILE" || fail "stderr does not name $FILE"
 # The error screen: dark red, with its text; not black, not the game.
 SHOT="$OUT/run/error.png"
 [ "$($PNG near "$SHOT" 120 20 20 30 0 1)" -gt 200000 ] || fail "no error screen in $SHOT"
