@@ -48,27 +48,27 @@ fi
 # CASE: FILE (an asset path) | MODE (missing, junk, truncated) | LANGUAGE (1 Japanese, 2 Hong Kong
 # Chinese) | WHERE (title, select, play: the scene that loads it)
 case "$CASE" in
-board_missing) spec="image/game_main/background/bg_stage.png missing 2 play" ;;
-field_sheet_junk) spec="image/game_main/field_object/field_object.plist junk 1 play" ;;
-field_picture_truncated) spec="image/game_main/field_object/field_object.png truncated 2 play" ;;
-seal_picture_truncated) spec="image/game_main/character/game_seal_2.png truncated 1 play" ;;
-seal_sheet_missing) spec="image/game_main/character/game_seal_normal.plist missing 2 play" ;;
-hud_button_missing) spec="image/game_main/ui/btn_hint_zh_hk.png missing 2 play" ;;
-hud_digit_junk) spec="image/game_main/ui/num_game_count_4.png junk 1 play" ;;
-effect_button_missing) spec="image/game_main/ui/btn_next.png missing 1 play" ;;
-effect_bitmap_truncated) spec="flash/game_clear/game_clear_3.png truncated 2 play" ;;
-dialog_panel_truncated) spec="image/common/dialog/dialog.png truncated 2 select" ;;
-select_arrow_missing) spec="image/stage_select/stage/arrow.png missing 2 select" ;;
-select_button_junk) spec="image/stage_select/stage/btn_stage.png junk 1 select" ;;
-guide_sheet_missing) spec="image/stage_select/character/stage_character_2.plist missing 2 select" ;;
-guide_picture_truncated) spec="image/stage_select/character/stage_character_normal.png truncated 1 select" ;;
-title_picture_missing) spec="image/title/title_zh_hk.png missing 2 title" ;;
-font_truncated) spec="fonts/GenJyuuGothic-Bold.ttf truncated 2 title" ;;
-font_junk) spec="fonts/GenJyuuGothic-Bold.ttf junk 2 title" ;;
-font_missing) spec="fonts/GenJyuuGothic-Bold.ttf missing 2 title" ;;
+board_missing) damage_case="image/game_main/background/bg_stage.png missing 2 play" ;;
+field_sheet_junk) damage_case="image/game_main/field_object/field_object.plist junk 1 play" ;;
+field_picture_truncated) damage_case="image/game_main/field_object/field_object.png truncated 2 play" ;;
+seal_picture_truncated) damage_case="image/game_main/character/game_seal_2.png truncated 1 play" ;;
+seal_sheet_missing) damage_case="image/game_main/character/game_seal_normal.plist missing 2 play" ;;
+hud_button_missing) damage_case="image/game_main/ui/btn_hint_zh_hk.png missing 2 play" ;;
+hud_digit_junk) damage_case="image/game_main/ui/num_game_count_4.png junk 1 play" ;;
+effect_button_missing) damage_case="image/game_main/ui/btn_next.png missing 1 play" ;;
+effect_bitmap_truncated) damage_case="flash/game_clear/game_clear_3.png truncated 2 play" ;;
+dialog_panel_truncated) damage_case="image/common/dialog/dialog.png truncated 2 select" ;;
+select_arrow_missing) damage_case="image/stage_select/stage/arrow.png missing 2 select" ;;
+select_button_junk) damage_case="image/stage_select/stage/btn_stage.png junk 1 select" ;;
+guide_sheet_missing) damage_case="image/stage_select/character/stage_character_2.plist missing 2 select" ;;
+guide_picture_truncated) damage_case="image/stage_select/character/stage_character_normal.png truncated 1 select" ;;
+title_picture_missing) damage_case="image/title/title_zh_hk.png missing 2 title" ;;
+font_truncated) damage_case="fonts/GenJyuuGothic-Bold.ttf truncated 2 title" ;;
+font_junk) damage_case="fonts/GenJyuuGothic-Bold.ttf junk 2 title" ;;
+font_missing) damage_case="fonts/GenJyuuGothic-Bold.ttf missing 2 title" ;;
 *) fail "unknown case" ;;
 esac
-set -- $spec
+set -- $damage_case
 FILE=$1
 MODE=$2
 LANGUAGE=$3
