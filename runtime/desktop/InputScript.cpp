@@ -1,7 +1,5 @@
 #include "InputScript.h"
 
-#include "engine/base/ParseNumber.h"
-
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -28,7 +26,9 @@ std::string trim(const std::string& s) {
 }
 
 bool parseFloat(const std::string& word, float& out) {
-    return floe::parseFloatExact(word.data(), word.data() + word.size(), out);
+    const char* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
 bool parseCount(const std::string& word, long& out) {

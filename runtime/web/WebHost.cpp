@@ -2,7 +2,6 @@
 
 #include "BrowserServices.h"
 #include "FrameStats.h"
-#include "ResolutionRule.h"
 #include "TouchInput.h"
 #include "engine/audio/SdlAudioEngine.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -22,9 +21,6 @@ namespace web {
 using floe::Director;
 
 namespace {
-constexpr const char* kWindowTitle = "Corvalisse";
-constexpr float kFrameInterval = 1.0f / 60.0f;
-
 void frameCallback(void* host) {
     static_cast<WebHost*>(host)->runFrame();
 }
@@ -38,13 +34,33 @@ void canvasCssSize(int& width, int& height) {
 }
 } // namespace
 
+// The canvas as the engine sees it: its size in device pixels is the frame.
+class WebHost::View : public floe::GLView {
+public:
+    View(const std::string& title, SDL_Renderer* renderer) : GLView(title), mRenderer(renderer) {}
+    floe::Size getFrameSize() const override {
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(mRenderer, &w, &h) == 0 && w > 0 && h > 0)
+            return floe::Size(float(w), float(h));
+        return Director::getInstance().getFrameSize();
+    }
+
+private:
+    SDL_Renderer* mRenderer;
+};
+
 WebHost::WebHost(WebOptions options)
     : mOptions(std::move(options)), mTouch(std::make_unique<desktop::TouchInput>()) {}
 
 WebHost::~WebHost() {
     // The page normally closes without this; tests and an early failure come through here.
-    if (mRenderer && Director::getInstance().getRenderer() == mRenderer.get())
-        Director::getInstance().setRenderer(nullptr);
+    floe::GLView::setFactory(nullptr);
+    Director& director = Director::getInstance();
+    if (mView && director.getOpenGLView() == mView.get())
+        director.setOpenGLView(nullptr);
+    mView.reset();
+    if (mRenderer && director.getRenderer() == mRenderer.get())
+        director.setRenderer(nullptr);
     mRenderer.reset();
     floe::AudioEngine::install(nullptr);
     floe::uninstallSdlBackend();
@@ -68,43 +84,67 @@ bool WebHost::open(std::string& error) {
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return false;
     }
-    int width = 0, height = 0;
-    canvasCssSize(width, height);
-    mWindow = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
-    if (!mWindow) {
-        error = std::string("cannot open the canvas: ") + SDL_GetError();
-        return false;
-    }
-    // WebGL; the browser paces the frames, so no vsync flag is needed.
-    mSdlRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED);
-    if (!mSdlRenderer) {
-        error = std::string("cannot make a WebGL renderer: ") + SDL_GetError();
-        return false;
-    }
-    if (!floe::installSdlBackend(mSdlRenderer, error))
-        return false;
     installBrowserServices();
-    // The browser keeps the sound suspended until the first tap or key; SDL resumes it then.
+    // The browser keeps the sound suspended until the first tap or key (sound_unlock.js).
     if (!floe::installSdlAudioEngine())
         std::fprintf(stderr, "corvalisse: no sound in this browser; running silent\n");
-
-    mRenderer = std::make_unique<floe::SdlRenderer>(mSdlRenderer);
-    Director& director = Director::getInstance();
-    director.setRenderer(mRenderer.get());
-    director.setAnimationInterval(kFrameInterval);
-    updateFrameSize();
+    floe::GLView::setFactory([this](const std::string& title, const floe::GLContextAttrs& attrs) {
+        return createView(title, attrs);
+    });
     return true;
 }
 
-bool WebHost::run(floe::Application& app) {
-    if (!mSdlRenderer) {
-        std::fprintf(stderr, "corvalisse: the host is not open\n");
-        return false;
+floe::GLView* WebHost::createView(const std::string& title, const floe::GLContextAttrs& attrs) {
+    if (mView)
+        return mView.get(); // one canvas per page
+    mViewError.clear();
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attrs.redBits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attrs.greenBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attrs.blueBits);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attrs.alphaBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencilBits);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, attrs.multisamplingCount > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attrs.multisamplingCount);
+
+    int width = 0, height = 0;
+    canvasCssSize(width, height);
+    mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+    if (!mWindow) {
+        mViewError = std::string("cannot open the canvas: ") + SDL_GetError();
+        return nullptr;
     }
+    // WebGL; the browser paces the frames, so no vsync flag is needed. The page has already said
+    // so when WebGL is missing; SDL's software drawing onto the canvas still works then.
+    mSdlRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED);
+    if (!mSdlRenderer)
+        mSdlRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
+    if (!mSdlRenderer) {
+        mViewError = std::string("cannot make a renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::string error;
+    if (!floe::installSdlBackend(mSdlRenderer, error)) {
+        mViewError = error;
+        return nullptr;
+    }
+    mRenderer = std::make_unique<floe::SdlRenderer>(mSdlRenderer);
+    Director::getInstance().setRenderer(mRenderer.get());
+    mView = std::make_unique<View>(title, mSdlRenderer);
+    const floe::Size frame = mView->getFrameSize();
+    Director::getInstance().setFrameSize(frame.width, frame.height);
+    return mView.get();
+}
+
+bool WebHost::run(floe::Application& app) {
     mApp = &app;
-    if (!app.applicationDidFinishLaunching()) {
-        std::fprintf(stderr, "corvalisse: the application did not finish launching\n");
+    const bool launched = app.applicationDidFinishLaunching();
+    if (!launched || !mView || Director::getInstance().getOpenGLView() != mView.get()) {
+        if (!mViewError.empty())
+            std::fprintf(stderr, "corvalisse: %s\n", mViewError.c_str());
+        std::fprintf(stderr, "corvalisse: %s\n",
+                     launched ? "the application made no view" : "the application did not finish launching");
         mApp = nullptr;
         return false;
     }
@@ -115,9 +155,8 @@ bool WebHost::run(floe::Application& app) {
 }
 
 void WebHost::updateFrameSize() {
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(mSdlRenderer, &w, &h) == 0 && w > 0 && h > 0)
-        desktop::applyFrameSize(float(w), float(h));
+    if (mView)
+        mView->frameSizeChanged();
 }
 
 floe::Vec2 WebHost::windowToFramePixel(int x, int y) const {

@@ -7,15 +7,19 @@
 //   if (!host.open(error)) { ... }
 //   host.run(app); // app: any floe::Application; returns at once, frames then come from the browser
 //
+// The application asks for its view at launch (floe::GLView::create with its title): the host then
+// makes the canvas's window and its WebGL renderer. The canvas's size in device pixels is the frame
+// size; when the page resizes, the view reports it and the application chooses its policy again.
+//
 // One frame: SDL's queued browser events (mouse and touch are the finger, keys as on the desktop);
 // one step of any arrow-key flick; Director::mainLoop with the real time since the last frame.
-// The canvas's pixel size is the director's frame size; the design resolution is chosen again
-// whenever the page resizes. A hidden tab sends the application to the background.
+// A hidden tab sends the application to the background.
 //
 // Writes to the writable directory reach the browser's storage through BrowserStorage.h; sharing
 // and web addresses go through the browser (BrowserServices.h).
 
 #include "engine/core/Clock.h"
+#include "engine/core/GLView.h"
 #include "engine/core/Renderer.h"
 
 #include <SDL.h>
@@ -47,19 +51,21 @@ public:
     WebHost(const WebHost&) = delete;
     WebHost& operator=(const WebHost&) = delete;
 
-    // Sets the asset root and data directory, starts SDL, the canvas's window and its WebGL
-    // renderer, installs the SDL backend, sound, sharing and the address opener. false with
-    // `error` saying what failed.
+    // Sets the asset root and data directory, starts SDL, installs sound, sharing, the address
+    // opener and the view factory. false with `error` saying what failed.
     bool open(std::string& error);
 
     // Launches the application and hands the frame loop to the browser. The host and the
-    // application must live until the page closes. false when the application did not launch.
+    // application must live until the page closes. false when the application did not launch or
+    // made no view.
     bool run(floe::Application& app);
 
     // One frame as described above (the browser's frame callback calls it).
     void runFrame();
 
 private:
+    class View;
+    floe::GLView* createView(const std::string& title, const floe::GLContextAttrs& attrs);
     void handleEvent(const SDL_Event& event);
     void updateFrameSize();
     floe::Vec2 windowToFramePixel(int x, int y) const;
@@ -70,6 +76,8 @@ private:
     SDL_Window* mWindow = nullptr;
     SDL_Renderer* mSdlRenderer = nullptr;
     std::unique_ptr<floe::SdlRenderer> mRenderer;
+    std::unique_ptr<View> mView;
+    std::string mViewError;
     std::unique_ptr<desktop::TouchInput> mTouch;
     floe::SteadyClock mClock;
     floe::Application* mApp = nullptr;
