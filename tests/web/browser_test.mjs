@@ -266,20 +266,12 @@ try {
   const settings = (await readFile(page, '/data/UserDefault.xml'))?.toString() ?? '';
   check('after a reload the settings are still there (tutorial done)', /key="100" type="bool">true</.test(settings));
 
-  // --- Japanese, from another fresh profile -------------------------------------------------------
+  // --- Japanese, from another fresh profile, chosen by the address ---------------------------------
   const ja = await newPage(browser, log);
-  await ja.page.goto(args.url, {waitUntil: 'load'});
-  await waitFor(ja.page, 'the title (second profile)', titleReady, 90000);
-  await storageSettled(ja.page);
-  await ja.page.evaluate(() => {
-    const file = '/data/UserDefault.xml';
-    const text = new TextDecoder().decode(Module.FS.readFile(file));
-    Module.FS.writeFile(file + '.new', text.replace(/(key="800" type="int">)\d+</, '$11<'));
-    Module.FS.rename(file + '.new', file); // the rename stores it, as a settings save does
-  });
-  await storageSettled(ja.page);
-  await ja.page.reload({waitUntil: 'load'});
-  const jaTitle = await waitFor(ja.page, 'the Japanese title', titleReady, 60000);
+  await ja.page.goto(args.url + '?lang=ja', {waitUntil: 'load'});
+  const jaTitle = await waitFor(ja.page, 'the Japanese title', titleReady, 90000);
+  const jaSettings = (await readFile(ja.page, '/data/UserDefault.xml'))?.toString() ?? '';
+  check('?lang=ja stores Japanese before the game starts', /key="800" type="int">1</.test(jaSettings));
   const jaRefs = path.join(args.refs, 'ja');
   // The comparison can tell the languages apart: the Japanese title is not the Chinese one.
   await holdAt(ja.page, 'SceneTitle', jaTitle.sceneTime + 0.3);
