@@ -287,6 +287,17 @@ try {
   await waitFor(ja.page, 'the Japanese stage select', s => s.scene === 'SceneStageSelect');
   await matchFrames(ja.page, 'ja_select', 'SceneStageSelect', [...Array(8).keys()].map(k => 2.0 + 0.2 * k),
     loadRefs(jaRefs, 'select_'), args.out);
+
+  // A wider window than the design: the height fills it and more of the width shows; back to a
+  // phone's shape, the whole design again.
+  await ja.page.setViewport({width: 1024, height: 768, deviceScaleFactor: 1, hasTouch: true});
+  const wide = await waitFor(ja.page, 'the wide window', s => s.viewport[2] > 451, 10000);
+  check('a wide window fits the height and shows more width', Math.abs(wide.viewport[3] - 768) < 1 && wide.visibleWidth > 640,
+    `viewport ${wide.viewport.map(v => v.toFixed(1)).join(',')}, visible width ${wide.visibleWidth.toFixed(1)}`);
+  await ja.page.setViewport({width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, hasTouch: true});
+  const narrow = await waitFor(ja.page, 'the phone-shaped window again', s => s.viewport[2] < 451 && s.viewport[3] > 790, 10000);
+  check('a phone-shaped window shows the whole design', Math.abs(narrow.visibleWidth - 640) < 0.01,
+    `viewport ${narrow.viewport.map(v => v.toFixed(1)).join(',')}`);
 } catch (e) {
   check('the run went through', false, e.message);
 } finally {
