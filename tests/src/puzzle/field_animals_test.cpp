@@ -143,6 +143,24 @@ TEST_F(FieldAnimalsTest, PhaseEndsInTheUpdateAfterAMoveThatStartedNothing) {
     EXPECT_EQ(f.getBarricade(at(0, 1))->getTartgetDirection(), GameDefine::LEFT);
 }
 
+TEST_F(FieldAnimalsTest, AForcedEndEndsThePhaseSoALaterUpdateTurnsNobodyAgain) {
+    // A replay board: the blocked animal's phase is ended at once, as the hint replay does after a
+    // move; the board is then updated as the dialog's frames go on.
+    mFixture =
+        makeStage({"....", "....", ".#..", "...S"}, {"....", "....", "A...", "...."}, {{'A', "2,3,0"}});
+    mFixture.use();
+    mField = std::make_unique<Field>(mFixture.stage, mFixture.squares, mFixture.barricades, true);
+    scene()->addChild(mField->getNode());
+    mField->prepareFirstMove();
+    const int seal = mFixture.startIndex();
+    mField->prepareNextMove(seal);
+    mField->updateForceEnd(seal);
+    EXPECT_FALSE(mField->isFinishing());
+    EXPECT_EQ(mField->getBarricade(at(0, 1))->getTartgetDirection(), GameDefine::LEFT);
+    mField->update(seal);
+    EXPECT_EQ(mField->getBarricade(at(0, 1))->getTartgetDirection(), GameDefine::LEFT) << "turned twice";
+}
+
 TEST_F(FieldAnimalsTest, PhaseEndsInTheFrameTheLastWalkEndsAndWalkersAreDrawnInTheirNewRow) {
     // The animal walks up under a rock: it turns when its walk has ended, not before.
     Field& f =
