@@ -17,7 +17,9 @@ public:
     bool isOverLimit(bool onGoal) const { return _count >= _moveLimit && (_count != _moveLimit || !onGoal); }
     // The seal rests on the apple and the moves are not used up.
     bool isClear(bool onGoal) const { return onGoal && !isOverLimit(onGoal); }
-    bool isPerfect() const { return _count <= _perfectCount; }
+    bool isPerfect() const { return isPerfectClear(_count, _perfectCount); }
+    // The same rule for a count already taken (the result of a clear).
+    static bool isPerfectClear(int count, int perfectCount) { return count <= perfectCount; }
 
     // What the counters show: moves left (never below 0) and moves left for a perfect clear.
     int remaining() const { return _count < _moveLimit ? _moveLimit - _count : 0; }
