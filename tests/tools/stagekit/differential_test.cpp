@@ -179,7 +179,7 @@ TEST_F(Differential, RandomFlicksOnRandomBoardsAgreeMoveByMoveOnTheSettledBoard)
     const char* seed = std::getenv("STAGEKIT_RANDOM_SEED");
     const char* perTheme = std::getenv("STAGEKIT_RANDOM_BOARDS");
     Dice dice(seed != nullptr ? std::strtoull(seed, nullptr, 10) : 20260101);
-    const int boardsPerTheme = perTheme != nullptr ? std::atoi(perTheme) : 20;
+    const int boardsPerTheme = perTheme != nullptr ? std::atoi(perTheme) : 60;
     int boards = 0;
     std::array<int, 4> kindsSeen{}; // bumps, pushes, slides, jumps: the boards must exercise each
     int manyAnimals = 0;
