@@ -26,11 +26,16 @@ fail() {
     exit 1
 }
 
+# Further options for the next runs (e.g. --language ja).
+RUN_OPTIONS=""
+
 # run NAME SCRIPT DATA_DIR [ASSETS]: one run, its pictures in OUT/NAME
 run() {
     mkdir -p "$OUT/$1"
-    (cd "$OUT/$1" && "$BIN" --headless --fixed-step --data-dir "$3" --assets "${4:-$ASSETS}" \
-        --script "$HERE/$2" >stdout.txt 2>stderr.txt) || fail "$1: exit code $? (see $OUT/$1/stderr.txt)"
+    # A fresh install follows the system locale: these runs are the Hong Kong Chinese game.
+    # shellcheck disable=SC2086 # RUN_OPTIONS is a list of words
+    (cd "$OUT/$1" && env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$BIN" --headless --fixed-step --data-dir "$3" --assets "${4:-$ASSETS}" \
+        --script "$HERE/$2" $RUN_OPTIONS >stdout.txt 2>stderr.txt) || fail "$1: exit code $? (see $OUT/$1/stderr.txt)"
 }
 
 setting() { # the value of a key in the settings file
@@ -145,10 +150,11 @@ play_clear)
 play_fail)
     DATA="$OUT/data"
     play_first_stage
-    # The next start speaks Japanese, as if the player had chosen it.
-    sed -i 's|\(key="800" type="int">\)[0-9]*<|\11<|' "$DATA/UserDefault.xml"
     sql 'select * from stage_user; select * from item_user; select apple_count from section_user;' >progress_before.txt
+    # This time the player has chosen Japanese.
+    RUN_OPTIONS="--language ja"
     run fail play_fail.script "$DATA"
+    RUN_OPTIONS=""
     # A failure records nothing: the stage stays open, the apples and tickets stay, the stage
     # select still shows stage 2 first.
     sql 'select * from stage_user; select * from item_user; select apple_count from section_user;' >progress_after.txt
