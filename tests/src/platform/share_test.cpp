@@ -58,11 +58,24 @@ TEST_F(ShareTest, FormatCharactersInTheLinkAreCopiedNotInterpreted) {
     EXPECT_EQ(activity.calls(), (Calls{{"T-hk", "S-hk", "Play!\r\nhttps://x.example/%s%n%d"}}));
 }
 
-TEST_F(ShareTest, WithoutTheActivityMethodSharingDoesNothing) {
+TEST_F(ShareTest, WithoutTheActivityMethodSharingDoesNothingAndFindsItAgainOnceItIsBack) {
+    // The activity still has a "share" of another signature and its analytics method: a share
+    // that took the first method of that name, or any method at all, would show on them.
+    platformtest::ActivityRecorder otherShare{floe::JniHelper::SHARE_METHOD, "(Ljava/lang/String;)V"};
+    platformtest::ActivityRecorder analytics{floe::JniHelper::SEND_ANALYTICS_METHOD,
+                                             floe::JniHelper::SEND_ANALYTICS_SIGNATURE};
     floe::JniHelper::unregisterStaticMethod(floe::JniHelper::ACTIVITY_CLASS, floe::JniHelper::SHARE_METHOD,
                                             floe::JniHelper::SHARE_SIGNATURE);
     EXPECT_NO_THROW(AdvertiseManager::shareApp());
-    EXPECT_TRUE(activity.calls().empty());
+    EXPECT_TRUE(otherShare.calls().empty());
+    EXPECT_TRUE(analytics.calls().empty());
+
+    // Looked up on every share, not once: the method is found as soon as it is back.
+    platformtest::ActivityRecorder back{floe::JniHelper::SHARE_METHOD, floe::JniHelper::SHARE_SIGNATURE};
+    AdvertiseManager::shareApp();
+    ASSERT_EQ(back.calls().size(), 1u);
+    EXPECT_EQ(back.calls()[0][0], "T-hk");
+    EXPECT_TRUE(otherShare.calls().empty());
 }
 
 // The shipped catalogue has the three texts in both languages, and its share text takes the link
