@@ -27,8 +27,16 @@ bool parseNumber(const char* text, double& out) {
     return *end == '\0';
 }
 
-bool parseValue(const pugi::xml_node& node, PlistValue& out, std::string& error) {
+// Sheets nest three or four levels deep. The reader recurses once per level (and so does the value's
+// destructor), so a hostile file nested tens of thousands deep must be refused, not followed.
+constexpr int kMaxDepth = 64;
+
+bool parseValue(const pugi::xml_node& node, PlistValue& out, std::string& error, int depth) {
     const std::string name = node.name();
+    if (depth > kMaxDepth) {
+        error = "values nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        return false;
+    }
     if (name == "string" || name == "date" || name == "data") {
         out.type = name == "string" ? PlistValue::Type::String
                    : name == "date" ? PlistValue::Type::Date
@@ -56,7 +64,7 @@ bool parseValue(const pugi::xml_node& node, PlistValue& out, std::string& error)
             if (child.type() != pugi::node_element)
                 continue;
             PlistValue value;
-            if (!parseValue(child, value, error))
+            if (!parseValue(child, value, error, depth + 1))
                 return false;
             out.values.push_back(std::move(value));
         }
@@ -83,7 +91,7 @@ bool parseValue(const pugi::xml_node& node, PlistValue& out, std::string& error)
                 return false;
             }
             PlistValue value;
-            if (!parseValue(child, value, error)) {
+            if (!parseValue(child, value, error, depth + 1)) {
                 error = "under \"" + pendingKey + "\": " + error;
                 return false;
             }
@@ -123,7 +131,7 @@ std::optional<PlistValue> parsePropertyList(const std::string& xml, std::string&
         return std::nullopt;
     }
     PlistValue value;
-    if (!parseValue(top, value, error))
+    if (!parseValue(top, value, error, 1))
         return std::nullopt;
     return value;
 }
