@@ -1,10 +1,34 @@
 #include "platform/FirebaseRemoteConfig.h"
 
 #include "firebase/RemoteConfig.h"
+#include "jni/UrlOpener.h"
 
 #include <cstdio>
 
 namespace rc = firebase::remote_config;
+
+#ifndef CORVALISSE_PRIVACY_POLICY_LINK
+#define CORVALISSE_PRIVACY_POLICY_LINK ""
+#endif
+#ifndef CORVALISSE_SHARE_LINK_ANDROID
+#define CORVALISSE_SHARE_LINK_ANDROID ""
+#endif
+#ifndef CORVALISSE_SHARE_LINK_IOS
+#define CORVALISSE_SHARE_LINK_IOS ""
+#endif
+
+std::string FirebaseRemoteConfig::defaultPrivacyPolicyLink() {
+    const std::string configured = CORVALISSE_PRIVACY_POLICY_LINK;
+    return configured.empty() ? floe::UrlOpener::fileUrlForAsset(PRIVACY_POLICY_PAGE) : configured;
+}
+
+std::string FirebaseRemoteConfig::defaultShareLinkAndroid() {
+    return CORVALISSE_SHARE_LINK_ANDROID;
+}
+
+std::string FirebaseRemoteConfig::defaultShareLinkIOS() {
+    return CORVALISSE_SHARE_LINK_IOS;
+}
 
 FirebaseRemoteConfig& FirebaseRemoteConfig::getInstance() {
     static FirebaseRemoteConfig instance;
@@ -53,10 +77,13 @@ void FirebaseRemoteConfig::activateFetchedConfig(void* userData) {
 }
 
 void FirebaseRemoteConfig::setDefaultConfig() {
+    const std::string privacy = defaultPrivacyPolicyLink();
+    const std::string shareIOS = defaultShareLinkIOS();
+    const std::string shareAndroid = defaultShareLinkAndroid();
     const rc::ConfigKeyValue defaults[] = {
-        {KEY_PRIVACY_POLICY_LINK, DEFAULT_PRIVACY_POLICY_LINK},
-        {KEY_SHARE_LINK_IOS, DEFAULT_SHARE_LINK_IOS},
-        {KEY_SHARE_LINK_ANDROID, DEFAULT_SHARE_LINK_ANDROID},
+        {KEY_PRIVACY_POLICY_LINK, privacy.c_str()},
+        {KEY_SHARE_LINK_IOS, shareIOS.c_str()},
+        {KEY_SHARE_LINK_ANDROID, shareAndroid.c_str()},
     };
     rc::SetDefaults(defaults, sizeof defaults / sizeof defaults[0]);
 }

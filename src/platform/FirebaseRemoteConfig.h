@@ -18,11 +18,16 @@ public:
     static constexpr const char* KEY_SHARE_LINK_IOS = "DefaultShareLinkIOS";
     static constexpr const char* KEY_SHARE_LINK_ANDROID = "DefaultShareLinkAndroid";
 
-    // The built-in values, used until a fetch says otherwise.
-    static constexpr const char* DEFAULT_PRIVACY_POLICY_LINK =
-        "https://corvalisse.invalid/privacy-policy.html";
-    static constexpr const char* DEFAULT_SHARE_LINK_IOS = "https://corvalisse.invalid/s/ios";
-    static constexpr const char* DEFAULT_SHARE_LINK_ANDROID = "https://corvalisse.invalid/s/android";
+    // The privacy policy that ships with the game, among the assets, in both languages.
+    static constexpr const char* PRIVACY_POLICY_PAGE = "privacy/privacy_policy.html";
+
+    // The built-in values, used until a fetch says otherwise. Each comes from a build option
+    // (CORVALISSE_PRIVACY_POLICY_LINK, CORVALISSE_SHARE_LINK_ANDROID, CORVALISSE_SHARE_LINK_IOS);
+    // without one, the privacy policy is the shipped page (as a file URL) and the share links are
+    // empty, so a shared text carries no link line.
+    static std::string defaultPrivacyPolicyLink();
+    static std::string defaultShareLinkAndroid();
+    static std::string defaultShareLinkIOS();
 
     static FirebaseRemoteConfig& getInstance();
 
