@@ -30,11 +30,12 @@ bool parseNumber(const char* text, double& out) {
 // Sheets nest three or four levels deep. The reader recurses once per level (and so does the value's
 // destructor), so a hostile file nested tens of thousands deep must be refused, not followed.
 constexpr int kMaxDepth = 64;
+const char* const kTooDeep = "values nested deeper than ";
 
 bool parseValue(const pugi::xml_node& node, PlistValue& out, std::string& error, int depth) {
     const std::string name = node.name();
     if (depth > kMaxDepth) {
-        error = "values nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        error = kTooDeep + std::to_string(kMaxDepth) + " levels";
         return false;
     }
     if (name == "string" || name == "date" || name == "data") {
@@ -92,7 +93,9 @@ bool parseValue(const pugi::xml_node& node, PlistValue& out, std::string& error,
             }
             PlistValue value;
             if (!parseValue(child, value, error, depth + 1)) {
-                error = "under \"" + pendingKey + "\": " + error;
+                // The path to a too-deep value would be as long as the nesting: it is left out.
+                if (error.rfind(kTooDeep, 0) != 0)
+                    error = "under \"" + pendingKey + "\": " + error;
                 return false;
             }
             out.keys.push_back(pendingKey);
