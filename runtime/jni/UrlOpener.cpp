@@ -89,8 +89,8 @@ int hexValue(char c) {
                : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
 }
 
-// The path of a "file://" URL, percent-decoded; empty when it is not one we
-// read (another host, no absolute path, a broken escape, a NUL or control character).
+// The path of a "file://" URL, percent-decoded; empty when it is not one we read (another host, no
+// absolute path, a query or fragment, a broken escape, a raw space, a NUL or control character).
 std::string decodedFilePath(const std::string& url) {
     if (!startsWithNoCase(url, "file://"))
         return {};
