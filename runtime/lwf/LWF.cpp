@@ -153,7 +153,8 @@ void LWF::Exec(float dt) {
     if (!(movie.mElapsed + kTimeSlack >= period)) // also false for a NaN clock
         return;
     const double dueFrames = std::floor((movie.mElapsed + kTimeSlack) / period);
-    movie.mElapsed = std::max(0.0, movie.mElapsed - dueFrames * period);
+    // What is left of a period, exactly (a hair below zero within the slack is kept, not lost).
+    movie.mElapsed = std::fmod(movie.mElapsed + kTimeSlack, period) - kTimeSlack;
     // Beyond any movie's length; keeps the count exact in 64 bits.
     int64_t due = static_cast<int64_t>(std::min(dueFrames, 1e15));
 
