@@ -70,6 +70,11 @@ void FirebaseRemoteConfig::activateFetchedConfig(void* userData) {
         self->mConfigMap.clear();
         for (const std::string& key : keys)
             self->mConfigMap[key] = rc::GetString(key.c_str());
+        // A blank address is no address: the privacy button then opens the page we ship.
+        auto privacy = self->mConfigMap.find(KEY_PRIVACY_POLICY_LINK);
+        if (privacy != self->mConfigMap.end() &&
+            privacy->second.find_first_not_of(" \t\r\n") == std::string::npos)
+            privacy->second = defaultPrivacyPolicyLink();
     }
     self->mPendingFetch.Release();
     std::fprintf(stderr, "remote config: activated %zu values fetched at %llu ms\n", keys.size(),

@@ -36,7 +36,8 @@ public:
     void initialize();
     // Completion of the fetch; userData is the FirebaseRemoteConfig that started it. Marks the
     // fetch completed; when activation succeeds and yields keys, the map becomes exactly the
-    // service's values and the pending fetch is released.
+    // service's values (except that a blank privacy-policy address is replaced by the built-in
+    // one) and the pending fetch is released.
     static void activateFetchedConfig(void* userData);
     // Sets the three defaults in the service again (the map is unchanged).
     void setDefaultConfig();

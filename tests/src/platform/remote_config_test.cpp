@@ -72,6 +72,15 @@ TEST_F(RemoteConfigTest, MalformedFileKeepsTheDefaults) {
     EXPECT_EQ(config().getConfigMap(), builtInDefaults());
 }
 
+TEST_F(RemoteConfigTest, ABlankFetchedPrivacyAddressFallsBackToTheBuiltInOne) {
+    cloud.writeRemoteConfig(R"({"PrivacyPolicyLink": "  ", "DefaultShareLinkAndroid": ""})");
+    start();
+    ASSERT_TRUE(cloud.waitForFetch());
+    EXPECT_EQ(config().getValue("PrivacyPolicyLink"), FirebaseRemoteConfig::defaultPrivacyPolicyLink());
+    EXPECT_FALSE(config().getValue("PrivacyPolicyLink").empty());
+    EXPECT_EQ(config().getValue("DefaultShareLinkAndroid"), "") << "an empty share link means none";
+}
+
 TEST_F(RemoteConfigTest, InitializeKeepsEntriesAlreadyInTheMap) {
     config().getValue("PrivacyPolicyLink"); // inserted empty before the defaults arrive
     start();
