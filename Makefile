@@ -3,7 +3,7 @@ PRESET ?= debug
 JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 
-.PHONY: deps test-deps build test run install package bench assets format clean
+.PHONY: deps test-deps build test run install package bench assets fuzz format clean
 
 deps:
 	scripts/install-deps
@@ -44,6 +44,14 @@ bench:
 assets:
 	scripts/install-deps --assets
 	tools/assets/build-all
+
+# Every fuzz target for FUZZ_SECONDS each (clang, libFuzzer, address and undefined sanitizers).
+FUZZ_SECONDS ?= 60
+fuzz:
+	scripts/install-deps --fuzz
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	tests/fuzz/run-fuzzers build/fuzz $(FUZZ_SECONDS)
 
 format:
 	find src runtime tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -180,7 +180,7 @@ TEST_F(StartupTest, TheSplashRunsOnlyOnTheTenthSuccessfulPreload) {
     EXPECT_NE(dynamic_cast<SceneSplash*>(scene->getChildren()[0]), nullptr);
     // The cloud services started: the remote configuration holds its defaults.
     EXPECT_EQ(FirebaseRemoteConfig::getInstance().getValue(FirebaseRemoteConfig::KEY_PRIVACY_POLICY_LINK),
-              FirebaseRemoteConfig::DEFAULT_PRIVACY_POLICY_LINK);
+              FirebaseRemoteConfig::defaultPrivacyPolicyLink());
 }
 
 TEST_F(StartupTest, ABrokenSoundShowsWhatIsWrongInsteadOfAnEmptyScreen) {
