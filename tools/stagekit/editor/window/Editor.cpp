@@ -437,8 +437,9 @@ void Editor::stepScript() {
             break;
         }
         case K::Screenshot:
+            // The frame as it stands now: later commands wait for the next frame.
             mShotsThisFrame.push_back(c.text);
-            break;
+            return;
         case K::Quit:
             // After this frame, so screenshots asked for just before are taken.
             mQuitAfterFrame = true;

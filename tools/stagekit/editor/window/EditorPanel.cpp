@@ -359,6 +359,8 @@ void Editor::startPlay() {
         def = mModel->toStageDef(mAnalysis->hint ? *mAnalysis->hint : mAnalysis->solution, *mAnalysis->optimum);
     }
     mView->stopPlayback();
+    // The game starts on a fresh director, as it would after its own start-up.
+    setUpDirector();
     try {
         mPlay = std::make_unique<GamePlay>(def, mOptions.assets, mOptions.language);
     } catch (const std::exception& e) {
