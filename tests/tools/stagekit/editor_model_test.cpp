@@ -28,9 +28,12 @@ TEST(EditorModel, EveryToolPaintsItsKindAndClearLeavesPlainIce) {
         int barricade;
     };
     const Case cases[] = {
-        {Tool::Clod, StageData::GROUND, StageData::EMPTY},  {Tool::IceBlock, StageData::ROCK, StageData::EMPTY},
-        {Tool::CrackedIce, StageData::CRACK, StageData::EMPTY}, {Tool::SpringPad, StageData::JUMP, StageData::EMPTY},
-        {Tool::Apple, StageData::GOAL, StageData::EMPTY},   {Tool::Stone, StageData::NORMAL, StageData::CRAP},
+        {Tool::Clod, StageData::GROUND, StageData::EMPTY},
+        {Tool::IceBlock, StageData::ROCK, StageData::EMPTY},
+        {Tool::CrackedIce, StageData::CRACK, StageData::EMPTY},
+        {Tool::SpringPad, StageData::JUMP, StageData::EMPTY},
+        {Tool::Apple, StageData::GOAL, StageData::EMPTY},
+        {Tool::Stone, StageData::NORMAL, StageData::CRAP},
         {Tool::Animal, StageData::NORMAL, StageData::ANIMAL},
     };
     for (const Case& c : cases) {
@@ -169,7 +172,8 @@ limit: 7
 TEST(EditorModel, RowsABoardCannotShowAreDroppedWithANote) {
     StageDef def = parseStage({".. .. .. G.", ".. .. .. ..", ".. .. .. ..", ".@ .. .. .."});
     def.squares.push_back({def.stage.stageId, 9, 9, StageData::ROCK, ""});
-    def.squares.push_back({def.stage.stageId, 3, 3, StageData::ROCK, ""}); // a second row for the apple's cell
+    def.squares.push_back(
+        {def.stage.stageId, 3, 3, StageData::ROCK, ""}); // a second row for the apple's cell
     std::vector<std::string> notes;
     const EditorModel m = EditorModel::fromStage(def, &notes);
     EXPECT_EQ(notes.size(), 2u);

@@ -66,7 +66,8 @@ TEST_F(Scripts, SavingTwiceLeavesTheSameFileAndTheDatabaseBuildsWithTheStage) {
 
     const auto built = loadStages(root());
     ASSERT_EQ(built.size(), shipped.size() + 2);
-    const auto it = std::find_if(built.begin(), built.end(), [](const auto& d) { return d.stage.stageId == 5061; });
+    const auto it =
+        std::find_if(built.begin(), built.end(), [](const auto& d) { return d.stage.stageId == 5061; });
     ASSERT_NE(it, built.end());
     EXPECT_EQ(it->stage.moveLimit, 9);
     EXPECT_EQ(it->hintDirections(), (std::vector<int>{0, 2}));

@@ -13,9 +13,9 @@
 namespace stagekit::editor {
 
 struct Analysis {
-    int revision = 0;          // the editor's revision the board was taken from
-    std::string modelError;    // the board cannot be modelled (the rest is then empty)
-    bool complete = false;     // the whole state space was searched (false: the state limit was hit)
+    int revision = 0;       // the editor's revision the board was taken from
+    std::string modelError; // the board cannot be modelled (the rest is then empty)
+    bool complete = false;  // the whole state space was searched (false: the state limit was hit)
     size_t states = 0;
     size_t stateLimit = 0;
     std::optional<int> optimum; // counted moves; empty when the apple cannot be reached

@@ -78,8 +78,9 @@ std::string joinDirections(const std::vector<int>& dirs) {
 
 EditorModel::EditorModel(int width, int height, int stageId) {
     if (!sizeFits(width, height)) {
-        throw std::invalid_argument("a board is 4-8 squares wide and 4-" + std::to_string(maxHeightFor(width)) +
-                                    " high, not " + std::to_string(width) + " x " + std::to_string(height));
+        throw std::invalid_argument("a board is 4-8 squares wide and 4-" +
+                                    std::to_string(maxHeightFor(width)) + " high, not " +
+                                    std::to_string(width) + " x " + std::to_string(height));
     }
     mBoard.width = width;
     mBoard.height = height;
@@ -176,7 +177,8 @@ EditResult EditorModel::paint(int x, int y, Tool tool) {
     case Tool::Stone:
     case Tool::Animal:
         if (isStart) {
-            return EditResult::refuse(std::string("a ") + toolName(tool) + " cannot stand on the seal's start");
+            return EditResult::refuse(std::string("a ") + toolName(tool) +
+                                      " cannot stand on the seal's start");
         }
         c.barricade = tool == Tool::Stone ? StageData::CRAP : StageData::ANIMAL;
         c.animalDirections = tool == Tool::Animal ? mAnimalCycle : std::vector<int>{};
@@ -221,8 +223,9 @@ EditResult EditorModel::setAnimalDirections(int x, int y, const std::vector<int>
 
 EditResult EditorModel::resize(int w, int h) {
     if (!sizeFits(w, h)) {
-        return EditResult::refuse("a board " + std::to_string(w) + " wide is 4-" + std::to_string(maxHeightFor(w)) +
-                                  " high" + (w < 4 || w > 8 ? " (and 4-8 wide)" : ""));
+        return EditResult::refuse("a board " + std::to_string(w) + " wide is 4-" +
+                                  std::to_string(maxHeightFor(w)) + " high" +
+                                  (w < 4 || w > 8 ? " (and 4-8 wide)" : ""));
     }
     if (mBoard.startX >= w || mBoard.startY >= h) {
         return EditResult::refuse("the seal's start " + at(mBoard.startX, mBoard.startY) +
@@ -338,7 +341,8 @@ StageDef EditorModel::toStageDef(const std::vector<int>& hint, int perfect) cons
             if (c.barricade == StageData::CRAP) {
                 def.barricades.push_back({s.stageId, x, y, StageData::CRAP, ""});
             } else if (c.barricade == StageData::ANIMAL) {
-                def.barricades.push_back({s.stageId, x, y, StageData::ANIMAL, joinDirections(c.animalDirections)});
+                def.barricades.push_back(
+                    {s.stageId, x, y, StageData::ANIMAL, joinDirections(c.animalDirections)});
             }
         }
     }

@@ -29,9 +29,9 @@ constexpr int kToolCount = 9;
 const char* toolName(Tool tool);
 
 struct Cell {
-    int square = StageData::NORMAL;       // eSQUARE_TYPE; NORMAL is plain ice
-    int barricade = StageData::EMPTY;     // eBARRICADE_TYPE
-    std::vector<int> animalDirections;    // only for an animal: its cycle of directions
+    int square = StageData::NORMAL;    // eSQUARE_TYPE; NORMAL is plain ice
+    int barricade = StageData::EMPTY;  // eBARRICADE_TYPE
+    std::vector<int> animalDirections; // only for an animal: its cycle of directions
     bool operator==(const Cell&) const = default;
 };
 

@@ -2,7 +2,8 @@
 
 namespace stagekit::editor {
 
-LiveSolver::LiveSolver(SolveLimits limits, int maxThreads) : mLimits(limits), mMaxThreads(std::max(1, maxThreads)) {}
+LiveSolver::LiveSolver(SolveLimits limits, int maxThreads)
+    : mLimits(limits), mMaxThreads(std::max(1, maxThreads)) {}
 
 LiveSolver::~LiveSolver() {
     std::unique_lock lock(mMutex);

@@ -48,7 +48,8 @@ std::map<int, std::string> blocksOf(const std::string& text) {
     while (at != std::string::npos && at + 1 < text.size()) {
         const size_t start = at + 1;
         const size_t end = text.find('\n', start);
-        const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string line =
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (line.rfind(kBlockMarker, 0) == 0) {
             current = std::atoi(line.c_str() + kBlockMarker.size());
             if (current <= 0 || blocks.count(current) != 0) {
@@ -143,9 +144,10 @@ std::string saveStageToScripts(const std::string& assetRoot, const std::string& 
     if (anywhere && !inOurs) {
         // Either another script's rows or another version's editor script: the build would keep
         // the first rows it meets and ignore these.
-        throw std::invalid_argument("stage " + std::to_string(id) +
-                                    " is already in the scripts outside this version's editor script; save it "
-                                    "under a free id");
+        throw std::invalid_argument(
+            "stage " + std::to_string(id) +
+            " is already in the scripts outside this version's editor script; save it "
+            "under a free id");
     }
     if (!floe::FileUtils::writeFileAtomically(path, withStage(old, def))) {
         throw std::runtime_error("cannot write " + path);

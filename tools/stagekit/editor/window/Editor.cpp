@@ -66,8 +66,9 @@ void Editor::openWindow() {
         throw std::runtime_error(std::string("SDL cannot start: ") + SDL_GetError());
     }
     mSdlStarted = true;
-    mWindow = SDL_CreateWindow("stagekit edit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mOptions.width,
-                               mOptions.height, mOptions.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
+    mWindow =
+        SDL_CreateWindow("stagekit edit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mOptions.width,
+                         mOptions.height, mOptions.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
     mSdl = mWindow ? SDL_CreateRenderer(mWindow, -1, mOptions.headless ? SDL_RENDERER_SOFTWARE : 0) : nullptr;
     if (!mSdl) {
         throw std::runtime_error(std::string("no window to edit in: ") + SDL_GetError());
@@ -158,8 +159,8 @@ void Editor::loadStage() {
         const auto it = std::find_if(mScriptStages.begin(), mScriptStages.end(),
                                      [&](const StageDef& d) { return d.stage.stageId == mOptions.stageId; });
         if (it == mScriptStages.end()) {
-            throw std::invalid_argument("no stage " + std::to_string(mOptions.stageId) + " in the scripts under " +
-                                        mOptions.assets);
+            throw std::invalid_argument("no stage " + std::to_string(mOptions.stageId) +
+                                        " in the scripts under " + mOptions.assets);
         }
         mModel = EditorModel::fromStage(*it, &notes);
     } else if (!mOptions.file.empty()) {
@@ -360,8 +361,8 @@ void Editor::stepScript() {
     }
     if (scriptWaiting()) {
         if (mWaiting != Waiting::Nothing && ++mWaitGuard > kWaitGuardFrames) {
-            std::fprintf(stderr, "stagekit edit: %s:%d: waited two minutes in vain\n", mOptions.script.c_str(),
-                         mScript[mNextCommand - 1].line);
+            std::fprintf(stderr, "stagekit edit: %s:%d: waited two minutes in vain\n",
+                         mOptions.script.c_str(), mScript[mNextCommand - 1].line);
             mExitCode = 1;
             mQuit = true;
         }
@@ -427,8 +428,8 @@ void Editor::stepScript() {
             }
             const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
             if (key == SDLK_UNKNOWN) {
-                std::fprintf(stderr, "stagekit edit: %s:%d: unknown key \"%s\"\n", mOptions.script.c_str(), c.line,
-                             name.c_str());
+                std::fprintf(stderr, "stagekit edit: %s:%d: unknown key \"%s\"\n", mOptions.script.c_str(),
+                             c.line, name.c_str());
                 mExitCode = 1;
                 mQuit = true;
                 return;

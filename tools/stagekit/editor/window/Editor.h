@@ -25,13 +25,13 @@ namespace stagekit::editor {
 
 struct EditOptions {
     std::string assets = "assets";
-    int stageId = 0;       // --stage
-    std::string file;      // --file
-    int newWidth = 0;      // --new WxH
+    int stageId = 0;  // --stage
+    std::string file; // --file
+    int newWidth = 0; // --new WxH
     int newHeight = 0;
-    int section = 1;       // for the id proposed for a new board
-    std::string version;   // data version saved into (default: the newest)
-    std::string out;       // stage file written by "save file" (default: --file, else stage_<id>.txt)
+    int section = 1;     // for the id proposed for a new board
+    std::string version; // data version saved into (default: the newest)
+    std::string out;     // stage file written by "save file" (default: --file, else stage_<id>.txt)
     GamePlay::Language language = GamePlay::Language::Japanese;
     bool headless = false;
     std::string script;
@@ -113,6 +113,8 @@ private:
     bool mStroking = false;
     bool mStrokeRight = false;
     std::pair<int, int> mLastCell{-1, -1};
+    std::pair<int, int> mSizeShown{0, 0}; // the board size the fields were last set from
+    std::pair<int, int> mSizeField{0, 0}; // what the width and height fields hold
 
     std::unique_ptr<GamePlay> mPlay;
     desktop::TouchInput mTouch;

@@ -57,7 +57,7 @@ EditOptions parseEditOptions(const std::vector<std::string>& args) {
         }
         if (i + 1 >= args.size()) {
             throw std::invalid_argument(flag.rfind("--", 0) == 0 ? flag + " needs a value"
-                                                                : "unexpected argument \"" + flag + "\"");
+                                                                 : "unexpected argument \"" + flag + "\"");
         }
         const std::string& value = args[++i];
         if (flag == "--stage") {
@@ -115,9 +115,10 @@ EditOptions parseEditOptions(const std::vector<std::string>& args) {
         o.section = o.stageId / 1000;
     }
     if (sources == 1 && o.newWidth != 0 && !sizeFits(o.newWidth, o.newHeight)) {
-        throw std::invalid_argument("--new: a board is 4-8 squares wide and 4 up to the width high (10 when 8 "
-                                    "wide), not " +
-                                    std::to_string(o.newWidth) + "x" + std::to_string(o.newHeight));
+        throw std::invalid_argument(
+            "--new: a board is 4-8 squares wide and 4 up to the width high (10 when 8 "
+            "wide), not " +
+            std::to_string(o.newWidth) + "x" + std::to_string(o.newHeight));
     }
     return o;
 }

@@ -1,5 +1,4 @@
 #include "Editor.h"
-
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "stagekit/Checker.h"
@@ -100,8 +99,10 @@ void Editor::drawUi() {
     ImGui::SameLine();
     ImGui::BeginChild("board", ImVec2(0, 0), false, ImGuiWindowFlags_NoScrollbar);
     const ImVec2 room = ImGui::GetContentRegionAvail();
-    const float scale = std::min(room.x / static_cast<float>(mTextureWidth), room.y / static_cast<float>(mTextureHeight));
-    mImageSize = ImVec2(static_cast<float>(mTextureWidth) * scale, static_cast<float>(mTextureHeight) * scale);
+    const float scale =
+        std::min(room.x / static_cast<float>(mTextureWidth), room.y / static_cast<float>(mTextureHeight));
+    mImageSize =
+        ImVec2(static_cast<float>(mTextureWidth) * scale, static_cast<float>(mTextureHeight) * scale);
     mImageMin = ImGui::GetCursorScreenPos();
     ImGui::Image(static_cast<ImTextureID>(mBoardTexture), mImageSize);
     if (mPlay) {
@@ -116,8 +117,9 @@ void Editor::drawUi() {
 void Editor::drawPanel() {
     if (mPlay) {
         ImGui::TextColored(kGood, "Playing stage %d in the game", mModel->stageId());
-        ImGui::TextWrapped("The mouse is the finger, the arrow keys flick, Escape is the game's back key. The "
-                           "play returns here when the game leaves the stage.");
+        ImGui::TextWrapped(
+            "The mouse is the finger, the arrow keys flick, Escape is the game's back key. The "
+            "play returns here when the game leaves the stage.");
         ImGui::Text("Moves counted: %d", mPlay->movesCounted());
         ImGui::Text("Cleared in the game: %s", yesNo(mPlay->cleared()).c_str());
         if (button("Back to the editor", "End the play (F10)")) {
@@ -157,19 +159,18 @@ void Editor::drawStageFields() {
             say(r.refused, true);
         }
     }
-    static int width = 0;
-    static int height = 0;
-    if (width == 0) {
-        width = mModel->width();
-        height = mModel->height();
+    // The fields follow the board whenever its size changes (a resize, an undo of one).
+    if (mSizeShown != std::pair{mModel->width(), mModel->height()}) {
+        mSizeShown = {mModel->width(), mModel->height()};
+        mSizeField = mSizeShown;
     }
-    ImGui::InputInt("width", &width);
+    ImGui::InputInt("width", &mSizeField.first);
     ImGui::SameLine();
-    ImGui::InputInt("height", &height);
+    ImGui::InputInt("height", &mSizeField.second);
     ImGui::PopItemWidth();
     ImGui::SameLine();
     if (button("Resize", "Width 4-8; height 4 up to the width (10 when 8 wide)")) {
-        const EditResult r = mModel->resize(width, height);
+        const EditResult r = mModel->resize(mSizeField.first, mSizeField.second);
         if (!r.refused.empty()) {
             say(r.refused, true);
         }
@@ -209,10 +210,12 @@ void Editor::drawPalette() {
         }
     }
     // The direction cycle: of the selected animal (edited in place), else of new animals.
-    const bool editing = mSelectedAnimal && mModel->cell(mSelectedAnimal->first, mSelectedAnimal->second).barricade ==
-                                                 StageData::ANIMAL;
+    const bool editing =
+        mSelectedAnimal &&
+        mModel->cell(mSelectedAnimal->first, mSelectedAnimal->second).barricade == StageData::ANIMAL;
     std::vector<int> cycle =
-        editing ? mModel->cell(mSelectedAnimal->first, mSelectedAnimal->second).animalDirections : mModel->animalCycle();
+        editing ? mModel->cell(mSelectedAnimal->first, mSelectedAnimal->second).animalDirections
+                : mModel->animalCycle();
     if (editing) {
         ImGui::Text("Animal at (%d, %d) turns: %s", mSelectedAnimal->first, mSelectedAnimal->second,
                     cycle.empty() ? "(nothing)" : directionLetters(cycle).c_str());
@@ -281,12 +284,13 @@ void Editor::drawVerdict() {
     if (a.optimum) {
         ImGui::TextColored(kGood, "Solvable in %d counted moves", *a.optimum);
         ImGui::Text("Optimal solution: %s", directionLetters(a.solution).c_str());
-        ImGui::Text("Hint to save: %s", a.hint ? directionLetters(*a.hint).c_str() : "(none counts alike everywhere)");
+        ImGui::Text("Hint to save: %s",
+                    a.hint ? directionLetters(*a.hint).c_str() : "(none counts alike everywhere)");
         const std::string agree = "Counted " + std::to_string(a.countWhereSlidesEnd) + " where slides end, " +
                                   std::to_string(a.countOnlySquaresLeft) + " by squares left, " +
                                   std::to_string(a.countByReplay) + " by the hint replay";
-        ImGui::TextColored(a.readingsAgree() ? kGood : kBad, "%s: %s", a.readingsAgree() ? "agree" : "DISAGREE",
-                           agree.c_str());
+        ImGui::TextColored(a.readingsAgree() ? kGood : kBad, "%s: %s",
+                           a.readingsAgree() ? "agree" : "DISAGREE", agree.c_str());
     } else {
         ImGui::TextColored(kBad, "Not solvable: the apple cannot be reached");
     }
@@ -329,7 +333,8 @@ void Editor::drawActions() {
     }
     ImGui::PopItemWidth();
     ImGui::SameLine();
-    if (button("Save into scripts", "Into the chosen version's scripts, once the stage passes the check (Ctrl+Shift+S)")) {
+    if (button("Save into scripts",
+               "Into the chosen version's scripts, once the stage passes the check (Ctrl+Shift+S)")) {
         saveIntoScripts();
     }
     for (const auto& p : mSaveProblems) {
@@ -356,7 +361,8 @@ void Editor::startPlay() {
     }
     StageDef def = mModel->toStageDef();
     if (mAnalysis && mAnalysis->revision == mModel->revision() && mAnalysis->optimum) {
-        def = mModel->toStageDef(mAnalysis->hint ? *mAnalysis->hint : mAnalysis->solution, *mAnalysis->optimum);
+        def =
+            mModel->toStageDef(mAnalysis->hint ? *mAnalysis->hint : mAnalysis->solution, *mAnalysis->optimum);
     }
     mView->stopPlayback();
     // The game starts on a fresh director, as it would after its own start-up.
@@ -392,7 +398,7 @@ void Editor::endPlay() {
 }
 
 void Editor::saveFile() {
-    const std::string path = !mOptions.out.empty() ? mOptions.out
+    const std::string path = !mOptions.out.empty()    ? mOptions.out
                              : !mOptions.file.empty() ? mOptions.file
                                                       : "stage_" + std::to_string(mModel->stageId()) + ".txt";
     std::vector<int> hint;
@@ -420,9 +426,10 @@ void Editor::saveIntoScripts() {
         return;
     }
     if (!mAnalysis->complete || !mAnalysis->optimum || !mAnalysis->hint) {
-        mSaveProblems.push_back(!mAnalysis->complete  ? "not saved: the solver gave up on this board"
-                                : !mAnalysis->optimum ? "not saved: the board cannot be solved"
-                                                      : "not saved: no optimal hint counts alike under every reading");
+        mSaveProblems.push_back(!mAnalysis->complete ? "not saved: the solver gave up on this board"
+                                : !mAnalysis->optimum
+                                    ? "not saved: the board cannot be solved"
+                                    : "not saved: no optimal hint counts alike under every reading");
         return;
     }
     const StageDef def = mModel->toStageDef(*mAnalysis->hint, *mAnalysis->optimum);
@@ -451,7 +458,8 @@ void Editor::saveIntoScripts() {
         return;
     }
     try {
-        const std::string path = saveStageToScripts(mOptions.assets, mVersions[mVersionIndex], def, mScriptStages);
+        const std::string path =
+            saveStageToScripts(mOptions.assets, mVersions[mVersionIndex], def, mScriptStages);
         mScriptStages = loadStages(mOptions.assets);
         say("saved stage " + std::to_string(def.stage.stageId) + " into " + path);
     } catch (const std::exception& e) {
@@ -470,7 +478,8 @@ void Editor::proposeId() {
         return;
     }
     mModel->setStageId(id);
-    say("stage id " + std::to_string(id) + ", the first free one of section " + std::to_string(mOptions.section));
+    say("stage id " + std::to_string(id) + ", the first free one of section " +
+        std::to_string(mOptions.section));
 }
 
 } // namespace stagekit::editor

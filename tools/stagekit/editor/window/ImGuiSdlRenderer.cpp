@@ -53,7 +53,8 @@ void ImGuiSdlRenderer::render(ImDrawData* data) {
                 }
                 continue;
             }
-            const SDL_Rect clip{static_cast<int>(cmd.ClipRect.x - origin.x), static_cast<int>(cmd.ClipRect.y - origin.y),
+            const SDL_Rect clip{static_cast<int>(cmd.ClipRect.x - origin.x),
+                                static_cast<int>(cmd.ClipRect.y - origin.y),
                                 static_cast<int>(cmd.ClipRect.z - cmd.ClipRect.x),
                                 static_cast<int>(cmd.ClipRect.w - cmd.ClipRect.y)};
             if (clip.w <= 0 || clip.h <= 0) {
@@ -66,8 +67,9 @@ void ImGuiSdlRenderer::render(ImDrawData* data) {
                                   reinterpret_cast<const float*>(&first->pos), stride,
                                   reinterpret_cast<const SDL_Color*>(&first->col), stride,
                                   reinterpret_cast<const float*>(&first->uv), stride,
-                                  list->VtxBuffer.Size - static_cast<int>(cmd.VtxOffset), indices + cmd.IdxOffset,
-                                  static_cast<int>(cmd.ElemCount), static_cast<int>(sizeof(ImDrawIdx)));
+                                  list->VtxBuffer.Size - static_cast<int>(cmd.VtxOffset),
+                                  indices + cmd.IdxOffset, static_cast<int>(cmd.ElemCount),
+                                  static_cast<int>(sizeof(ImDrawIdx)));
         }
     }
     SDL_RenderSetViewport(mRenderer, &oldViewport);
