@@ -77,6 +77,8 @@ function(corvalisse_web_program target)
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web_dir}/storage.js ${web_dir}/sound_unlock.js
                                                               ${web_dir}/sdl-js-helpers.json)
+  # Beside the package, the pages a new tab opens (the privacy policy).
   add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy ${web_dir}/shell.html ${PROJECT_BINARY_DIR}/index.html)
+    COMMAND ${CMAKE_COMMAND} -E copy ${web_dir}/shell.html ${PROJECT_BINARY_DIR}/index.html
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/assets/privacy ${PROJECT_BINARY_DIR}/assets/privacy)
 endfunction()

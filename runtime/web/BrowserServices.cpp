@@ -1,5 +1,6 @@
 #include "BrowserServices.h"
 
+#include "engine/core/FileUtils.h"
 #include "jni/JniHelper.h"
 #include "jni/UrlOpener.h"
 
@@ -31,12 +32,17 @@ EM_JS(void, browser_share, (const char* title, const char* subject, const char* 
     Module.corvalisseShared.push(body);
 });
 
-EM_JS(int, browser_open_tab, (const char* url), {
+EM_JS(int, browser_open_tab, (const char* url, const char* assetRoot), {
     // With "noopener" the browser hands back no window even when it opened one, so there is no
     // failure to see here; a blocked pop-up shows the browser's own notice.
-    window.open(UTF8ToString(url), "_blank", "noopener");
+    var address = UTF8ToString(url), root = "file://" + UTF8ToString(assetRoot);
+    // A page shipped with the game (the privacy policy) lives in the page's memory; the server has
+    // the same file under assets/ beside index.html.
+    if (address.indexOf(root) === 0)
+        address = new URL("assets/" + address.substring(root.length), document.baseURI).href;
+    window.open(address, "_blank", "noopener");
     Module.corvalisseOpened = (Module.corvalisseOpened || []);
-    Module.corvalisseOpened.push(UTF8ToString(url));
+    Module.corvalisseOpened.push(address);
     return 1;
 });
 // clang-format on
@@ -53,7 +59,12 @@ void installBrowserServices() {
                                         browser_share(args.at(0).c_str(), args.at(1).c_str(),
                                                       args.at(2).c_str());
                                     });
-    floe::UrlOpener::setOpener([](const std::string& url) { return browser_open_tab(url.c_str()) != 0; });
+    floe::UrlOpener::setOpener([](const std::string& url) {
+        std::string root = floe::FileUtils::getInstance().getAssetRoot();
+        if (!root.empty() && root.back() != '/')
+            root += '/';
+        return browser_open_tab(url.c_str(), root.c_str()) != 0;
+    });
 }
 
 } // namespace web

@@ -210,8 +210,10 @@ try {
   await click(page, 417, 177);
   const tab = await tabs;
   const opened = await page.evaluate(() => Module.corvalisseOpened || []);
-  check('the privacy button opens the policy in a new tab', tab !== null && opened.length === 1 && /^https?:\/\//.test(opened[0]),
-    `${opened.join(' ')}${tab ? '' : ' (no tab)'}`);
+  // Without a configured address that is the page shipped with the game, served beside the page.
+  check('the privacy button opens the shipped policy in a new tab', tab !== null && opened.length === 1 &&
+    opened[0].startsWith(args.url) && opened[0].endsWith('/assets/privacy/privacy_policy.html') && tab.url() === opened[0],
+    `${opened.join(' ')}${tab ? ' in ' + tab.url() : ' (no tab)'}`);
   if (tab) await (await tab.page())?.close();
   await waitGameTime(page, 1);
 
