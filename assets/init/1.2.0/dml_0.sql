@@ -22,5 +22,5 @@ insert or ignore into msg (id, value_jp, value_zh_hk) values
   ('hint_right', 'みぎ', '右'),
   ('hint_left', 'ひだり', '左'),
   ('hint_msg', '%sにすべろう', '向%s滑'),
-  ('tips_game_hint', 'こまったらヒントボタンを\r\nおしてみてね', '遇到難關的話，\r\n試試按提示按鈕吧'),
-  ('tips_game_hint_ticket', 'ヒントチケットは\r\nりんご50個ごとにもらえるよ', '每收集50個蘋果\r\n就可以獲得提示券');
+  ('tips_game_hint', 'こまったら\r\nヒントボタン！', '遇到難關的話，\r\n試試按提示按鈕吧'),
+  ('tips_game_hint_ticket', 'ヒントチケットは\r\nりんご50個ごと', '每收集50個蘋果\r\n就可以獲得提示券');
