@@ -3,7 +3,7 @@ PRESET ?= debug
 JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 
-.PHONY: deps build test run bench assets format clean
+.PHONY: deps build test run bench assets gallery format clean
 
 deps:
 	scripts/install-deps
@@ -27,6 +27,10 @@ bench:
 assets:
 	scripts/install-deps --assets
 	tools/assets/build-all
+
+# A picture of every screen in both languages: build/gallery/{ja,zh-HK}/*.png and build/gallery/index.html.
+gallery: build
+	python3 tools/gallery/gallery.py $(BUILD)/runtime/desktop/corvalisse build/gallery --jobs $(JOBS)
 
 format:
 	find src runtime tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Texture2D.h"
 #include "ui/Dialog.h"
@@ -54,6 +55,8 @@ inline std::string str(const floe::Rect& r) {
 inline std::string pictureOf(const floe::Node* node) {
     if (auto* sprite = dynamic_cast<const floe::Sprite*>(node))
         return sprite->getTexture() ? sprite->getTexture()->getPath() : "(empty sprite)";
+    if (auto* panel = dynamic_cast<const floe::Scale9Sprite*>(node))
+        return panel->getTexture() ? panel->getTexture()->getPath() : "(empty panel)";
     for (const floe::Node* child : node->getChildren())
         if (auto* sprite = dynamic_cast<const floe::Sprite*>(child))
             return sprite->getTexture() ? sprite->getTexture()->getPath() : "(empty sprite)";
