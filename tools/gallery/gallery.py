@@ -217,11 +217,10 @@ def gallery(binary, out, assets, only, jobs):
             data = os.path.join(work, lang, "base")
             os.makedirs(data)
             write_settings(data, {800: LANGS[lang]})
-            lines = ["wait 0.8s", f"screenshot {pics}/splash.png"]
-            # The build holds frames back while it runs, so the counter moves on a few steps per frame.
-            for shot in "abcdef":
-                lines += ["wait 3", f"screenshot {pics}/loading_{shot}.png"]
-            lines += ["wait 30s", f"screenshot {pics}/title.png",
+            # The splash lasts 1.3 s; the build holds frames back while it runs, so the counter is
+            # seen for a few frames only.
+            lines = ["wait 0.8s", f"screenshot {pics}/splash.png", "wait 0.55s", f"screenshot {pics}/loading.png",
+                     "wait 30s", f"screenshot {pics}/title.png",
                      TITLE_TAP, "wait 4.5s", f"screenshot {pics}/greeting_first.png", "tap 380 965",
                      "wait 1s", f"screenshot {pics}/stage_select_fresh.png"]
             run(binary, assets, data, lines, os.path.join(work, lang))

@@ -36,9 +36,12 @@ def ribbon(w, fill, line):
 def perfect_badge(lang):
     w, h = BADGE_SIZE
     cx, cy = badge_px(207, 1062)
+    # The caption sits a little down the ribbon: centred at the ribbon's middle, the taller Chinese
+    # glyphs with their outline reached past the picture's top edge and were cut.
     body = rosette(cx, cy, 33, GOLD, "#9a6a00", WHITE) + ribbon(w, "#e9617f", "#8c2942")
-    size = 15 if lang == "ja" else 20
-    body += text_el(w / 2, 14, label("perfect", lang), size, lang, WHITE, stroke="#8c2942", stroke_w=3.5)
+    size = 15 if lang == "ja" else 17
+    body += text_el(w / 2, 16 if lang == "ja" else 18, label("perfect", lang), size, lang, WHITE,
+                    stroke="#8c2942", stroke_w=3)
     rel = localized_path(UI + "ui_perfect.png", lang)
     save_png(render(svg_doc(w, h, body)), rel)
     return rel
