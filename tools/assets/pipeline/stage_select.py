@@ -202,7 +202,9 @@ def progress():
              'stroke-width="3" stroke-linejoin="round"/>'
              '<circle cx="45" cy="6" r="4.5" fill="#e2403c" stroke="#7a1f22" stroke-width="2"/>'
              '<circle cx="10" cy="14" r="3.5" fill="#4fb0e6"/><circle cx="80" cy="14" r="3.5" fill="#4fb0e6"/>')
-    save_png(render(svg_doc(90, 56, f'<g transform="translate(0 -2) scale(1 0.95)">{crown}</g>')),
+    # The crown is drawn in the picture's top part, so it sits on the golden apple's head and leaves
+    # the apple's face showing.
+    save_png(render(svg_doc(90, 62, f'<g transform="translate(13.5 0) scale(0.7 0.6)">{crown}</g>')),
              f"{D}progress/apple_complete_1.png")
     ribbon = ('<path d="M4 4 H30 V22 H4 L14 13 Z" fill="#c9445f" stroke="#7a1f32" stroke-width="2" stroke-linejoin="round"/>'
               '<path d="M156 4 H130 V22 H156 L146 13 Z" fill="#c9445f" stroke="#7a1f32" stroke-width="2" stroke-linejoin="round"/>'
