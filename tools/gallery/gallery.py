@@ -190,8 +190,7 @@ def scenarios(db):
     hint_lines += ["screenshot hint_page_last.png"]
     out.append(("hint", long_stage, hint_lines))
 
-    # Results on the first stage: the hint's one move is a perfect clear; down then up a clear;
-    # four moves to and fro use up the move limit.
+    # Results on the first stage: the hint's one move is a perfect clear; down then up a clear.
     fresh = lambda db, data: write_settings(data, {300: True, 100: True, "600_2": True})
     out.append(("clear_perfect", fresh, play(0, ["wait 1s"] + hint_keys(db, 1001) + [
         "wait 2s", "screenshot clear_perfect_a.png", "wait 2s", "screenshot clear_perfect_b.png",
@@ -199,8 +198,15 @@ def scenarios(db):
     out.append(("clear", fresh, play(0, ["wait 1s", "key down", "wait 1s", "key up", "wait 2s",
                                          "screenshot clear_a.png", "wait 2s", "screenshot clear_b.png",
                                          "wait 3s", "screenshot clear_c.png"])))
-    out.append(("fail", fresh, play(0, ["wait 1s"] + ["key right", "wait 1s", "key left", "wait 1s"] * 2 +
-                                    ["wait 2s", "screenshot fail_a.png", "wait 3s", "screenshot fail_b.png"])))
+    # The second stage: the seal slides along the top row from edge to edge; five such slides use up
+    # its move limit of five away from the apple.
+    def second_open(db, data):
+        fresh(db, data)
+        with sqlite3.connect(db) as con:
+            con.execute("insert or replace into stage_user values (1002, 1)")
+    out.append(("fail", second_open, play(1, ["wait 1s"] + ["key right", "wait 1s", "key left", "wait 1s"] * 2 +
+                                          ["key right", "wait 2s", "screenshot fail_a.png", "wait 3s",
+                                           "screenshot fail_b.png"])))
     return out
 
 
