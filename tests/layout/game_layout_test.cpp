@@ -1,6 +1,6 @@
 // The play's texts in both languages with the real fonts: the stage board's name inside the board
 // picture for every section and stage number, the hint dialog's explanation clear of the direction
-// and page labels, and the menu and notice texts inside their panels, each with its taps apart.
+// and page labels, and the menu and every message inside their panels, each with its taps apart.
 
 #include "LayoutProbe.h"
 #include "data/SectionData.h"
@@ -137,7 +137,7 @@ TEST_P(GameLayoutTest, TheHintExplanationKeepsClearOfTheDirectionAndThePage) {
     checkDialog(scene, dialog, "the last page");
 }
 
-TEST_P(GameLayoutTest, TheMenuAndTheNoticeHoldTheirTexts) {
+TEST_P(GameLayoutTest, TheMenuAndEveryMessageHoldTheirTexts) {
     for (const SectionData::Section& section : sections) {
         MenuDialog* menu = MenuDialog::create(section.nameKey, 60, [](MenuDialog::eMENU_TYPE) {});
         ASSERT_NE(menu, nullptr);
@@ -147,18 +147,28 @@ TEST_P(GameLayoutTest, TheMenuAndTheNoticeHoldTheirTexts) {
         checkDialog(scene, menu, "menu of " + section.nameKey);
         menu->removeFromParent();
     }
-    // The notice for a closed section names the next section, the shown one and the apples needed.
+    // The notice for a closed section names the next section, the shown one and the apples needed;
+    // the messages after a clear name an opened section, an apple milestone and the grand finales.
     auto& messages = MsgManager::getInstance();
-    for (size_t i = 0; i + 1 < sections.size(); ++i) {
-        const std::string next = messages.getMsg(sections[i + 1].nameKey.c_str());
+    std::vector<std::string> texts;
+    for (size_t i = 0; i < sections.size(); ++i) {
         const std::string shown = messages.getMsg(sections[i].nameKey.c_str());
-        AlertDialog* notice =
-            AlertDialog::create(messages.getMsg("not_open_section", next.c_str(), shown.c_str(), 120), [] {});
+        texts.push_back(messages.getMsg("clear_msg", shown.c_str(), 1));
+        if (i + 1 < sections.size()) {
+            const std::string next = messages.getMsg(sections[i + 1].nameKey.c_str());
+            texts.push_back(messages.getMsg("not_open_section", next.c_str(), shown.c_str(), 120));
+        }
+    }
+    texts.push_back(messages.getMsg("clear_progress_msg", 100, 2));
+    texts.push_back(messages.getMsg("game_clear_all_clear"));
+    texts.push_back(messages.getMsg("game_clear_all_perfect"));
+    for (const std::string& text : texts) {
+        AlertDialog* notice = AlertDialog::create(text, [] {});
         ASSERT_NE(notice, nullptr);
         scene->addChild(notice, 7);
         notice->show();
         frames(gametest::kDialogFrames);
-        checkDialog(scene, notice, "notice for " + sections[i + 1].nameKey);
+        checkDialog(scene, notice, text);
         notice->removeFromParent();
     }
 }

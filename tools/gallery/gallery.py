@@ -80,7 +80,12 @@ def run(binary, assets, data, script_lines, workdir):
 def hint_keys(db, stage_id):
     with sqlite3.connect(db) as con:
         rows = con.execute("select direction from stage_hint where stage_id = ? order by move_no", (stage_id,))
-        return [f"key {KEY_OF[d]}" for (d,) in rows]
+        # A flick while the seal still slides is not a move: let each slide (and the animals' steps)
+        # end first.
+        keys = []
+        for (d,) in rows:
+            keys += [f"key {KEY_OF[d]}", "wait 1.5s"]
+        return keys
 
 
 # Progress a player could have: every section open, every stage cleared (every third perfectly),
@@ -207,6 +212,34 @@ def scenarios(db):
     out.append(("fail", second_open, play(1, ["wait 1s"] + ["key right", "wait 1s", "key left", "wait 1s"] * 2 +
                                           ["key right", "wait 2s", "screenshot fail_a.png", "wait 3s",
                                            "screenshot fail_b.png"])))
+    # The messages after a clear: a section opened, a 50-apple milestone with its ticket (both from
+    # the first stage), every section full and every stage cleared (from the last stage of the last
+    # section, whose clear opens nothing, so the congratulations are not held back).
+    def before_clear(stage, apples, status_all=None, all_sections=None):
+        def prepare(db, data):
+            seasoned(db, data, apples=all_sections or 0, focus=stage)
+            with sqlite3.connect(db) as con:
+                if all_sections is None:
+                    con.execute("delete from section_user where section_id > 1")
+                    con.execute("delete from stage_user")
+                if status_all is not None:
+                    con.execute("insert or replace into stage_user select stage_id, ? from stage", (status_all,))
+                con.execute("insert or replace into stage_user values (?, 1)", (stage,))
+                con.execute("update section_user set apple_count = ? where section_id = ?", (apples, stage // 1000))
+        return prepare
+
+    message_shots = lambda name: [f"screenshot {name}_1.png", DIALOG_CLOSE, "wait 1s", f"screenshot {name}_2.png",
+                                  DIALOG_CLOSE, "wait 1s", f"screenshot {name}_3.png"]
+    with sqlite3.connect(db) as con:
+        last = con.execute("select max(stage_id) from stage").fetchone()[0]
+    last_slot = (last % 1000 - 1) % 12
+    for name, stage, prepare in (
+            ("msg_section_opened", 1001, before_clear(1001, 38)),
+            ("msg_fifty_apples", 1001, before_clear(1001, 48)),
+            ("msg_all_perfect", last, before_clear(last, 118, status_all=3, all_sections=120)),
+            ("msg_all_clear", last, before_clear(last, 60, status_all=2, all_sections=60))):
+        slot = 0 if stage == 1001 else last_slot
+        out.append((name, prepare, play(slot, ["wait 1s"] + hint_keys(db, stage) + ["wait 6s"] + message_shots(name))))
     return out
 
 
