@@ -17,6 +17,7 @@ import sqlite3
 import subprocess
 import sys
 import tempfile
+import time
 import xml.etree.ElementTree as ET
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -138,6 +139,12 @@ def scenarios(db):
                 lambda db, data: seasoned(db, data, apples=120),
                 enter_stage_select() + ["wait 1s", "screenshot stage_select_complete_pop.png", "wait 3s",
                                         "screenshot stage_select_complete.png"]))
+    # A hint ticket on its way: the countdown under the ledge while the guide stands in the middle.
+    def countdown(db, data):
+        seasoned(db, data)
+        write_settings(data, {2: str(int(time.time()) - 3600)})
+    out.append(("stage_select_countdown", countdown,
+                enter_stage_select()[:-1] + ["wait 2s", "screenshot stage_select_countdown.png"]))
     # A fresh player's stage select: only the first section open; the arrow to the next one opens
     # the notice instead.
     out.append(("locked_notice", lambda db, data: write_settings(data, {300: True}),

@@ -130,10 +130,6 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     renderer.drawTexturedQuad(quad);
 }
 
-} // namespace floe
-
-namespace floe {
-
 Rect Label::getInkArea() const {
     TextRenderer* text = TextRenderer::current();
     if (!text || mLayout.size.width <= 0 || mLayout.size.height <= 0)

@@ -126,6 +126,18 @@ std::vector<SdlTextRenderer::LineBox> SdlTextRenderer::lineBoxes(const TextLayou
     return boxes;
 }
 
+SDL_Rect SdlTextRenderer::coveredArea(const TextLayout& layout, const std::vector<LineBox>& boxes,
+                                      float scale) {
+    int x0 = 0, y0 = 0;
+    int x1 = std::max(1, int(std::ceil(layout.size.width * scale)));
+    int y1 = std::max(1, int(std::ceil(layout.size.height * scale)));
+    for (const LineBox& box : boxes) {
+        x0 = std::min(x0, box.x), y0 = std::min(y0, box.y);
+        x1 = std::max(x1, box.x + box.w), y1 = std::max(y1, box.y + box.h);
+    }
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
 SDL_Surface* SdlTextRenderer::drawCanvas(const TextLayout& layout, const TextStyle& style, float scale,
                                          SDL_Rect& area) {
     area = SDL_Rect{0, 0, 0, 0};
@@ -138,14 +150,7 @@ SDL_Surface* SdlTextRenderer::drawCanvas(const TextLayout& layout, const TextSty
     // height, or any font in a tight one, reaches above and below its slot (descenders of "g",
     // "p", "/"), and cutting the picture at the box would clip them.
     const std::vector<LineBox> boxes = lineBoxes(layout, f, scale);
-    int x0 = 0, y0 = 0;
-    int x1 = std::max(1, int(std::ceil(layout.size.width * scale)));
-    int y1 = std::max(1, int(std::ceil(layout.size.height * scale)));
-    for (const LineBox& box : boxes) {
-        x0 = std::min(x0, box.x), y0 = std::min(y0, box.y);
-        x1 = std::max(x1, box.x + box.w), y1 = std::max(y1, box.y + box.h);
-    }
-    area = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    area = coveredArea(layout, boxes, scale);
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!canvas) {
         std::fprintf(stderr, "floe: cannot make a %dx%d text picture: %s\n", area.w, area.h, SDL_GetError());
@@ -169,7 +174,7 @@ SDL_Surface* SdlTextRenderer::drawCanvas(const TextLayout& layout, const TextSty
         if (argb) {
             SDL_LockSurface(argb);
             SDL_LockSurface(canvas);
-            blendOver(canvas, argb, box.x - x0, box.y - y0, style.color.a);
+            blendOver(canvas, argb, box.x - area.x, box.y - area.y, style.color.a);
             SDL_UnlockSurface(canvas);
             SDL_UnlockSurface(argb);
             if (argb != glyphs)
@@ -185,14 +190,8 @@ Rect SdlTextRenderer::pictureArea(const TextLayout& layout, const TextStyle& sty
     TTF_Font* f = font(style.fontFile, pixelSizeOf(style.fontSize * scale));
     if (!f || !(layout.size.width > 0) || !(layout.size.height > 0))
         return TextRenderer::pictureArea(layout, style);
-    int x0 = 0, y0 = 0;
-    int x1 = std::max(1, int(std::ceil(layout.size.width * scale)));
-    int y1 = std::max(1, int(std::ceil(layout.size.height * scale)));
-    for (const LineBox& box : lineBoxes(layout, f, scale)) {
-        x0 = std::min(x0, box.x), y0 = std::min(y0, box.y);
-        x1 = std::max(x1, box.x + box.w), y1 = std::max(y1, box.y + box.h);
-    }
-    return Rect(float(x0) / scale, float(y0) / scale, float(x1 - x0) / scale, float(y1 - y0) / scale);
+    const SDL_Rect area = coveredArea(layout, lineBoxes(layout, f, scale), scale);
+    return Rect(float(area.x) / scale, float(area.y) / scale, float(area.w) / scale, float(area.h) / scale);
 }
 
 Rect SdlTextRenderer::inkArea(const TextLayout& layout, const TextStyle& style) {

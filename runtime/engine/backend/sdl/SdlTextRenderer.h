@@ -50,6 +50,8 @@ private:
     };
     float pictureScale(const TextLayout& layout) const;
     static std::vector<LineBox> lineBoxes(const TextLayout& layout, TTF_Font* f, float scale);
+    // The box and every line's cell together, in picture pixels relative to the box's top-left.
+    static SDL_Rect coveredArea(const TextLayout& layout, const std::vector<LineBox>& boxes, float scale);
     // The text drawn on a fresh surface covering `area` (picture pixels, relative to the box's
     // top-left); nullptr for an empty box or a font that cannot be had.
     SDL_Surface* drawCanvas(const TextLayout& layout, const TextStyle& style, float scale, SDL_Rect& area);
