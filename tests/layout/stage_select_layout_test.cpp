@@ -169,7 +169,10 @@ TEST_P(StageSelectLayoutTest, TheTicketCountdownAndItsAnnouncementShowOverTheGui
         floe::Label* label = layer->getHintRepairLabel();
         ASSERT_TRUE(layoutprobe::shownOnScreen(label));
         const floe::Rect ink = toWorld(label, label->getInkArea());
-        // Whatever is drawn after the label must leave its ink alone.
+        // The guide stands clear of it, and whatever is drawn after the label leaves its ink alone.
+        const floe::Rect guideArea = toWorld(guide, guide->getHitRect());
+        EXPECT_FALSE(overlaps(ink, guideArea))
+            << "the guide " << str(guideArea) << " stands on \"" << label->getString() << "\" " << str(ink);
         bool after = false;
         layoutprobe::inDrawingOrder(layer, [&](floe::Node* node) {
             if (node == label)

@@ -218,11 +218,14 @@ def progress():
 
 def guide_frames():
     """The guide rabbit: standing (two frames), walking right and walking left (two each)."""
-    W, H = 96, 104
-    front, side = load_svg("guide/front.svg"), load_svg("guide/side.svg")
+    # Drawn at 80 of its 104 design units' height: standing in the middle of its stroll area the
+    # rabbit's feet then stay above the hint-ticket countdown written on the ledge below it.
+    W, H = 96, 80
+    fit = lambda b: f'<g transform="translate({(W - 96 * H / 104) / 2:.3f} 0) scale({H / 104:.5f})">{b}</g>'
+    front, side = fit(load_svg("guide/front.svg")), fit(load_svg("guide/side.svg"))
     still = render(svg_doc(W, H, front))
     # Second standing frame: ears lean and the body settles, a little breathing loop.
-    breathe = render(svg_doc(W, H, f'<g transform="translate(0 2) rotate(-3 48 100)">{front}</g>'))
+    breathe = render(svg_doc(W, H, f'<g transform="translate(0 2) rotate(-3 48 {H * 100 / 104:.2f})">{front}</g>'))
     walk_a = side
     walk_b = side.replace('cx="36" cy="95"', 'cx="30" cy="93"').replace('cx="60" cy="95"', 'cx="66" cy="93"')
     hop = lambda b: f'<g transform="translate(0 -3)">{b}</g>'
