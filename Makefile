@@ -3,7 +3,7 @@ PRESET ?= debug
 JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 
-.PHONY: deps build test run bench assets gallery format clean
+.PHONY: deps build test run install package bench assets gallery format clean
 
 deps:
 	scripts/install-deps
@@ -17,7 +17,19 @@ test: build
 
 run:
 	$(MAKE) build PRESET=release
-	build/release/runtime/desktop/corvalisse $(ARGS)
+	build/release/src/main/corvalisse $(ARGS)
+
+# make install PREFIX=/some/where (default /usr/local): the program, assets, menu entry, icons, manual.
+PREFIX ?= /usr/local
+install:
+	$(MAKE) build PRESET=release
+	cmake --install build/release --prefix "$(PREFIX)"
+
+# A Debian package in build/package/packages/: games/ for the program, as Debian puts games.
+package: deps
+	cmake --preset release -B build/package -DCORVALISSE_INSTALL_BINDIR=games -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+	cmake --build build/package -j $(JOBS) --target corvalisse
+	cd build/package && cpack -G DEB
 
 bench:
 	$(MAKE) build PRESET=release
@@ -30,7 +42,7 @@ assets:
 
 # A picture of every screen in both languages: build/gallery/{ja,zh-HK}/*.png and build/gallery/index.html.
 gallery: build
-	python3 tools/gallery/gallery.py $(BUILD)/runtime/desktop/corvalisse build/gallery --jobs $(JOBS)
+	python3 tools/gallery/gallery.py $(BUILD)/src/main/corvalisse build/gallery --jobs $(JOBS)
 
 format:
 	find src runtime tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
