@@ -3,16 +3,21 @@ PRESET ?= debug
 JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 
-.PHONY: deps build test run install package bench assets gallery format clean
+.PHONY: deps test-deps build test run install package bench assets gallery fuzz format clean
 
 deps:
 	scripts/install-deps
+
+# The tests include rebuilding every asset and comparing it byte for byte with what is committed,
+# so they need the asset pipeline's packages too.
+test-deps:
+	scripts/install-deps --assets
 
 build: deps
 	cmake --preset $(PRESET) >/dev/null
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
-test: build
+test: test-deps build
 	ctest --preset $(PRESET) -j $(JOBS)
 
 run:
@@ -43,6 +48,14 @@ assets:
 # A picture of every screen in both languages: build/gallery/{ja,zh-HK}/*.png and build/gallery/index.html.
 gallery: build
 	python3 tools/gallery/gallery.py $(BUILD)/src/main/corvalisse build/gallery --jobs $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS each (clang, libFuzzer, address and undefined sanitizers).
+FUZZ_SECONDS ?= 60
+fuzz:
+	scripts/install-deps --fuzz
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	tests/fuzz/run-fuzzers build/fuzz $(FUZZ_SECONDS)
 
 format:
 	find src runtime tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

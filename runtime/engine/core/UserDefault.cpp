@@ -28,6 +28,30 @@ std::string UserDefault::getFilePath() {
     return mPath;
 }
 
+namespace {
+
+// Values come back byte for byte: no line-end conversion, whitespace-only strings kept.
+constexpr unsigned kParseFlags = (pugi::parse_default | pugi::parse_ws_pcdata) & ~pugi::parse_eol;
+
+void readEntries(const pugi::xml_document& doc, std::map<std::string, UserDefault::Entry>& entries) {
+    for (pugi::xml_node e : doc.child("settings").children("entry"))
+        entries[e.attribute("key").as_string()] = {e.attribute("type").as_string(), e.text().as_string()};
+}
+
+} // namespace
+
+bool UserDefault::parseSettings(const std::string& text, std::map<std::string, Entry>& entries,
+                                std::string& error) {
+    pugi::xml_document doc;
+    pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size(), kParseFlags);
+    if (!result) {
+        error = result.description();
+        return false;
+    }
+    readEntries(doc, entries);
+    return true;
+}
+
 void UserDefault::loadIfNeeded() {
     if (mLoaded)
         return;
@@ -35,9 +59,7 @@ void UserDefault::loadIfNeeded() {
     if (mPath.empty())
         mPath = FileUtils::getInstance().getWritablePath() + "UserDefault.xml";
     pugi::xml_document doc;
-    // Values come back byte for byte: no line-end conversion, whitespace-only strings kept.
-    const unsigned flags = (pugi::parse_default | pugi::parse_ws_pcdata) & ~pugi::parse_eol;
-    pugi::xml_parse_result result = doc.load_file(mPath.c_str(), flags);
+    pugi::xml_parse_result result = doc.load_file(mPath.c_str(), kParseFlags);
     if (result.status == pugi::status_file_not_found)
         return;
     if (!result) {
@@ -51,8 +73,7 @@ void UserDefault::loadIfNeeded() {
                      result.description(), aside.c_str());
         return;
     }
-    for (pugi::xml_node e : doc.child("settings").children("entry"))
-        mEntries[e.attribute("key").as_string()] = {e.attribute("type").as_string(), e.text().as_string()};
+    readEntries(doc, mEntries);
 }
 
 std::optional<std::string> UserDefault::find(const std::string& key) {
