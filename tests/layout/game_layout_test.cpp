@@ -9,6 +9,7 @@
 #include "game/MenuDialog.h"
 #include "game/UiPuzzle.h"
 #include "puzzle/GameCalculator.h"
+#include "puzzle/MoveCount.h"
 #include "puzzle/Simulator.h"
 #include "src/game/menu_dialogs_test_support.h"
 #include "ui/AlertDialog.h"
@@ -86,7 +87,8 @@ TEST_P(GameLayoutTest, TheStageBoardHoldsItsNameForEverySectionAndStage) {
             data.stage.stageNo = stageNo;
             data.stage.moveLimit = 13;
             data.stage.perfectCount = 11;
-            UiPuzzle hud(data);
+            MoveCount moves(data.stage.moveLimit, data.stage.perfectCount);
+            UiPuzzle hud(data, moves);
             floe::Node* board = findPicture(hud.getNode(), "gaem_stage_board.png");
             ASSERT_NE(board, nullptr);
             const floe::Rect frame = boxOf(board);
