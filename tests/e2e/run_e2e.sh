@@ -26,6 +26,12 @@ fail() {
     exit 1
 }
 
+# A page the game opens (the privacy policy) goes to a stand-in that notes the address, never to
+# the machine's real browser.
+mkdir -p "$OUT/.bin"
+printf '#!/bin/sh\necho "$*" >>"%s/opened.txt"\n' "$OUT" >"$OUT/.bin/xdg-open"
+chmod +x "$OUT/.bin/xdg-open"
+
 # Further options for the next runs (e.g. --language ja).
 RUN_OPTIONS=""
 
@@ -34,7 +40,7 @@ run() {
     mkdir -p "$OUT/$1"
     # A fresh install follows the system locale: these runs are the Hong Kong Chinese game.
     # shellcheck disable=SC2086 # RUN_OPTIONS is a list of words
-    (cd "$OUT/$1" && env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$BIN" --headless --fixed-step --data-dir "$3" --assets "${4:-$ASSETS}" \
+    (cd "$OUT/$1" && env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 PATH="$OUT/.bin:$PATH" "$BIN" --headless --fixed-step --data-dir "$3" --assets "${4:-$ASSETS}" \
         --script "$HERE/$2" $RUN_OPTIONS >stdout.txt 2>stderr.txt) || fail "$1: exit code $? (see $OUT/$1/stderr.txt)"
 }
 

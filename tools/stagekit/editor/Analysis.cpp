@@ -23,7 +23,7 @@ Analysis analyze(const StageDef& def, const SolveLimits& limits, int revision) {
             a.canBeLost = r.canFailWithin(def.stage.moveLimit);
         }
         if (a.optimum) {
-            const ModelPlay play = playModel(board, a.solution, 0);
+            const ModelPlay play = playModel(board, a.solution, kNoMoveLimit);
             a.countWhereSlidesEnd = play.count;
             a.countOnlySquaresLeft = play.countIfOnlyLeftSquares;
             a.countByReplay = play.countByReplay;

@@ -52,7 +52,8 @@ void BoardView::show(const StageDef& def) {
     mBoardNode->addChild(mField->getNode(), 0);
     mBoardNode->addChild(mSeal->getNode(), 1);
     mScene->addChild(mBoardNode.get());
-    mDriver = std::make_unique<MoveDriver>(*mField, *mSeal, mDef.stage.moveLimit);
+    mDriver = std::make_unique<MoveDriver>(*mField, *mSeal,
+                                           MoveCount(mDef.stage.moveLimit, mDef.stage.perfectCount));
     mDriver->begin();
 }
 
@@ -123,7 +124,7 @@ int BoardView::count() const {
 }
 
 bool BoardView::cleared() const {
-    return mDriver && mDriver->getEnd() == MoveDriver::GOAL && count() <= mDef.stage.moveLimit;
+    return mDriver && mDriver->getEnd() == MoveDriver::GOAL && mDriver->getMoves().isClear(true);
 }
 
 } // namespace stagekit::editor

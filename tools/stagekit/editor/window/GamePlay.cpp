@@ -9,6 +9,7 @@
 #include "data/UserDefaultManager.h"
 #include "data/UserManager.h"
 #include "engine/core/Director.h"
+#include "puzzle/MoveCount.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/UserDefault.h"
 #include "game/GameController.h"
@@ -110,7 +111,7 @@ bool GamePlay::cleared() const {
 }
 
 int GamePlay::movesCounted() const {
-    return mLayer && mLayer->getController() ? mLayer->getController()->getUiPuzzle()->count : 0;
+    return mLayer && mLayer->getController() ? mLayer->getController()->getMoves().get() : 0;
 }
 
 } // namespace stagekit::editor
