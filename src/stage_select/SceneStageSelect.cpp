@@ -30,6 +30,7 @@
 
 namespace {
 
+constexpr int kOverGuideZOrder = 1;
 constexpr int kFadeZOrder = 99;
 constexpr int kDialogZOrder = 100;
 constexpr int kMaskZOrder = 101;
@@ -145,7 +146,9 @@ bool SceneStageSelect::init() {
     _hintRepairLabel = LocalizeManager::getInstance().makeLabel("", 15, "");
     _hintRepairLabel->setColor(floe::Color3B(67, 135, 233));
     _hintRepairLabel->setPosition(centre.x, 868);
-    addChild(_hintRepairLabel);
+    // Drawn over the guide: it strolls just above the ledge, and in the middle its feet would
+    // hide the countdown and the "+1" announcement.
+    addChild(_hintRepairLabel, kOverGuideZOrder);
     bool regenerated = false;
     updateHintRepair(regenerated);
 
