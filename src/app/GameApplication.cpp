@@ -4,7 +4,6 @@
 #include "app/StartupErrorLayer.h"
 #include "audio/AudioManager.h"
 #include "engine/core/Director.h"
-#include "engine/scene/Scene.h"
 #include "localize/LocalizeManager.h"
 #include "platform/FirebaseManager.h"
 
@@ -60,12 +59,8 @@ void GameApplication::onSoundPreloadFailed(const std::string& assetPath) {
                  "corvalisse: cannot start: the sound \"%s\" is missing or cannot be decoded; "
                  "the install is broken\n",
                  assetPath.c_str());
-    if (!_startupError) {
-        floe::Scene* scene = StartupErrorLayer::createScene();
-        _startupError =
-            static_cast<StartupErrorLayer*>(scene->getChildren().empty() ? nullptr : scene->getChildren()[0]);
-        floe::Director::getInstance().runWithScene(scene);
-    }
+    if (!_startupError)
+        _startupError = StartupErrorLayer::show();
     if (_startupError)
         _startupError->addBrokenFile(assetPath);
 }

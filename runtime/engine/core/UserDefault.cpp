@@ -18,6 +18,7 @@ void UserDefault::setFilePath(const std::string& path) {
     std::lock_guard lock(mMutex);
     mPath = path;
     mLoaded = false;
+    mSaveBlocked = false;
     mEntries.clear();
 }
 
@@ -34,25 +35,42 @@ void UserDefault::loadIfNeeded() {
     mLoaded = true;
     if (mPath.empty())
         mPath = FileUtils::getInstance().getWritablePath() + "UserDefault.xml";
+    std::error_code ec;
+    if (!std::filesystem::exists(mPath, ec) && !ec)
+        return; // nothing stored yet
     pugi::xml_document doc;
     // Values come back byte for byte: no line-end conversion, whitespace-only strings kept.
     const unsigned flags = (pugi::parse_default | pugi::parse_ws_pcdata) & ~pugi::parse_eol;
     pugi::xml_parse_result result = doc.load_file(mPath.c_str(), flags);
-    if (result.status == pugi::status_file_not_found)
-        return;
-    if (!result) {
-        // Keep the unreadable file for inspection rather than overwriting it with defaults, and
-        // never over an earlier one.
-        std::string aside = mPath + ".unreadable";
-        for (int n = 1; std::filesystem::exists(aside); ++n)
-            aside = mPath + ".unreadable." + std::to_string(n);
-        std::rename(mPath.c_str(), aside.c_str());
-        std::fprintf(stderr, "UserDefault: %s is unreadable (%s); moved aside to %s\n", mPath.c_str(),
-                     result.description(), aside.c_str());
+    // A file that is there but cannot be opened reads as "not found" to the parser: it is as
+    // unreadable as one that does not parse, or one written by something else.
+    std::string problem;
+    if (!result)
+        problem = result.status == pugi::status_file_not_found ? "it cannot be opened" : result.description();
+    else if (!doc.child("settings") || doc.first_child() != doc.child("settings"))
+        problem = "its root element is not <settings>";
+    if (problem.empty()) {
+        for (pugi::xml_node e : doc.child("settings").children("entry"))
+            mEntries[e.attribute("key").as_string()] = {e.attribute("type").as_string(),
+                                                        e.text().as_string()};
         return;
     }
-    for (pugi::xml_node e : doc.child("settings").children("entry"))
-        mEntries[e.attribute("key").as_string()] = {e.attribute("type").as_string(), e.text().as_string()};
+    // Keep the unreadable file for inspection rather than overwriting it with defaults, and
+    // never over an earlier one.
+    std::string aside = mPath + ".unreadable";
+    for (int n = 1; std::filesystem::exists(aside); ++n)
+        aside = mPath + ".unreadable." + std::to_string(n);
+    if (std::rename(mPath.c_str(), aside.c_str()) != 0) {
+        // It cannot even be moved: leave it as it is and save nothing over it.
+        mSaveBlocked = true;
+        std::fprintf(
+            stderr,
+            "UserDefault: %s is unreadable (%s) and cannot be moved aside; settings will not be saved\n",
+            mPath.c_str(), problem.c_str());
+        return;
+    }
+    std::fprintf(stderr, "UserDefault: %s is unreadable (%s); moved aside to %s\n", mPath.c_str(),
+                 problem.c_str(), aside.c_str());
 }
 
 std::optional<std::string> UserDefault::find(const std::string& key) {
@@ -105,6 +123,8 @@ void UserDefault::store(const std::string& key, const std::string& type, const s
 }
 
 void UserDefault::save() {
+    if (mSaveBlocked)
+        return;
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("settings");
     for (const auto& [key, entry] : mEntries) {
