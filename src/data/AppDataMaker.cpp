@@ -109,8 +109,12 @@ bool AppDataMaker::check() {
         if (it == ledger->end() || !it->second || !settings.getIsInitVersion(version))
             return false;
     }
-    // Upgrade steps left over from a build that died after its last commit still need a build pass.
-    return listedPendingUpgrades(versions).empty();
+    // Upgrade steps left over from a build that died after its last commit still need a build pass;
+    // names the version file does not list are dropped here, as no build would ever run them.
+    const auto listed = listedPendingUpgrades(versions);
+    if (listed != readPendingUpgrades())
+        writePendingUpgrades(listed);
+    return listed.empty();
 }
 
 void AppDataMaker::make(const std::function<void(int)>& prepare, const std::function<void()>& stepDone) {

@@ -42,6 +42,9 @@ void readRows(sqlite3* db, const char* sql, const std::function<void(sqlite3_stm
 
 Salvage readSalvage(sqlite3* db) {
     Salvage salvage;
+    // A schema that names pages the file no longer has (a cut-off file) would refuse every query;
+    // this connection only reads, so let it load the schema as it stands.
+    sqlite3_exec(db, "PRAGMA writable_schema = ON;", nullptr, nullptr, nullptr);
     readRows(db, "select stage_id, status from stage_user;", [&](sqlite3_stmt* s) {
         salvage.stages.emplace_back(sqlite3_column_int(s, 0), sqlite3_column_int(s, 1));
     });

@@ -82,7 +82,7 @@ Text keptAsideLabel(LocalizeManager::eTYPE language) {
 }
 
 Text tapToClose(LocalizeManager::eTYPE language) {
-    return pick({"タップでとじる", "按一下關閉", "Tap to close"}, language);
+    return pick({"タップしてとじる", "輕按關閉", "Tap to close"}, language);
 }
 
 std::string clearNotSaved() {
