@@ -128,16 +128,21 @@ std::optional<SqliteManager::StatementFailure> SqliteManager::runScript(const st
             const char* start = next;
             sqlite3_stmt* stmt = nullptr;
             int rc = sqlite3_prepare_v2(db, start, -1, &stmt, &next);
-            if (rc == SQLITE_OK && stmt) {
+            const bool prepared = rc == SQLITE_OK;
+            if (prepared && stmt) {
                 while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
                 }
                 if (rc == SQLITE_DONE)
                     rc = SQLITE_OK;
             }
             if (rc != SQLITE_OK) {
-                // A statement that does not even prepare may leave no end mark: up to its ";".
-                const char* end = next && next > start ? next : std::strchr(start, ';');
-                std::string text(start, end ? end - start + (end == next ? 0 : 1) : std::strlen(start));
+                // A statement that does not even prepare leaves its end mark where the parser
+                // gave up: it is shown up to its ";".
+                const char* semicolon = std::strchr(start, ';');
+                const std::size_t length = prepared ? std::size_t(next - start)
+                                           : semicolon ? std::size_t(semicolon - start + 1)
+                                                       : std::strlen(start);
+                std::string text(start, length);
                 const auto first = text.find_first_not_of(" \t\r\n");
                 const auto last = text.find_last_not_of(" \t\r\n");
                 text = first == std::string::npos ? "" : text.substr(first, last - first + 1);

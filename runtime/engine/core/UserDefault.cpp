@@ -29,6 +29,17 @@ std::string UserDefault::getFilePath() {
     return mPath;
 }
 
+namespace {
+// Exactly one element at the top, <settings>: anything else was not written by this store.
+bool isSettingsDocument(const pugi::xml_document& doc) {
+    int elements = 0;
+    for (pugi::xml_node node : doc.children())
+        if (node.type() == pugi::node_element)
+            ++elements;
+    return elements == 1 && doc.child("settings");
+}
+} // namespace
+
 void UserDefault::loadIfNeeded() {
     if (mLoaded)
         return;
@@ -46,9 +57,11 @@ void UserDefault::loadIfNeeded() {
     // unreadable as one that does not parse, or one written by something else.
     std::string problem;
     if (!result)
-        problem = result.status == pugi::status_file_not_found ? "it cannot be opened" : result.description();
-    else if (!doc.child("settings") || doc.first_child() != doc.child("settings"))
-        problem = "its root element is not <settings>";
+        problem = result.status == pugi::status_file_not_found || result.status == pugi::status_io_error
+                      ? "it cannot be opened or read"
+                      : result.description();
+    else if (!isSettingsDocument(doc))
+        problem = "its root element is not one <settings>";
     if (problem.empty()) {
         for (pugi::xml_node e : doc.child("settings").children("entry"))
             mEntries[e.attribute("key").as_string()] = {e.attribute("type").as_string(),
