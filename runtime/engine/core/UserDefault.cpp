@@ -52,16 +52,18 @@ void UserDefault::loadIfNeeded() {
     pugi::xml_document doc;
     // Values come back byte for byte: no line-end conversion, whitespace-only strings kept.
     const unsigned flags = (pugi::parse_default | pugi::parse_ws_pcdata) & ~pugi::parse_eol;
-    pugi::xml_parse_result result = doc.load_file(mPath.c_str(), flags);
-    // A file that is there but cannot be opened reads as "not found" to the parser: it is as
-    // unreadable as one that does not parse, or one written by something else.
+    // A file that is there but cannot be opened (or is no file) is as unreadable as one that does
+    // not parse, or one written by something else.
     std::string problem;
-    if (!result)
+    if (!std::filesystem::is_regular_file(mPath, ec)) {
+        problem = "it cannot be opened or read";
+    } else if (pugi::xml_parse_result result = doc.load_file(mPath.c_str(), flags); !result) {
         problem = result.status == pugi::status_file_not_found || result.status == pugi::status_io_error
                       ? "it cannot be opened or read"
                       : result.description();
-    else if (!isSettingsDocument(doc))
+    } else if (!isSettingsDocument(doc)) {
         problem = "its root element is not one <settings>";
+    }
     if (problem.empty()) {
         for (pugi::xml_node e : doc.child("settings").children("entry"))
             mEntries[e.attribute("key").as_string()] = {e.attribute("type").as_string(),
