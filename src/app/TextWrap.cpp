@@ -25,6 +25,12 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+// Closing marks never start a line: they go down together with the character before them.
+bool closesText(char32_t cp) {
+    static const std::u32string marks = U"。、，．！？」』）】：；…ー";
+    return marks.find(cp) != std::u32string::npos || cp == U'.' || cp == U',' || cp == U')' || cp == U':';
+}
+
 std::string encode(const std::u32string& text) {
     std::string out;
     for (char32_t cp : text)
@@ -53,12 +59,16 @@ std::string wrap(const std::string& text, const std::string& fontFile, float fon
                 continue;
             // Too wide: break after the last blank or slash, or else before this character.
             std::size_t cut = line.size() - 1;
+            bool atBlank = false;
             for (std::size_t i = line.size() - 1; i-- > 1;) {
                 if (line[i] == U' ' || line[i] == U'/') {
                     cut = i + 1;
+                    atBlank = true;
                     break;
                 }
             }
+            if (!atBlank && closesText(line[cut]) && cut > 1)
+                --cut;
             std::u32string head = line.substr(0, cut);
             while (!head.empty() && head.back() == U' ')
                 head.pop_back();
