@@ -3,7 +3,7 @@ PRESET ?= debug
 JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 
-.PHONY: deps build test run bench assets format clean
+.PHONY: deps build test run install package bench assets format clean
 
 deps:
 	scripts/install-deps
@@ -17,7 +17,19 @@ test: build
 
 run:
 	$(MAKE) build PRESET=release
-	build/release/runtime/desktop/corvalisse $(ARGS)
+	build/release/src/main/corvalisse $(ARGS)
+
+# make install PREFIX=/some/where (default /usr/local): the program, assets, menu entry, icons, manual.
+PREFIX ?= /usr/local
+install:
+	$(MAKE) build PRESET=release
+	cmake --install build/release --prefix "$(PREFIX)"
+
+# A Debian package in build/package/packages/: games/ for the program, as Debian puts games.
+package: deps
+	cmake --preset release -B build/package -DCORVALISSE_INSTALL_BINDIR=games -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+	cmake --build build/package -j $(JOBS) --target corvalisse
+	cd build/package && cpack -G DEB
 
 bench:
 	$(MAKE) build PRESET=release

@@ -1,12 +1,7 @@
 #include "CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cstdlib>
-#include <filesystem>
-
-#ifndef CORVALISSE_SOURCE_ASSETS
-#define CORVALISSE_SOURCE_ASSETS "assets"
-#endif
 
 namespace desktop {
 
@@ -35,8 +30,8 @@ bool parseSize(const std::string& s, int& width, int& height) {
 
 } // namespace
 
-ParseOutcome parseCommandLine(const std::vector<std::string>& args, HostOptions& options,
-                              std::string& error) {
+ParseOutcome parseCommandLine(const std::vector<std::string>& args, HostOptions& options, std::string& error,
+                              const std::vector<AppOption>& appOptions) {
     for (size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::string value;
@@ -71,7 +66,16 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args, HostOptions&
 
         if (name == "--help" || name == "-h")
             return ParseOutcome::HELP;
-        if (name == "--headless") {
+        if (name == "--version")
+            return ParseOutcome::VERSION;
+        const AppOption* appOption = nullptr;
+        for (const AppOption& o : appOptions)
+            if (o.name == name)
+                appOption = &o;
+        if (appOption) {
+            if (!takeValue(options.appValues[name]))
+                return ParseOutcome::ERROR;
+        } else if (name == "--headless") {
             if (!noValue())
                 return ParseOutcome::ERROR;
             options.headless = true;
@@ -79,6 +83,13 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args, HostOptions&
             if (!noValue())
                 return ParseOutcome::ERROR;
             options.fixedStep = true;
+        } else if (name == "--fullscreen") {
+            if (!noValue())
+                return ParseOutcome::ERROR;
+            options.fullscreen = true;
+        } else if (name == "--record") {
+            if (!takeValue(options.recordFile))
+                return ParseOutcome::ERROR;
         } else if (name == "--data-dir") {
             if (!takeValue(options.dataDir))
                 return ParseOutcome::ERROR;
@@ -99,6 +110,7 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args, HostOptions&
                 error = "--size wants WIDTHxHEIGHT in pixels (1 to 16384 each), not '" + size + "'";
                 return ParseOutcome::ERROR;
             }
+            options.sizeGiven = true;
         } else if (name == "--frames") {
             std::string count;
             if (!takeValue(count))
@@ -115,27 +127,31 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args, HostOptions&
     return ParseOutcome::RUN;
 }
 
-std::string usageText(const std::string& program) {
-    return "usage: " + program +
-           " [options]\n"
-           "  --headless          no window: offscreen video, dummy audio, software drawing\n"
-           "  --fixed-step        advance exactly 1/60 s per frame, as fast as possible\n"
-           "  --data-dir DIR      keep the database and settings in DIR\n"
-           "  --assets DIR        load the game's assets from DIR\n"
-           "  --script FILE       play an input script (see runtime/desktop/README.md)\n"
-           "  --screenshot PATH   write the last frame as a PNG when the run ends\n"
-           "  --size WxH          window size in pixels (default 450x800)\n"
-           "  --frames N          quit after N frames\n"
-           "  --help              this text\n";
-}
-
-std::string findAssetRoot() {
-    if (const char* env = std::getenv("CORVALISSE_ASSETS"); env && *env)
-        return env;
-    std::error_code ec;
-    if (std::filesystem::is_directory("assets", ec))
-        return "assets";
-    return CORVALISSE_SOURCE_ASSETS;
+std::string usageText(const std::string& program, const std::string& summary,
+                      const std::vector<AppOption>& appOptions) {
+    std::string text = "Usage: " + program + " [OPTION]...\n";
+    if (!summary.empty())
+        text += summary + "\n";
+    text += "\n"
+            "Options:\n"
+            "  --headless          no window: offscreen video, dummy audio, software drawing\n"
+            "  --fixed-step        advance exactly one frame interval per frame, as fast as possible\n"
+            "  --fullscreen        start fullscreen (F11 or Alt+Enter switch at any time)\n"
+            "  --data-dir DIR      keep the database and settings in DIR\n"
+            "  --assets DIR        load the assets from DIR\n"
+            "  --script FILE       play an input script\n"
+            "  --record FILE       write what the player does as an input script\n"
+            "  --screenshot PATH   write the last frame as a PNG when the run ends\n"
+            "  --size WxH          window size in pixels (default 450x800, else the last size)\n"
+            "  --frames N          quit after N frames\n";
+    for (const AppOption& o : appOptions) {
+        std::string left = "  " + o.name + " " + o.valueName;
+        left.resize(std::max<size_t>(left.size() + 2, 22), ' ');
+        text += left + o.help + "\n";
+    }
+    text += "  --help              this text, then exit\n"
+            "  --version           the version, then exit\n";
+    return text;
 }
 
 } // namespace desktop

@@ -1,6 +1,9 @@
 #pragma once
-// The host's command line (see README.md beside this file).
+// The host's command line (see README.md beside this file). The program that uses the host may add
+// options of its own (AppOption): the host parses them with its own and hands over their values,
+// without knowing what they mean.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,25 +11,35 @@ namespace desktop {
 
 struct HostOptions {
     bool headless = false;  // offscreen video, dummy audio, software rendering
-    bool fixedStep = false; // exactly 1/60 s per frame, as fast as possible
-    std::string dataDir;    // the writable directory; empty: the default
-    std::string assetsDir;  // the asset root; empty: found as findAssetRoot says
+    bool fixedStep = false; // exactly one frame interval per frame, as fast as possible
+    bool fullscreen = false;
+    std::string dataDir;   // the writable directory; empty: the default
+    std::string assetsDir; // the asset root; empty: the engine's default
     std::string scriptFile;
+    std::string recordFile;     // what the player does, written as an input script
     std::string screenshotPath; // written when the run ends
     int width = 450;
     int height = 800;
-    long frames = 0; // quit after this many frames; 0: no limit
+    bool sizeGiven = false;                       // --size was given: it wins over the remembered window size
+    long frames = 0;                              // quit after this many frames; 0: no limit
+    std::map<std::string, std::string> appValues; // the program's own options, by name ("--language")
 };
 
-enum class ParseOutcome { RUN, HELP, ERROR };
+// An option of the program's own that takes one value: "--language", "ja|zh-HK", "the language".
+struct AppOption {
+    std::string name;
+    std::string valueName;
+    std::string help;
+};
+
+enum class ParseOutcome { RUN, HELP, VERSION, ERROR };
 
 // `error` says what is wrong with the first bad argument.
-ParseOutcome parseCommandLine(const std::vector<std::string>& args, HostOptions& options, std::string& error);
+ParseOutcome parseCommandLine(const std::vector<std::string>& args, HostOptions& options, std::string& error,
+                              const std::vector<AppOption>& appOptions = {});
 
-std::string usageText(const std::string& program);
-
-// The asset root when --assets is not given: $CORVALISSE_ASSETS, else ./assets when it exists, else
-// the assets folder of the source tree the program was built from.
-std::string findAssetRoot();
+// The --help text: a usage line, what the program is, then every option.
+std::string usageText(const std::string& program, const std::string& summary = {},
+                      const std::vector<AppOption>& appOptions = {});
 
 } // namespace desktop

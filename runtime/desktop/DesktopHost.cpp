@@ -1,6 +1,6 @@
 #include "DesktopHost.h"
 
-#include "ResolutionRule.h"
+#include "HostMessages.h"
 #include "ShareToClipboard.h"
 #include "engine/audio/SdlAudioEngine.h"
 #include "engine/backend/sdl/Screenshot.h"
@@ -13,21 +13,62 @@
 #include "engine/event/KeyboardDispatch.h"
 #include "engine/scene/Scene.h"
 
-#include <cstdio>
+#include <cstdlib>
 
 namespace desktop {
 
 using floe::Director;
 
 namespace {
-constexpr const char* kWindowTitle = "Corvalisse";
-constexpr float kFrameInterval = 1.0f / 60.0f;
+
+bool envSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// SDL finds no real video device without one of these; an explicit SDL_VIDEODRIVER is the user's
+// own choice (a console driver, say) and is left to SDL.
+bool hasDisplay() {
+    return envSet("DISPLAY") || envSet("WAYLAND_DISPLAY") || envSet("SDL_VIDEODRIVER");
+}
+
+// A remembered place is used only while some display still shows the window's middle: a monitor
+// that has gone must not leave the window out of sight.
+bool isOnSomeDisplay(const WindowGeometry& g) {
+    const SDL_Point middle{g.x + g.width / 2, g.y + g.height / 2};
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&middle, &bounds))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+// The window as the engine sees it: its size in pixels is the frame.
+class DesktopHost::View : public floe::GLView {
+public:
+    View(const std::string& title, SDL_Renderer* renderer) : GLView(title), mRenderer(renderer) {}
+    floe::Size getFrameSize() const override {
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(mRenderer, &w, &h) == 0 && w > 0 && h > 0)
+            return floe::Size(float(w), float(h));
+        return Director::getInstance().getFrameSize();
+    }
+
+private:
+    SDL_Renderer* mRenderer;
+};
 
 DesktopHost::DesktopHost(HostOptions options) : mOptions(std::move(options)) {}
 
 DesktopHost::~DesktopHost() {
     close();
+}
+
+std::string DesktopHost::windowMemoryPath() const {
+    return floe::FileUtils::getInstance().getWritablePath() + kWindowMemoryFile;
 }
 
 bool DesktopHost::open(std::string& error) {
@@ -36,8 +77,16 @@ bool DesktopHost::open(std::string& error) {
         if (!mScript)
             return false;
     }
+    if (!mOptions.recordFile.empty()) {
+        const std::string header =
+            "# What the player did, frame by frame. Play it again with --script FILE --fixed-step.\n";
+        if (!mRecorder.open(mOptions.recordFile, header, error))
+            return false;
+        mTouch.setObserver(&mRecorder);
+    }
     floe::FileUtils& files = floe::FileUtils::getInstance();
-    files.setAssetRoot(mOptions.assetsDir.empty() ? findAssetRoot() : mOptions.assetsDir);
+    if (!mOptions.assetsDir.empty())
+        files.setAssetRoot(mOptions.assetsDir);
     if (!mOptions.dataDir.empty())
         files.setWritablePath(mOptions.dataDir);
 
@@ -47,21 +96,74 @@ bool DesktopHost::open(std::string& error) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         // The offscreen window's pixels stay in memory: no GL driver is loaded behind them.
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    } else if (!hasDisplay()) {
+        error = kNoDisplayMessage;
+        return false;
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return false;
     }
     mSdlStarted = true;
+    // Pads are a bonus: a machine without the subsystem still plays with mouse and keys.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        say(std::string("no game controllers: ") + SDL_GetError());
 
-    const Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                               (mOptions.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    mWindow = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mOptions.width,
-                               mOptions.height, windowFlags);
+    installShareToClipboard();
+    if (!floe::installSdlAudioEngine())
+        say("no sound device; running silent");
+    floe::GLView::setFactory([this](const std::string& title, const floe::GLContextAttrs& attrs) {
+        return createView(title, attrs);
+    });
+    return true;
+}
+
+floe::GLView* DesktopHost::createView(const std::string& title, const floe::GLContextAttrs& attrs) {
+    if (mView)
+        return mView.get(); // one window per host
+    mViewError.clear();
+    // What a GL renderer's surface is made with; the software renderer has no use for them.
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attrs.redBits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attrs.greenBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attrs.blueBits);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attrs.alphaBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencilBits);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, attrs.multisamplingCount > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attrs.multisamplingCount);
+
+    // A headless run is the same on every machine: it neither reads nor writes the remembered window.
+    WindowGeometry g{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), mOptions.width,
+                     mOptions.height};
+    if (!mOptions.headless) {
+        if (auto remembered = loadWindowGeometry(windowMemoryPath())) {
+            if (!mOptions.sizeGiven) {
+                g.width = remembered->width;
+                g.height = remembered->height;
+            }
+            if (isOnSomeDisplay(*remembered)) {
+                g.x = remembered->x;
+                g.y = remembered->y;
+            }
+        }
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                   (mOptions.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    if (mOptions.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    mWindow = SDL_CreateWindow(title.c_str(), g.x, g.y, g.width, g.height, flags);
     if (!mWindow) {
-        error = std::string("cannot open the window: ") + SDL_GetError();
-        close();
-        return false;
+        mViewError = std::string("cannot open the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (!mOptions.fullscreen)
+        noteWindowedGeometry();
+    if (mRecorder.isOpen()) {
+        // The same design points land elsewhere in another size: say which one to replay in.
+        int w = 0, h = 0;
+        SDL_GetWindowSize(mWindow, &w, &h);
+        mRecorder.comment("recorded in a " + std::to_string(w) + " x " + std::to_string(h) + " window" +
+                          (mOptions.fullscreen ? " (fullscreen)" : ""));
     }
     // Software drawing headless, so pictures are the same on every machine; the GPU otherwise, with
     // software as the fallback.
@@ -70,37 +172,58 @@ bool DesktopHost::open(std::string& error) {
     if (!mSdlRenderer)
         mSdlRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
     if (!mSdlRenderer) {
-        error = std::string("cannot make a renderer: ") + SDL_GetError();
-        close();
-        return false;
+        mViewError = std::string("cannot make a renderer: ") + SDL_GetError();
+        SDL_DestroyWindow(mWindow);
+        mWindow = nullptr;
+        return nullptr;
     }
+    std::string error;
     if (!floe::installSdlBackend(mSdlRenderer, error)) {
-        close();
-        return false;
+        mViewError = error;
+        SDL_DestroyRenderer(mSdlRenderer);
+        mSdlRenderer = nullptr;
+        SDL_DestroyWindow(mWindow);
+        mWindow = nullptr;
+        return nullptr;
     }
-    installShareToClipboard();
-    if (!floe::installSdlAudioEngine())
-        std::fprintf(stderr, "corvalisse: no sound device; running silent\n");
-
     mRenderer = std::make_unique<floe::SdlRenderer>(mSdlRenderer);
-    Director& director = Director::getInstance();
-    director.setRenderer(mRenderer.get());
-    director.setAnimationInterval(kFrameInterval);
-    updateFrameSize();
+    Director::getInstance().setRenderer(mRenderer.get());
+    mView = std::make_unique<View>(title, mSdlRenderer);
+    const floe::Size frame = mView->getFrameSize();
+    Director::getInstance().setFrameSize(frame.width, frame.height);
+    return mView.get();
+}
 
-    if (mOptions.fixedStep)
-        mClock = std::make_unique<floe::FixedStepClock>(kFrameInterval);
-    else
-        mClock = std::make_unique<floe::SteadyClock>();
-    if (mScript)
-        mPlayer = std::make_unique<ScriptPlayer>(std::move(*mScript), mTouch);
-    return true;
+void DesktopHost::noteWindowedGeometry() {
+    if (!mWindow || (SDL_GetWindowFlags(mWindow) &
+                     (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)))
+        return;
+    WindowGeometry g;
+    SDL_GetWindowPosition(mWindow, &g.x, &g.y);
+    SDL_GetWindowSize(mWindow, &g.width, &g.height);
+    mWindowed = g;
+}
+
+void DesktopHost::rememberWindow() {
+    if (!mWindow || mOptions.headless)
+        return;
+    noteWindowedGeometry();
+    if (mWindowed && !saveWindowGeometry(windowMemoryPath(), *mWindowed))
+        say("cannot remember the window in " + windowMemoryPath());
 }
 
 void DesktopHost::close() {
+    finishRecording();
+    rememberWindow();
     mPlayer.reset();
-    if (mRenderer && Director::getInstance().getRenderer() == mRenderer.get())
-        Director::getInstance().setRenderer(nullptr);
+    mControllers.closeAll();
+    floe::GLView::setFactory(nullptr);
+    Director& director = Director::getInstance();
+    if (mView && director.getOpenGLView() == mView.get())
+        director.setOpenGLView(nullptr);
+    mView.reset();
+    if (mRenderer && director.getRenderer() == mRenderer.get())
+        director.setRenderer(nullptr);
     mRenderer.reset();
     floe::AudioEngine::install(nullptr);
     floe::uninstallSdlBackend();
@@ -116,9 +239,24 @@ void DesktopHost::close() {
 }
 
 void DesktopHost::updateFrameSize() {
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(mSdlRenderer, &w, &h) == 0 && w > 0 && h > 0)
-        applyFrameSize(float(w), float(h));
+    if (mView)
+        mView->frameSizeChanged();
+}
+
+bool DesktopHost::isFullscreen() const {
+    return mWindow &&
+           (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void DesktopHost::setFullscreen(bool on) {
+    if (!mWindow || on == isFullscreen())
+        return;
+    if (on)
+        noteWindowedGeometry();
+    // Desktop fullscreen keeps the screen's own mode: the window just grows to cover it.
+    if (SDL_SetWindowFullscreen(mWindow, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        say(std::string("cannot switch fullscreen: ") + SDL_GetError());
+    updateFrameSize();
 }
 
 floe::Vec2 DesktopHost::windowToFramePixel(int x, int y) const {
@@ -147,7 +285,71 @@ void DesktopHost::enterForeground() {
         mApp->applicationWillEnterForeground();
 }
 
+void DesktopHost::flick(FlickDirection direction) {
+    static const char* const kCommands[] = {"key up", "key down", "key left", "key right"};
+    mTouch.queueGesture(makeFlick(direction), kCommands[int(direction)]);
+}
+
+void DesktopHost::backKey() {
+    if (mRecorder.isOpen())
+        mRecorder.backKey();
+    floe::KeyboardDispatch::getInstance().dispatchKeyPressed(floe::KeyCode::BACK);
+}
+
+void DesktopHost::handleKey(const SDL_KeyboardEvent& key) {
+    if (key.repeat)
+        return;
+    switch (key.keysym.sym) {
+    case SDLK_UP:
+        flick(FlickDirection::UP);
+        break;
+    case SDLK_DOWN:
+        flick(FlickDirection::DOWN);
+        break;
+    case SDLK_LEFT:
+        flick(FlickDirection::LEFT);
+        break;
+    case SDLK_RIGHT:
+        flick(FlickDirection::RIGHT);
+        break;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        backKey();
+        break;
+    case SDLK_F11:
+        setFullscreen(!isFullscreen());
+        break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        if (key.keysym.mod & KMOD_ALT)
+            setFullscreen(!isFullscreen());
+        break;
+    default:
+        break;
+    }
+}
+
 void DesktopHost::handleEvent(const SDL_Event& e) {
+    if (std::optional<PadAction> action = mControllers.handleEvent(e)) {
+        switch (*action) {
+        case PadAction::FLICK_UP:
+            flick(FlickDirection::UP);
+            break;
+        case PadAction::FLICK_DOWN:
+            flick(FlickDirection::DOWN);
+            break;
+        case PadAction::FLICK_LEFT:
+            flick(FlickDirection::LEFT);
+            break;
+        case PadAction::FLICK_RIGHT:
+            flick(FlickDirection::RIGHT);
+            break;
+        case PadAction::BACK:
+            backKey();
+            break;
+        }
+        return;
+    }
     switch (e.type) {
     case SDL_QUIT:
         mQuit = true;
@@ -155,7 +357,11 @@ void DesktopHost::handleEvent(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            noteWindowedGeometry();
             updateFrameSize();
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            noteWindowedGeometry();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
             enterBackground();
@@ -183,28 +389,7 @@ void DesktopHost::handleEvent(const SDL_Event& e) {
             mTouch.mouseUp(windowToFramePixel(e.button.x, e.button.y));
         break;
     case SDL_KEYDOWN:
-        if (e.key.repeat)
-            break;
-        switch (e.key.keysym.sym) {
-        case SDLK_UP:
-            mTouch.queueGesture(makeFlick(FlickDirection::UP));
-            break;
-        case SDLK_DOWN:
-            mTouch.queueGesture(makeFlick(FlickDirection::DOWN));
-            break;
-        case SDLK_LEFT:
-            mTouch.queueGesture(makeFlick(FlickDirection::LEFT));
-            break;
-        case SDLK_RIGHT:
-            mTouch.queueGesture(makeFlick(FlickDirection::RIGHT));
-            break;
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            floe::KeyboardDispatch::getInstance().dispatchKeyPressed(floe::KeyCode::BACK);
-            break;
-        default:
-            break;
-        }
+        handleKey(e.key);
         break;
     default:
         break;
@@ -217,7 +402,7 @@ void DesktopHost::pace() {
         return;
     }
     const uint64_t frequency = SDL_GetPerformanceFrequency();
-    const uint64_t interval = uint64_t(double(frequency) * kFrameInterval);
+    const uint64_t interval = uint64_t(double(frequency) * Director::getInstance().getAnimationInterval());
     const uint64_t now = SDL_GetPerformanceCounter();
     if (mNextFrameAt == 0 || now > mNextFrameAt + interval * 4)
         mNextFrameAt = now; // first frame, or far behind: start the schedule again
@@ -233,15 +418,23 @@ void DesktopHost::waitForBackgroundWork() {
     const Uint32 start = SDL_GetTicks();
     while (floe::BackgroundWork::pending() > 0) {
         if (SDL_GetTicks() - start > kGiveUpMs) {
-            std::fprintf(stderr, "corvalisse: background work still running after %u s; going on\n",
-                         unsigned(kGiveUpMs / 1000));
+            say("background work still running after " + std::to_string(kGiveUpMs / 1000) + " s; going on");
             return;
         }
         SDL_Delay(1);
     }
 }
 
+void DesktopHost::finishRecording() {
+    if (!mRecorder.isOpen() || mRecordingFinished)
+        return;
+    mRecordingFinished = true;
+    mRecorder.setFrame(mFrames);
+    mRecorder.finish();
+}
+
 bool DesktopHost::runFrame() {
+    mRecorder.setFrame(mFrames);
     SDL_Event event;
     // A minimised window draws nothing: wait for events instead of spinning.
     if (mInBackground && SDL_WaitEventTimeout(&event, 100))
@@ -255,6 +448,11 @@ bool DesktopHost::runFrame() {
     ScriptFrame script;
     if (mPlayer)
         script = mPlayer->step(dt);
+    for (int i = 0; i < script.backKeys; ++i)
+        backKey();
+    if (mRecorder.isOpen())
+        for (const ScriptCommand* shot : script.screenshots)
+            mRecorder.screenshot(shot->path);
     if (script.quit) {
         // No new frame: screenshots asked for just before quitting show the current one.
         takeScriptScreenshots(script, true);
@@ -284,7 +482,7 @@ bool DesktopHost::takeScriptScreenshots(const ScriptFrame& script, bool redraw) 
         std::string error;
         if (!saveScreenshot(shot->path, error)) {
             mFailure = mOptions.scriptFile + ":" + std::to_string(shot->line) + ": screenshot: " + error;
-            std::fprintf(stderr, "corvalisse: %s\n", mFailure.c_str());
+            say(mFailure);
             return false;
         }
     }
@@ -301,33 +499,52 @@ void DesktopHost::redrawCurrentFrame() {
 }
 
 bool DesktopHost::saveScreenshot(const std::string& path, std::string& error) {
+    if (!mSdlRenderer) {
+        error = "there is no window to take a picture of";
+        return false;
+    }
     return floe::saveScreenshot(mSdlRenderer, path, error);
 }
 
 bool DesktopHost::launch(floe::Application& app) {
+    if (!mSdlStarted) {
+        say("the host is not open");
+        return false;
+    }
     mApp = &app;
-    if (app.applicationDidFinishLaunching())
-        return true;
-    std::fprintf(stderr, "corvalisse: the application did not finish launching\n");
-    mApp = nullptr;
-    return false;
+    app.initGLContextAttrs();
+    const bool launched = app.applicationDidFinishLaunching();
+    if (!launched || !mView || Director::getInstance().getOpenGLView() != mView.get()) {
+        if (!mViewError.empty())
+            say(mViewError);
+        say(launched ? "the application made no view" : "the application did not finish launching");
+        mApp = nullptr;
+        return false;
+    }
+    // The application has chosen its frame interval by now.
+    const float interval = Director::getInstance().getAnimationInterval();
+    if (mOptions.fixedStep)
+        mClock = std::make_unique<floe::FixedStepClock>(interval);
+    else
+        mClock = std::make_unique<floe::SteadyClock>();
+    if (mScript)
+        mPlayer = std::make_unique<ScriptPlayer>(std::move(*mScript), mTouch);
+    mScript.reset();
+    return true;
 }
 
 int DesktopHost::run(floe::Application& app) {
-    if (!mSdlRenderer) {
-        std::fprintf(stderr, "corvalisse: the host is not open\n");
-        return 1;
-    }
     if (!launch(app))
         return 1;
     while (runFrame()) {
     }
+    finishRecording();
     int code = mFailure.empty() ? 0 : 1;
     if (code == 0 && !mOptions.screenshotPath.empty()) {
         redrawCurrentFrame();
         std::string error;
         if (!saveScreenshot(mOptions.screenshotPath, error)) {
-            std::fprintf(stderr, "corvalisse: --screenshot: %s\n", error.c_str());
+            say("--screenshot: " + error);
             code = 1;
         }
     }

@@ -1,27 +1,36 @@
 #pragma once
-// The desktop host: a window (or an offscreen one), the SDL backend and sound, and the frame loop
-// that feeds the director input and time and shows what it draws.
+// The desktop host: runs any floe::Application in a window (or an offscreen one) with the SDL
+// backend and sound, and feeds the director input and time.
 //
 //   desktop::DesktopHost host(options);
 //   std::string error;
 //   if (!host.open(error)) { ... }
-//   return host.run(app); // app: the game's floe::Application
+//   return host.run(app);
 //
-// One frame (runFrame): window and input events; the input script's share of the frame; one step
-// of any scripted gesture or arrow-key flick; Director::mainLoop with the clock's time (1/60 s with
-// --fixed-step, the real time otherwise, paced to 60 frames per second); screenshots asked for;
-// present.
+// open() starts SDL and offers the engine a view factory; the window itself opens when the
+// application makes its view (floe::GLView::create with its title), during its launch. The
+// application also chooses the frame interval and the design resolution; the host follows them.
 //
-// The window's pixel size is the director's frame size, and the design resolution is chosen again
-// whenever it changes (ResolutionRule.h). Minimising the window sends the application to the
-// background, restoring it brings it back.
+// One frame (runFrame): window, keyboard, mouse and controller events; the input script's share of
+// the frame; one step of any scripted gesture or flick; Director::mainLoop with the clock's time
+// (one animation interval with --fixed-step, the real time otherwise, paced to the interval);
+// screenshots asked for; present. Everything the player does may be recorded as an input script.
+//
+// The window's pixel size is the view's frame size; when it changes (resized, F11 / Alt+Enter
+// fullscreen) the view tells the director and the application. Minimising the window sends the
+// application to the background, restoring it brings it back. The window's place and size are
+// remembered in the writable directory between runs (not in headless runs).
 
 #include "CommandLine.h"
+#include "GameControllers.h"
+#include "InputRecorder.h"
 #include "InputScript.h"
 #include "ScriptPlayer.h"
 #include "TouchInput.h"
+#include "WindowMemory.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/Clock.h"
+#include "engine/core/GLView.h"
 
 #include <SDL.h>
 #include <memory>
@@ -34,16 +43,20 @@ class Application;
 
 namespace desktop {
 
+// The text said when a window is wanted and there is nowhere to show it.
+constexpr const char* kNoDisplayMessage =
+    "no display: set DISPLAY or WAYLAND_DISPLAY, or run with --headless";
+
 class DesktopHost {
 public:
     explicit DesktopHost(HostOptions options);
-    // Uninstalls the backend and sound, drops the director's renderer, closes the window and SDL.
+    // Remembers the window, uninstalls the backend and sound, closes the window and SDL.
     ~DesktopHost();
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
 
-    // Reads the script, sets the asset root and data directory, opens SDL, the window and its
-    // renderer, installs the SDL backend (and SDL_mixer sound when there is a device). false with
+    // Reads the script, opens the recording, sets the asset root and data directory, checks there is
+    // a display (unless headless), starts SDL and sound and installs the view factory. false with
     // `error` saying what failed; nothing is left open then.
     bool open(std::string& error);
 
@@ -52,11 +65,12 @@ public:
     // the launch, a script screenshot or the final screenshot failed (the reason on stderr).
     int run(floe::Application& app);
 
-    // Calls applicationDidFinishLaunching; later background and foreground calls go to `app`, which
-    // must outlive the host's run. false when the application did not launch.
+    // Asks the application for its context attributes, then calls applicationDidFinishLaunching,
+    // which must make its view; later background and foreground calls go to `app`, which must
+    // outlive the host's run. false when the application did not launch or made no view.
     bool launch(floe::Application& app);
 
-    // One frame as described above; false once the run should end. Needs open().
+    // One frame as described above; false once the run should end. Needs launch().
     bool runFrame();
 
     // Draws the running scene again without advancing anything, so a screenshot can be taken of
@@ -64,27 +78,42 @@ public:
     void redrawCurrentFrame();
     bool saveScreenshot(const std::string& path, std::string& error);
 
-    // The window's size in pixels has changed (or may have): the director follows.
+    // The window's size in pixels has changed (or may have): the view tells the director.
     void updateFrameSize();
+    void setFullscreen(bool on);
+    bool isFullscreen() const;
 
     const HostOptions& options() const { return mOptions; }
     SDL_Window* window() const { return mWindow; }
     SDL_Renderer* sdlRenderer() const { return mSdlRenderer; }
     floe::SdlRenderer* renderer() const { return mRenderer.get(); }
+    floe::GLView* view() const { return mView.get(); }
     TouchInput& touchInput() { return mTouch; }
+    const GameControllers& controllers() const { return mControllers; }
+    const InputRecorder& recorder() const { return mRecorder; }
     long frameCount() const { return mFrames; }
     bool isInBackground() const { return mInBackground; }
     // The script's screenshot that failed, or empty; the run stops on it.
     const std::string& failure() const { return mFailure; }
+    // Where the window's place and size are remembered.
+    std::string windowMemoryPath() const;
 
 private:
+    class View;
+    floe::GLView* createView(const std::string& title, const floe::GLContextAttrs& attrs);
     void close();
+    void rememberWindow();
+    void noteWindowedGeometry();
     void handleEvent(const SDL_Event& event);
+    void handleKey(const SDL_KeyboardEvent& key);
+    void flick(FlickDirection direction);
+    void backKey();
     floe::Vec2 windowToFramePixel(int x, int y) const;
     void enterBackground();
     void enterForeground();
     void pace();
     void waitForBackgroundWork();
+    void finishRecording();
     // false (with mFailure set) when one cannot be written.
     bool takeScriptScreenshots(const ScriptFrame& script, bool redraw);
 
@@ -93,13 +122,19 @@ private:
     SDL_Window* mWindow = nullptr;
     SDL_Renderer* mSdlRenderer = nullptr;
     std::unique_ptr<floe::SdlRenderer> mRenderer;
+    std::unique_ptr<floe::GLView> mView;
+    std::string mViewError;
     std::unique_ptr<floe::Clock> mClock;
     TouchInput mTouch;
+    GameControllers mControllers;
+    InputRecorder mRecorder;
     std::unique_ptr<ScriptPlayer> mPlayer;
     floe::Application* mApp = nullptr;
+    std::optional<WindowGeometry> mWindowed; // the last place and size out of fullscreen
     bool mSdlStarted = false;
     bool mQuit = false;
     bool mInBackground = false;
+    bool mRecordingFinished = false;
     long mFrames = 0;
     std::string mFailure;
     uint64_t mNextFrameAt = 0; // performance-counter ticks

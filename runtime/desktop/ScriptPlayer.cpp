@@ -1,5 +1,6 @@
 #include "ScriptPlayer.h"
 
+#include "InputRecorder.h"
 #include "engine/event/KeyboardDispatch.h"
 
 namespace desktop {
@@ -40,27 +41,27 @@ bool ScriptPlayer::start(const ScriptCommand& c, ScriptFrame& frame) {
         mElapsed = 0;
         break;
     case Kind::TAP:
-        mTouch.queueGesture(makeTap(c.from));
+        mTouch.queueGesture(makeTap(c.from), tapCommand(c.from));
         break;
     case Kind::SWIPE:
-        mTouch.queueGesture(makeSwipe(c.from, c.to, int(c.frames)));
+        mTouch.queueGesture(makeSwipe(c.from, c.to, int(c.frames)), swipeCommand(c.from, c.to, c.frames));
         break;
     case Kind::KEY:
         switch (c.key) {
         case Key::ESCAPE:
-            floe::KeyboardDispatch::getInstance().dispatchKeyPressed(floe::KeyCode::BACK);
+            frame.backKeys += 1; // the host passes it on, so a recording hears it too
             return false;
         case Key::UP:
-            mTouch.queueGesture(makeFlick(FlickDirection::UP));
+            mTouch.queueGesture(makeFlick(FlickDirection::UP), "key up");
             break;
         case Key::DOWN:
-            mTouch.queueGesture(makeFlick(FlickDirection::DOWN));
+            mTouch.queueGesture(makeFlick(FlickDirection::DOWN), "key down");
             break;
         case Key::LEFT:
-            mTouch.queueGesture(makeFlick(FlickDirection::LEFT));
+            mTouch.queueGesture(makeFlick(FlickDirection::LEFT), "key left");
             break;
         case Key::RIGHT:
-            mTouch.queueGesture(makeFlick(FlickDirection::RIGHT));
+            mTouch.queueGesture(makeFlick(FlickDirection::RIGHT), "key right");
             break;
         }
         break;

@@ -3,9 +3,9 @@
 // out commands until one needs frames to pass:
 //   wait N       takes N frames; wait Xs takes frames until their frame time adds up to X seconds;
 //   tap / swipe  queue a gesture on the touch input and take the frames it plays in;
-//   key ARROW    queues a flick and takes its frames; key escape passes the back key on at once;
-//   screenshot   asks for the frame being drawn now (taken after it is drawn);
-//   quit         ends the run before this frame is drawn.
+//   key ARROW    queues a flick and takes its frames; key escape asks the host to pass the back key on at
+//   once; screenshot   asks for the frame being drawn now (taken after it is drawn); quit         ends the
+//   run before this frame is drawn.
 // A command after a tap therefore starts on the frame after the finger has lifted.
 
 #include "InputScript.h"
@@ -17,6 +17,7 @@ namespace desktop {
 
 struct ScriptFrame {
     std::vector<const ScriptCommand*> screenshots; // of this frame, once drawn
+    int backKeys = 0;                              // to pass on now, before the frame runs
     bool quit = false;
 };
 

@@ -1,5 +1,6 @@
 #include "ShareToClipboard.h"
 
+#include "HostMessages.h"
 #include "jni/JniHelper.h"
 
 #include <SDL.h>
@@ -9,17 +10,17 @@ namespace desktop {
 
 void installShareToClipboard() {
     using floe::JniHelper;
-    JniHelper::registerStaticMethod(
-        JniHelper::ACTIVITY_CLASS, JniHelper::SHARE_METHOD, JniHelper::SHARE_SIGNATURE,
-        [](const std::vector<std::string>& args) {
-            // title, subject, text
-            const std::string& text = args.at(2);
-            if (SDL_SetClipboardText(text.c_str()) != 0)
-                std::fprintf(stderr, "corvalisse: could not copy the share text: %s\n", SDL_GetError());
-            std::printf("share (copied to the clipboard): %s | %s\n%s\n", args.at(0).c_str(),
-                        args.at(1).c_str(), text.c_str());
-            std::fflush(stdout);
-        });
+    JniHelper::registerStaticMethod(JniHelper::ACTIVITY_CLASS, JniHelper::SHARE_METHOD,
+                                    JniHelper::SHARE_SIGNATURE, [](const std::vector<std::string>& args) {
+                                        // title, subject, text
+                                        const std::string& text = args.at(2);
+                                        if (SDL_SetClipboardText(text.c_str()) != 0)
+                                            say(std::string("could not copy the share text: ") +
+                                                SDL_GetError());
+                                        std::printf("share (copied to the clipboard): %s | %s\n%s\n",
+                                                    args.at(0).c_str(), args.at(1).c_str(), text.c_str());
+                                        std::fflush(stdout);
+                                    });
 }
 
 } // namespace desktop

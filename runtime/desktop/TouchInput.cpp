@@ -57,31 +57,43 @@ void TouchInput::mouseDown(const Vec2& framePixel) {
     if (isBusy())
         return;
     mMouseDown = true;
-    Director::getInstance().handleTouchBegan(toDesign(framePixel));
+    const Vec2 design = toDesign(framePixel);
+    if (mObserver)
+        mObserver->mouseDown(design);
+    Director::getInstance().handleTouchBegan(design);
 }
 
 void TouchInput::mouseMoved(const Vec2& framePixel) {
-    if (mMouseDown)
-        Director::getInstance().handleTouchMoved(toDesign(framePixel));
+    if (!mMouseDown)
+        return;
+    const Vec2 design = toDesign(framePixel);
+    if (mObserver)
+        mObserver->mouseMoved(design);
+    Director::getInstance().handleTouchMoved(design);
 }
 
 void TouchInput::mouseUp(const Vec2& framePixel) {
     if (!mMouseDown)
         return;
     mMouseDown = false;
-    Director::getInstance().handleTouchEnded(toDesign(framePixel));
+    const Vec2 design = toDesign(framePixel);
+    if (mObserver)
+        mObserver->mouseUp(design);
+    Director::getInstance().handleTouchEnded(design);
 }
 
 void TouchInput::cancelMouse() {
     if (!mMouseDown)
         return;
     mMouseDown = false;
+    if (mObserver)
+        mObserver->mouseCancelled();
     Director::getInstance().handleTouchCancelled(Vec2());
 }
 
-void TouchInput::queueGesture(Gesture gesture) {
+void TouchInput::queueGesture(Gesture gesture, std::string command) {
     if (!gesture.empty())
-        mQueue.push_back(std::move(gesture));
+        mQueue.push_back({std::move(gesture), std::move(command)});
 }
 
 void TouchInput::deliver(const TouchStep& step) {
@@ -105,8 +117,11 @@ void TouchInput::deliver(const TouchStep& step) {
 void TouchInput::advanceFrame() {
     if (mQueue.empty() || (mNextStep == 0 && mMouseDown))
         return;
-    deliver(mQueue.front()[mNextStep++]);
-    if (mNextStep >= mQueue.front().size()) {
+    const Queued& front = mQueue.front();
+    if (mNextStep == 0 && mObserver)
+        mObserver->gestureStarted(front.command, front.gesture.size());
+    deliver(front.gesture[mNextStep++]);
+    if (mNextStep >= front.gesture.size()) {
         mQueue.pop_front();
         mNextStep = 0;
     }

@@ -10,6 +10,7 @@
 #include "engine/base/Geometry.h"
 
 #include <deque>
+#include <string>
 #include <vector>
 
 namespace desktop {
@@ -35,8 +36,22 @@ constexpr float kFlickDistance = 60;
 // Down at the board middle, two moves of 30 points, up 60 points away.
 Gesture makeFlick(FlickDirection direction);
 
+// Hears what reaches the director through the touch input: the start of each queued gesture (with
+// the script command it came from, if any) and the mouse's touches (in design points).
+class TouchObserver {
+public:
+    virtual ~TouchObserver() = default;
+    virtual void gestureStarted(const std::string& command, size_t steps) = 0;
+    virtual void mouseDown(const floe::Vec2& design) = 0;
+    virtual void mouseMoved(const floe::Vec2& design) = 0;
+    virtual void mouseUp(const floe::Vec2& design) = 0;
+    virtual void mouseCancelled() = 0;
+};
+
 class TouchInput {
 public:
+    void setObserver(TouchObserver* observer) { mObserver = observer; }
+
     void mouseDown(const floe::Vec2& framePixel);
     void mouseMoved(const floe::Vec2& framePixel);
     void mouseUp(const floe::Vec2& framePixel);
@@ -44,7 +59,9 @@ public:
     // The window lost the mouse (focus gone): the touch in progress is cancelled.
     void cancelMouse();
 
-    void queueGesture(Gesture gesture);
+    // `command`: the input-script command that plays the same gesture ("key left", "tap 10 20"),
+    // told to the observer when the gesture starts.
+    void queueGesture(Gesture gesture, std::string command = {});
     // A gesture is playing or waiting.
     bool isBusy() const { return !mQueue.empty(); }
     // Plays the next step of the gesture in progress; call once per frame, before the director's.
@@ -54,8 +71,13 @@ private:
     static floe::Vec2 toDesign(const floe::Vec2& framePixel);
     void deliver(const TouchStep& step);
 
+    struct Queued {
+        Gesture gesture;
+        std::string command;
+    };
     bool mMouseDown = false;
-    std::deque<Gesture> mQueue;
+    TouchObserver* mObserver = nullptr;
+    std::deque<Queued> mQueue;
     size_t mNextStep = 0; // in mQueue.front()
 };
 

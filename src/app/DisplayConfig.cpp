@@ -24,9 +24,13 @@ float chooseContentScaleFactor(float frameHeight) {
 
 void apply() {
     floe::Director& director = floe::Director::getInstance();
-    const floe::Size frame = director.getFrameSize();
-    director.setDesignResolutionSize(DESIGN_RESOLUTION.width, DESIGN_RESOLUTION.height,
-                                     chooseResolutionPolicy(frame));
+    floe::GLView* view = director.getOpenGLView();
+    const floe::Size frame = view ? view->getFrameSize() : director.getFrameSize();
+    const floe::ResolutionPolicy policy = chooseResolutionPolicy(frame);
+    if (view)
+        view->setDesignResolutionSize(DESIGN_RESOLUTION.width, DESIGN_RESOLUTION.height, policy);
+    else
+        director.setDesignResolutionSize(DESIGN_RESOLUTION.width, DESIGN_RESOLUTION.height, policy);
     director.setContentScaleFactor(chooseContentScaleFactor(frame.height));
 }
 

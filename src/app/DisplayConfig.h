@@ -4,6 +4,7 @@
 // scale bands of the pictures (all drawn at the one design size, so the factor is always 1).
 
 #include "engine/base/Geometry.h"
+#include "engine/core/GLView.h"
 #include "engine/core/ResolutionPolicy.h"
 
 namespace DisplayConfig {
@@ -17,15 +18,7 @@ constexpr const char* WINDOW_TITLE = "Corvalisse";
 constexpr float FRAME_INTERVAL = 1.0f / 60.0f;
 
 // The colour, depth and stencil bits and the multisampling asked of the drawing surface.
-struct GLContextAttrs {
-    int redBits = 8;
-    int greenBits = 8;
-    int blueBits = 8;
-    int alphaBits = 8;
-    int depthBits = 24;
-    int stencilBits = 8;
-    int multisamplingCount = 0;
-};
+inline const floe::GLContextAttrs GL_CONTEXT_ATTRS{8, 8, 8, 8, 24, 8, 0};
 
 // Fixed height when the frame is strictly wider (relative to its height) than the design, show-all
 // otherwise: a screen of exactly 640:1136 shows all.
@@ -35,7 +28,8 @@ floe::ResolutionPolicy chooseResolutionPolicy(const floe::Size& frameSize);
 // band width / 640.
 float chooseContentScaleFactor(float frameHeight);
 
-// Sets the design resolution and content scale factor of the director for its current frame size.
+// Sets the design resolution and content scale factor for the frame size of the director's view
+// (the director's own frame size when it has none).
 void apply();
 
 } // namespace DisplayConfig

@@ -4,6 +4,7 @@
 #include "app/StartupErrorLayer.h"
 #include "audio/AudioManager.h"
 #include "engine/core/Director.h"
+#include "engine/core/GLView.h"
 #include "localize/LocalizeManager.h"
 #include "platform/FirebaseManager.h"
 
@@ -20,16 +21,23 @@ GameApplication* currentApplication() {
 GameApplication::GameApplication() = default;
 GameApplication::~GameApplication() = default;
 
-DisplayConfig::GLContextAttrs GameApplication::initGLContextAttrs() {
-    return DisplayConfig::GLContextAttrs{};
+void GameApplication::initGLContextAttrs() {
+    floe::GLView::setGLContextAttrs(DisplayConfig::GL_CONTEXT_ATTRS);
 }
 
 bool GameApplication::applicationDidFinishLaunching() {
     floe::Director& director = floe::Director::getInstance();
-    // The window (our "GL view") belongs to the host, which has opened it titled
-    // DisplayConfig::WINDOW_TITLE and told the director its size in pixels before launching us.
+    floe::GLView* view = director.getOpenGLView();
+    if (!view) {
+        view = floe::GLView::create(DisplayConfig::WINDOW_TITLE);
+        if (!view)
+            return false; // the platform could not make the surface; it says why
+        director.setOpenGLView(view);
+    }
     director.setAnimationInterval(DisplayConfig::FRAME_INTERVAL);
     DisplayConfig::apply();
+    // A desktop window can be resized or made fullscreen: the same rule decides again.
+    view->setFrameSizeChangedCallback([] { DisplayConfig::apply(); });
 
     // The language first: every text made from here on is in it.
     LocalizeManager::getInstance().initialize();

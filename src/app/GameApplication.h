@@ -1,5 +1,6 @@
 #pragma once
-// The game's application object. On launch it fits the design resolution to the screen, decides
+// The game's application object. On launch it makes its view (the window) when the platform has
+// not made one, fits the design resolution to the screen (again whenever the screen changes), decides
 // the language, preloads every sound, and once the last sound is ready starts the cloud services
 // and shows the splash. Going to the background stops the frame loop and pauses the sounds; coming
 // back restarts both.
@@ -17,8 +18,8 @@ public:
     GameApplication();
     ~GameApplication() override;
 
-    // What the drawing surface is asked for.
-    static DisplayConfig::GLContextAttrs initGLContextAttrs();
+    // Hands the engine what the drawing surface is asked for.
+    void initGLContextAttrs() override;
 
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;

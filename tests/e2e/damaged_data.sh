@@ -32,8 +32,10 @@ fail() {
 # run NAME SCRIPT [ASSETS]: one run on $DATA, its pictures and output in OUT/NAME
 run() {
     mkdir -p "$OUT/$1"
-    (cd "$OUT/$1" && "$BIN" --headless --fixed-step --data-dir "$DATA" --assets "${3:-$ASSETS}" \
-        --script "$HERE/$2" >stdout.txt 2>stderr.txt) || fail "$1: exit code $? (see $OUT/$1/stderr.txt)"
+    # A settings file lost makes a first start, which follows the system locale: Hong Kong Chinese.
+    (cd "$OUT/$1" && env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$BIN" --headless --fixed-step --data-dir "$DATA" \
+        --assets "${3:-$ASSETS}" --script "$HERE/$2" >stdout.txt 2>stderr.txt) ||
+        fail "$1: exit code $? (see $OUT/$1/stderr.txt)"
 }
 
 setting() { # KEY: its value in the settings file

@@ -28,7 +28,8 @@ fail() {
 # run NAME SCRIPT DATA_DIR [ASSETS]: one run, its pictures in OUT/NAME
 run() {
     mkdir -p "$OUT/$1"
-    (cd "$OUT/$1" && "$BIN" --headless --fixed-step --data-dir "$3" --assets "${4:-$ASSETS}" \
+    # A fresh install follows the system locale: these runs are the Hong Kong Chinese game.
+    (cd "$OUT/$1" && env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$BIN" --headless --fixed-step --data-dir "$3" --assets "${4:-$ASSETS}" \
         --script "$HERE/$2" >stdout.txt 2>stderr.txt) || fail "$1: exit code $? (see $OUT/$1/stderr.txt)"
 }
 

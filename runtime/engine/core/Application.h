@@ -1,7 +1,8 @@
 #pragma once
-// The base of the game's application object. The host creates exactly one, then calls
-// applicationDidFinishLaunching once and the background / foreground pair as the window or the
-// platform says.
+// The base of an application object. The host creates exactly one, asks it for the drawing
+// surface's attributes (initGLContextAttrs, which hands them to GLView::setGLContextAttrs), then
+// calls applicationDidFinishLaunching once and the background / foreground pair as the window or
+// the platform says.
 
 namespace floe {
 
@@ -15,6 +16,8 @@ public:
     // The application object alive now; nullptr when there is none.
     static Application* getInstance();
 
+    // The default asks for nothing special (GLContextAttrs' defaults).
+    virtual void initGLContextAttrs() {}
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;

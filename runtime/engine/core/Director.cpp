@@ -233,6 +233,7 @@ void Director::reset() {
     mAnimating = true;
     mTotalFrames = 0;
     mRenderer = nullptr;
+    mView = nullptr;
     mFrameSize = Size(640, 1136);
     mDesignSize = Size(640, 1136);
     mPolicy = ResolutionPolicy::SHOW_ALL;

@@ -17,6 +17,7 @@ namespace floe {
 
 class ActionManager;
 class EventDispatcher;
+class GLView;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -54,6 +55,10 @@ public:
     bool isAnimating() const { return mAnimating; }
     // Frames run since start (or reset).
     unsigned long getTotalFrames() const { return mTotalFrames; }
+
+    // The surface the frames are drawn for (not owned: its maker keeps it). reset() forgets it.
+    void setOpenGLView(GLView* view) { mView = view; }
+    GLView* getOpenGLView() const { return mView; }
 
     void setRenderer(Renderer* renderer) { mRenderer = renderer; }
     Renderer* getRenderer() const { return mRenderer; }
@@ -117,6 +122,7 @@ private:
     bool mAnimating = true;
     unsigned long mTotalFrames = 0;
     Renderer* mRenderer = nullptr;
+    GLView* mView = nullptr;
 
     Size mFrameSize{640, 1136};
     Size mDesignSize{640, 1136};

@@ -14,7 +14,7 @@ TEST(HostCommandLine, ReadsEveryOption) {
     std::string error;
     ASSERT_EQ(desktop::parseCommandLine({"--headless", "--fixed-step", "--data-dir", "/tmp/d", "--assets=/a",
                                          "--script", "s.txt", "--screenshot", "out.png", "--size=1536x2048",
-                                         "--frames", "120"},
+                                         "--frames", "120", "--fullscreen", "--record", "r.txt"},
                                         o, error),
               ParseOutcome::RUN)
         << error;
@@ -27,6 +27,9 @@ TEST(HostCommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.width, 1536);
     EXPECT_EQ(o.height, 2048);
     EXPECT_EQ(o.frames, 120);
+    EXPECT_TRUE(o.fullscreen);
+    EXPECT_TRUE(o.sizeGiven);
+    EXPECT_EQ(o.recordFile, "r.txt");
 
     HostOptions defaults;
     ASSERT_EQ(desktop::parseCommandLine({}, defaults, error), ParseOutcome::RUN);
@@ -34,7 +37,27 @@ TEST(HostCommandLine, ReadsEveryOption) {
     EXPECT_EQ(defaults.height, 800);
     EXPECT_FALSE(defaults.headless);
     EXPECT_EQ(defaults.frames, 0);
+    EXPECT_FALSE(defaults.sizeGiven);
     EXPECT_EQ(desktop::parseCommandLine({"--fixed-step", "--help"}, defaults, error), ParseOutcome::HELP);
+    EXPECT_EQ(desktop::parseCommandLine({"--version"}, defaults, error), ParseOutcome::VERSION);
+}
+
+TEST(HostCommandLine, TheProgramsOwnOptionsAreParsedAndListedWithoutTheHostKnowingThem) {
+    const std::vector<desktop::AppOption> own = {{"--language", "ja|zh-HK", "the language"}};
+    HostOptions o;
+    std::string error;
+    ASSERT_EQ(desktop::parseCommandLine({"--language=ja", "--headless"}, o, error, own), ParseOutcome::RUN)
+        << error;
+    EXPECT_EQ(o.appValues.at("--language"), "ja");
+    EXPECT_EQ(desktop::parseCommandLine({"--language"}, o, error, own), ParseOutcome::ERROR);
+    EXPECT_EQ(error, "--language needs a value");
+    EXPECT_EQ(desktop::parseCommandLine({"--language", "ja"}, o, error), ParseOutcome::ERROR)
+        << "unknown to a program that did not add it";
+
+    const std::string help = desktop::usageText("prog", "What it is.", own);
+    EXPECT_EQ(help.rfind("Usage: prog [OPTION]...\nWhat it is.\n", 0), 0u) << help;
+    EXPECT_NE(help.find("  --language ja|zh-HK  the language\n"), std::string::npos) << help;
+    EXPECT_NE(help.find("--version"), std::string::npos);
 }
 
 TEST(HostCommandLine, RefusesBadArgumentsWithTheReason) {
@@ -43,7 +66,9 @@ TEST(HostCommandLine, RefusesBadArgumentsWithTheReason) {
         const char* mentions;
     };
     const Case cases[] = {
-        {{"--fullscreen"}, "unknown option '--fullscreen'"},
+        {{"--fulscreen"}, "unknown option '--fulscreen'"},
+        {{"--record"}, "--record needs a value"},
+        {{"--fullscreen=1"}, "--fullscreen takes no value"},
         {{"--script"}, "--script needs a value"},
         {{"--data-dir="}, "--data-dir needs a value"},
         {{"--headless=yes"}, "--headless takes no value"},

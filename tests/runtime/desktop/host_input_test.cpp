@@ -2,7 +2,6 @@
 // arrive at the scene in design coordinates for a phone-shaped and a tablet-shaped window (the two
 // resolution policies); waits take the frames they say; resizing and minimising are followed.
 
-#include "ResolutionRule.h"
 #include "engine/core/BackgroundWork.h"
 #include "host_test_support.h"
 #include "jni/JniHelper.h"
@@ -61,7 +60,7 @@ TEST_F(HostInputTest, AScriptedSwipeAndAnArrowFlickArriveInDesignCoordinatesUnde
         DesktopHost host(options);
         std::string error;
         ASSERT_TRUE(host.open(error)) << error;
-        host_test::RecordingApplication app;
+        host_test::RecordingApplication app(w.policy);
         EXPECT_EQ(host.run(app), 0);
 
         EXPECT_EQ(Director::getInstance().getResolutionPolicy(), w.policy);
@@ -124,7 +123,8 @@ TEST_F(HostInputTest, MouseEventsBecomeTheTouchInDesignCoordinates) {
         DesktopHost host(host_test::headlessOptions(c.width, c.height));
         std::string error;
         ASSERT_TRUE(host.open(error)) << error;
-        host_test::RecordingApplication app;
+        host_test::RecordingApplication app(c.width > 1000 ? ResolutionPolicy::FIXED_HEIGHT
+                                                           : ResolutionPolicy::SHOW_ALL);
         ASSERT_TRUE(host.launch(app));
         for (SDL_Event e : {mouseButton(SDL_MOUSEBUTTONDOWN, c.downX, c.downY), mouseMotion(c.upX, c.upY),
                             mouseButton(SDL_MOUSEBUTTONUP, c.upX, c.upY)})
@@ -223,13 +223,13 @@ TEST_F(HostInputTest, BadScriptsAndFailedScreenshotsEndTheRunWithTheLine) {
     EXPECT_EQ(host.frameCount(), 2);
 }
 
-TEST_F(HostInputTest, ResizingChoosesThePolicyAgainAndMinimisingSendsTheAppToTheBackground) {
+TEST_F(HostInputTest, ResizingTellsTheViewAndMinimisingSendsTheAppToTheBackground) {
     DesktopHost host(host_test::headlessOptions(450, 800));
     std::string error;
     ASSERT_TRUE(host.open(error)) << error;
-    host_test::RecordingApplication app;
+    host_test::RecordingApplication app(ResolutionPolicy::FIXED_HEIGHT);
     ASSERT_TRUE(host.launch(app));
-    EXPECT_EQ(Director::getInstance().getResolutionPolicy(), ResolutionPolicy::SHOW_ALL);
+    EXPECT_EQ(app.frameSizeChanges, 0);
 
     SDL_SetWindowSize(host.window(), 1536, 2048);
     SDL_Event resized{};
@@ -237,8 +237,9 @@ TEST_F(HostInputTest, ResizingChoosesThePolicyAgainAndMinimisingSendsTheAppToThe
     resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
     SDL_PushEvent(&resized);
     ASSERT_TRUE(host.runFrame());
+    EXPECT_GE(app.frameSizeChanges, 1) << "the application hears of the new frame";
+    EXPECT_EQ(host.view()->getFrameSize(), floe::Size(1536, 2048));
     EXPECT_EQ(Director::getInstance().getFrameSize(), floe::Size(1536, 2048));
-    EXPECT_EQ(Director::getInstance().getResolutionPolicy(), ResolutionPolicy::FIXED_HEIGHT);
     EXPECT_FLOAT_EQ(Director::getInstance().getVisibleSize().width, 852);
 
     SDL_Event window{};

@@ -1,12 +1,15 @@
 // One run in a real X window (a virtual display under Xvfb): a click made with xdotool reaches the
-// scene as a touch at the right design point. The parent test drives xvfb_click_smoke.sh, which
-// starts this same binary's child test inside the display.
+// scene as a touch at the right design point; the window opens where it was remembered and its
+// place and size are remembered again when it closes. The parent test drives xvfb_click_smoke.sh,
+// which starts this same binary's child test inside the display.
 
+#include "WindowMemory.h"
 #include "host_test_support.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <unistd.h>
 
@@ -27,6 +30,8 @@ TEST(HostRealWindow, AClickInAnXWindowReachesTheSceneAsATouch) {
     ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
     host_test::TempDir dir;
     const std::string out = dir.file("heard.txt");
+    // Where the last run left the window; the size is the one the click below expects.
+    ASSERT_TRUE(desktop::saveWindowGeometry(dir.file(desktop::kWindowMemoryFile), {37, 61, 450, 800}));
     const std::string script =
         std::string(CORVALISSE_SOURCE_DIR) + "/tests/runtime/desktop/xvfb_click_smoke.sh";
     const int status = std::system(("bash '" + script + "' '" + self + "' '" + out + "'").c_str());
@@ -46,6 +51,22 @@ TEST(HostRealWindow, AClickInAnXWindowReachesTheSceneAsATouch) {
     EXPECT_NEAR(y, 568, 1.5);
     ASSERT_TRUE(in >> phase >> x >> y);
     EXPECT_EQ(phase, 'e');
+    std::string word;
+    int wx = 0, wy = 0;
+    ASSERT_TRUE(in >> word >> wx >> wy);
+    EXPECT_EQ(word, "at");
+    EXPECT_EQ(wx, 37) << "the window opens where it was";
+    EXPECT_EQ(wy, 61);
+
+    // Closing remembered the window in the host's own file, not in the settings.
+    const auto remembered = desktop::loadWindowGeometry(dir.file(desktop::kWindowMemoryFile));
+    ASSERT_TRUE(remembered);
+    EXPECT_EQ(remembered->width, 450);
+    EXPECT_EQ(remembered->height, 800);
+    std::ifstream settings(dir.file("UserDefault.xml"));
+    std::stringstream text;
+    text << settings.rdbuf();
+    EXPECT_EQ(text.str().find("450"), std::string::npos) << text.str();
 }
 
 // Runs only when started by the script above (disabled otherwise): a real window until the scene
@@ -57,7 +78,9 @@ TEST(DISABLED_XvfbChild, RunsARealWindowUntilClicked) {
     auto options = host_test::headlessOptions(450, 800);
     options.headless = false;
     options.fixedStep = false;
-    desktop::DesktopHost host(options);
+    options.dataDir = std::filesystem::path(out).parent_path().string();
+    auto host_ = std::make_unique<desktop::DesktopHost>(options);
+    desktop::DesktopHost& host = *host_;
     std::string error;
     ASSERT_TRUE(host.open(error)) << error;
     host_test::RecordingApplication app;
@@ -70,10 +93,15 @@ TEST(DISABLED_XvfbChild, RunsARealWindowUntilClicked) {
     };
     for (int frame = 0; frame < 1200 && !ended(); ++frame)
         ASSERT_TRUE(host.runFrame());
+    int wx = 0, wy = 0;
+    SDL_GetWindowPosition(host.window(), &wx, &wy);
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    host_.reset(); // closes the window: it is remembered now, before the parent looks
     std::ofstream file(out);
-    file << SDL_GetCurrentVideoDriver() << "\n";
+    file << driver << "\n";
     for (const auto& t : app.touches)
         file << t.phase << " " << t.at.x << " " << t.at.y << "\n";
+    file << "at " << wx << " " << wy << "\n";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "DesktopHost.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
+#include "engine/core/GLView.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/KeyboardDispatch.h"
 #include "engine/event/Touch.h"
@@ -25,10 +26,28 @@ struct HeardTouch {
     floe::Vec2 at;
 };
 
+// Makes its view like any application: titled, with a design resolution of 640 x 1136 fitted by
+// the policy it is given, kept when the window changes size.
 class RecordingApplication : public floe::Application {
 public:
+    explicit RecordingApplication(floe::ResolutionPolicy policy = floe::ResolutionPolicy::SHOW_ALL)
+        : policy(policy) {}
+
     bool applicationDidFinishLaunching() override {
         using namespace floe;
+        Director& director = Director::getInstance();
+        GLView* view = director.getOpenGLView();
+        if (!view) {
+            view = GLView::create(kTitle);
+            if (!view)
+                return false;
+            director.setOpenGLView(view);
+        }
+        view->setDesignResolutionSize(640, 1136, policy);
+        view->setFrameSizeChangedCallback([this, view] {
+            ++frameSizeChanges;
+            view->setDesignResolutionSize(640, 1136, policy);
+        });
         Scene* scene = Scene::create();
         scene->addChild(LayerColor::create(Color4B(30, 90, 160, 255), 640, 1136));
         auto* listener = EventListenerTouchOneByOne::create();
@@ -51,8 +70,11 @@ public:
     void applicationWillEnterForeground() override { ++foregrounded; }
     ~RecordingApplication() override { floe::KeyboardDispatch::getInstance().removeListener(mBackListener); }
 
+    static constexpr const char* kTitle = "Host test";
+    floe::ResolutionPolicy policy;
     std::vector<HeardTouch> touches;
     int backKeys = 0;
+    int frameSizeChanges = 0;
     int backgrounded = 0;
     int foregrounded = 0;
 

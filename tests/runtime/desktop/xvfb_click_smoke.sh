@@ -16,7 +16,7 @@ env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy CORVALISSE_XVFB_CHILD_OUT="$out" \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     "$binary" --gtest_filter='DISABLED_XvfbChild.*' --gtest_also_run_disabled_tests --gtest_brief=1 &
 child=$!
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Corvalisse$' | head -n 1) || {
+wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Host test$' | head -n 1) || {
     echo "the host's window never appeared" >&2
     kill "$child" 2>/dev/null || true
     exit 1

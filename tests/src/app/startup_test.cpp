@@ -7,6 +7,7 @@
 #include "app/SceneSplash.h"
 #include "app/StartupErrorLayer.h"
 #include "audio/AudioManager.h"
+#include "engine/core/GLView.h"
 #include "localize/LocalizeManager.h"
 
 #include <algorithm>
@@ -42,7 +43,10 @@ TEST(DisplayConfigTest, ContentScaleIsOneForEveryHeight) {
 }
 
 TEST(DisplayConfigTest, ContextAsksForEightBitColourDepthAndStencilWithoutMultisampling) {
-    const auto attrs = GameApplication::initGLContextAttrs();
+    floe::GLView::setGLContextAttrs(floe::GLContextAttrs{1, 1, 1, 1, 1, 1, 4});
+    GameApplication app;
+    app.initGLContextAttrs();
+    const floe::GLContextAttrs attrs = floe::GLView::getGLContextAttrs();
     EXPECT_EQ(attrs.redBits, 8);
     EXPECT_EQ(attrs.greenBits, 8);
     EXPECT_EQ(attrs.blueBits, 8);
@@ -92,6 +96,72 @@ TEST_F(StartupTest, LaunchFitsTheScreenDecidesTheLanguageAndPreloadsAllTenSounds
     EXPECT_EQ(preloadedPaths(), expected);
     // Nothing is shown while the sounds load.
     EXPECT_EQ(director().getRunningScene(), nullptr);
+}
+
+// A platform's view whose frame the test sets, as a window manager would.
+class PlatformView : public floe::GLView {
+public:
+    using GLView::GLView;
+    floe::Size getFrameSize() const override { return frame; }
+    floe::Size frame{1080, 1920};
+};
+
+TEST_F(StartupTest, WithoutAViewLaunchAsksThePlatformForCorvalisseWithItsAttributesAndRefitsOnResize) {
+    std::unique_ptr<PlatformView> made;
+    std::string askedTitle;
+    floe::GLContextAttrs askedAttrs{0, 0, 0, 0, 0, 0, 0};
+    int asked = 0;
+    floe::GLView::setFactory([&](const std::string& title, const floe::GLContextAttrs& attrs) {
+        ++asked;
+        askedTitle = title;
+        askedAttrs = attrs;
+        made = std::make_unique<PlatformView>(title);
+        return made.get();
+    });
+    GameApplication& app = startNativeApplication(nullptr);
+    app.initGLContextAttrs();
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    floe::GLView::setFactory(nullptr);
+
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(askedTitle, "Corvalisse");
+    EXPECT_EQ(askedAttrs, (floe::GLContextAttrs{8, 8, 8, 8, 24, 8, 0}));
+    ASSERT_EQ(director().getOpenGLView(), made.get());
+    EXPECT_EQ(director().getFrameSize(), floe::Size(1080, 1920));
+    EXPECT_EQ(director().getResolutionPolicy(), ResolutionPolicy::SHOW_ALL);
+
+    made->frame = floe::Size(1536, 2048); // the window grew wider than the design
+    made->frameSizeChanged();
+    EXPECT_EQ(director().getResolutionPolicy(), ResolutionPolicy::FIXED_HEIGHT);
+    EXPECT_FLOAT_EQ(director().getVisibleSize().width, 1536.0f * 1136.0f / 2048.0f);
+    director().setOpenGLView(nullptr);
+}
+
+TEST_F(StartupTest, AViewThePlatformAlreadyMadeIsUsedAsItIs) {
+    PlatformView existing("made by the platform");
+    existing.frame = floe::Size(1536, 2048);
+    director().setOpenGLView(&existing);
+    int asked = 0;
+    floe::GLView::setFactory([&](const std::string&, const floe::GLContextAttrs&) -> floe::GLView* {
+        ++asked;
+        return nullptr;
+    });
+    GameApplication& app = startNativeApplication(nullptr);
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    floe::GLView::setFactory(nullptr);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(director().getOpenGLView(), &existing);
+    EXPECT_EQ(director().getResolutionPolicy(), ResolutionPolicy::FIXED_HEIGHT);
+    director().setOpenGLView(nullptr);
+}
+
+TEST_F(StartupTest, APlatformThatCannotMakeTheViewFailsTheLaunch) {
+    floe::GLView::setFactory(
+        [](const std::string&, const floe::GLContextAttrs&) -> floe::GLView* { return nullptr; });
+    GameApplication& app = startNativeApplication(nullptr);
+    EXPECT_FALSE(app.applicationDidFinishLaunching());
+    floe::GLView::setFactory(nullptr);
+    EXPECT_TRUE(audio->preloads.empty()) << "nothing starts without a screen";
 }
 
 TEST_F(StartupTest, TheSplashRunsOnlyOnTheTenthSuccessfulPreload) {

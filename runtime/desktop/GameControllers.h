@@ -1,0 +1,47 @@
+#pragma once
+// Game controllers through SDL's game-controller mapping, so every known pad has the same buttons:
+// the d-pad and the left stick flick like the arrow keys, B is the back key. Pads may come and go
+// while the game runs (SDL reports each one added at start and whenever one is plugged in).
+//
+// The stick flicks once each time it is pushed past the half-way line in one direction; it must come
+// back near the middle (a quarter of the way) before it flicks again, so a held stick is one flick,
+// like a held key.
+
+#include "TouchInput.h"
+
+#include <SDL.h>
+#include <map>
+#include <optional>
+
+namespace desktop {
+
+enum class PadAction { FLICK_UP, FLICK_DOWN, FLICK_LEFT, FLICK_RIGHT, BACK };
+
+class GameControllers {
+public:
+    GameControllers() = default;
+    ~GameControllers();
+    GameControllers(const GameControllers&) = delete;
+    GameControllers& operator=(const GameControllers&) = delete;
+
+    // Handles the controller events (added, removed, buttons, axes); what the player asked for, if
+    // anything.
+    std::optional<PadAction> handleEvent(const SDL_Event& event);
+    size_t openCount() const { return mPads.size(); }
+    void closeAll();
+
+    static constexpr Sint16 kPushed = 16384;  // half-way
+    static constexpr Sint16 kReleased = 8192; // a quarter of the way
+
+private:
+    struct Pad {
+        SDL_GameController* controller = nullptr;
+        Sint16 x = 0, y = 0;
+        bool armed = true; // the stick is near the middle: the next push flicks
+    };
+    std::optional<PadAction> stickMoved(Pad& pad);
+
+    std::map<SDL_JoystickID, Pad> mPads;
+};
+
+} // namespace desktop

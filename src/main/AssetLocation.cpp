@@ -1,0 +1,44 @@
+#include "main/AssetLocation.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace desktop_main {
+
+namespace fs = std::filesystem;
+
+namespace {
+bool holdsAssets(const fs::path& dir) {
+    std::error_code ec;
+    return fs::is_regular_file(dir / "init" / "version.txt", ec);
+}
+
+bool sameFolder(const std::string& a, const std::string& b) {
+    std::error_code ec1, ec2;
+    return !a.empty() && !b.empty() && fs::equivalent(a, b, ec1) && !ec1 && !ec2;
+}
+} // namespace
+
+std::string findAssetRoot(const AssetSearch& search) {
+    if (const char* env = std::getenv("CORVALISSE_ASSETS"); env && *env)
+        return env;
+    if (!search.programDir.empty() && !search.installedRelative.empty()) {
+        const fs::path installed =
+            (fs::path(search.programDir) / search.installedRelative).lexically_normal();
+        if (holdsAssets(installed))
+            return installed.string();
+    }
+    if (holdsAssets("assets"))
+        return "assets";
+    if (sameFolder(search.programDir, search.buildProgramDir) && !search.sourceAssets.empty())
+        return search.sourceAssets;
+    return "assets";
+}
+
+std::string runningProgramDir() {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : self.parent_path().string();
+}
+
+} // namespace desktop_main

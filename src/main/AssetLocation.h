@@ -1,0 +1,26 @@
+#pragma once
+// Where the desktop program finds the game's assets when --assets is not given:
+//   1. $CORVALISSE_ASSETS;
+//   2. beside the program as installed: <program's folder>/<relative path>, e.g. bin/../share/corvalisse,
+//      so a copy moved to another prefix still finds its own assets;
+//   3. ./assets, when it exists;
+//   4. for the program in its build folder only, the source tree's assets.
+// A folder counts when it holds "init/version.txt", the file every install has.
+
+#include <string>
+
+namespace desktop_main {
+
+struct AssetSearch {
+    std::string programDir;        // the folder of the running program
+    std::string installedRelative; // from the installed program's folder to its assets
+    std::string buildProgramDir;   // the folder the program is built in
+    std::string sourceAssets;      // the source tree's assets
+};
+
+std::string findAssetRoot(const AssetSearch& search);
+
+// The folder of the running program (from /proc/self/exe); empty when unknown.
+std::string runningProgramDir();
+
+} // namespace desktop_main

@@ -1,0 +1,73 @@
+// corvalisse: the desktop program. Reads the command line, stores the player's language the way a
+// phone would decide it, makes the game's application object through the same start hook a phone
+// calls, and hands it to the desktop host, which opens the window when the game asks for its view.
+
+#include "DesktopHost.h"
+#include "HostMessages.h"
+#include "app/NativeStart.h"
+#include "main/AssetLocation.h"
+#include "main/LanguageChoice.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#ifndef CORVALISSE_VERSION
+#define CORVALISSE_VERSION "0"
+#endif
+
+namespace {
+
+const std::vector<desktop::AppOption> kGameOptions = {
+    {"--language", "ja|zh-HK", "play in Japanese or Hong Kong Chinese (kept for later starts)"},
+};
+
+constexpr const char* kSummary = "Slide the seal across the ice to the apple.";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string program = "corvalisse";
+    desktop::setProgramName(program);
+    desktop::HostOptions options;
+    std::string error;
+    switch (desktop::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options, error,
+                                      kGameOptions)) {
+    case desktop::ParseOutcome::HELP:
+        std::fputs(desktop::usageText(program, kSummary, kGameOptions).c_str(), stdout);
+        return 0;
+    case desktop::ParseOutcome::VERSION:
+        std::printf("%s %s\n", program.c_str(), CORVALISSE_VERSION);
+        return 0;
+    case desktop::ParseOutcome::ERROR:
+        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", program.c_str(),
+                     error.c_str(), program.c_str());
+        return 2;
+    case desktop::ParseOutcome::RUN:
+        break;
+    }
+    std::optional<LocalizeManager::eTYPE> language;
+    if (auto it = options.appValues.find("--language"); it != options.appValues.end()) {
+        language = desktop_main::parseLanguageOption(it->second);
+        if (!language) {
+            std::fprintf(stderr, "%s: --language wants ja or zh-HK, not '%s'\n", program.c_str(),
+                         it->second.c_str());
+            return 2;
+        }
+    }
+    if (options.assetsDir.empty())
+        options.assetsDir =
+            desktop_main::findAssetRoot({desktop_main::runningProgramDir(), CORVALISSE_INSTALLED_ASSETS,
+                                         CORVALISSE_BUILD_PROGRAM_DIR, CORVALISSE_SOURCE_ASSETS});
+
+    desktop::DesktopHost host(options);
+    if (!host.open(error)) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
+        return 1;
+    }
+    // The data directory is known now; the game reads the language first thing at launch.
+    desktop_main::storeLanguageBeforeStart(language);
+    // No Java environment on desktop.
+    GameApplication& app = startNativeApplication(nullptr);
+    return host.run(app);
+}

@@ -1,0 +1,105 @@
+// The desktop program stores the player's language before the game starts: the option when given,
+// else the system locale on a first start; once a language is stored, the game's own rule decides.
+
+#include "data/UserDefaultManager.h"
+#include "engine/core/UserDefault.h"
+#include "main/LanguageChoice.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+#include <random>
+
+namespace {
+
+using desktop_main::parseLanguageOption;
+using desktop_main::storeLanguageBeforeStart;
+
+// The three locale variables, set as a case says and put back afterwards.
+class LocaleEnvironment {
+public:
+    LocaleEnvironment(const char* lcAll, const char* lcMessages, const char* lang) {
+        for (const char* name : kNames) {
+            const char* old = std::getenv(name);
+            mSaved.push_back(old ? std::optional<std::string>(old) : std::nullopt);
+        }
+        set("LC_ALL", lcAll);
+        set("LC_MESSAGES", lcMessages);
+        set("LANG", lang);
+    }
+    ~LocaleEnvironment() {
+        for (size_t i = 0; i < 3; ++i)
+            set(kNames[i], mSaved[i] ? mSaved[i]->c_str() : nullptr);
+    }
+
+private:
+    static void set(const char* name, const char* value) {
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    static constexpr const char* kNames[3] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::optional<std::string>> mSaved;
+};
+
+class LanguageChoiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mDir = std::filesystem::temp_directory_path() /
+               ("corvalisse_lang_" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(mDir);
+        floe::UserDefault::getInstance().setFilePath((mDir / "UserDefault.xml").string());
+    }
+    void TearDown() override { std::filesystem::remove_all(mDir); }
+    int stored() { return UserDefaultManager::getInstance().getInt(UserDefaultManager::LOCALIZE_TYPE); }
+
+    std::filesystem::path mDir;
+};
+
+TEST_F(LanguageChoiceTest, TheOptionTakesJaOrZhHkOnly) {
+    EXPECT_EQ(parseLanguageOption("ja"), LocalizeManager::JAPANESE);
+    EXPECT_EQ(parseLanguageOption("zh-HK"), LocalizeManager::CHINESE_HK);
+    for (const char* bad : {"", "jp", "zh", "zh_HK", "en", "JA"})
+        EXPECT_EQ(parseLanguageOption(bad), std::nullopt) << bad;
+}
+
+TEST_F(LanguageChoiceTest, AFirstStartFollowsTheFirstLocaleVariableSet) {
+    struct Case {
+        const char *lcAll, *lcMessages, *lang;
+        int language;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "ja_JP.UTF-8", 1}, {nullptr, nullptr, "zh_HK.UTF-8", 2},
+        {nullptr, nullptr, "en_GB.UTF-8", 2}, {nullptr, nullptr, nullptr, 2},
+        {"ja_JP.UTF-8", nullptr, "en_US", 1}, {"C", nullptr, "ja_JP", 2}, // LC_ALL wins even when "C"
+        {nullptr, "ja", "zh_HK.UTF-8", 1},    {"", "", "ja_JP.eucJP", 1}, // empty ones do not count
+        {nullptr, "en_US.UTF-8", "ja_JP", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lcAll ? c.lcAll : "-") + " " + (c.lcMessages ? c.lcMessages : "-") + " " +
+                     (c.lang ? c.lang : "-"));
+        floe::UserDefault::getInstance().setFilePath((mDir / (std::to_string(&c - cases) + ".xml")).string());
+        LocaleEnvironment env(c.lcAll, c.lcMessages, c.lang);
+        storeLanguageBeforeStart(std::nullopt);
+        EXPECT_EQ(stored(), c.language);
+        // Stored as the game stores it: the integer under the setting's number.
+        EXPECT_EQ(floe::UserDefault::getInstance().getIntegerForKey("800"), c.language);
+    }
+}
+
+TEST_F(LanguageChoiceTest, OnceStoredTheLocaleNoLongerDecidesButTheOptionStillDoes) {
+    LocaleEnvironment japanese(nullptr, nullptr, "ja_JP.UTF-8");
+    UserDefaultManager::getInstance().setInt(UserDefaultManager::LOCALIZE_TYPE, LocalizeManager::CHINESE_HK);
+    storeLanguageBeforeStart(std::nullopt);
+    EXPECT_EQ(stored(), LocalizeManager::CHINESE_HK) << "a stored language is the game's to keep";
+
+    storeLanguageBeforeStart(LocalizeManager::JAPANESE);
+    EXPECT_EQ(stored(), LocalizeManager::JAPANESE);
+    LocaleEnvironment chinese(nullptr, nullptr, "zh_HK.UTF-8");
+    storeLanguageBeforeStart(std::nullopt);
+    EXPECT_EQ(stored(), LocalizeManager::JAPANESE);
+}
+
+} // namespace
