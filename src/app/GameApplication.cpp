@@ -1,5 +1,6 @@
 #include "app/GameApplication.h"
 
+#include "app/AssetErrorScreen.h"
 #include "app/SceneSplash.h"
 #include "app/StartupErrorLayer.h"
 #include "audio/AudioManager.h"
@@ -27,6 +28,7 @@ void GameApplication::initGLContextAttrs() {
 
 bool GameApplication::applicationDidFinishLaunching() {
     floe::Director& director = floe::Director::getInstance();
+    AssetErrorScreen::install();
     floe::GLView* view = director.getOpenGLView();
     if (!view) {
         view = floe::GLView::create(DisplayConfig::WINDOW_TITLE);

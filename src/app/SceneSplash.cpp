@@ -18,13 +18,8 @@ floe::Scene* SceneSplash::createScene() {
 }
 
 SceneSplash* SceneSplash::create() {
-    auto* layer = new SceneSplash();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    // Also deletes the layer when a picture or font of it cannot be loaded (floe::AssetError).
+    return floe::createAutoreleased(new SceneSplash());
 }
 
 bool SceneSplash::init() {

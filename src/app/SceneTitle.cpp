@@ -71,13 +71,8 @@ floe::Scene* SceneTitle::createScene() {
 }
 
 SceneTitle* SceneTitle::create() {
-    auto* layer = new SceneTitle();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    // Also deletes the layer when a picture or font of it cannot be loaded (floe::AssetError).
+    return floe::createAutoreleased(new SceneTitle());
 }
 
 SceneTitle::~SceneTitle() = default;

@@ -8,11 +8,9 @@
 
 namespace DialogLabel {
 
-// Throws 1 when the language's font cannot be loaded (it ships with the game).
+// The language's font ships with the game: makeLabel raises floe::AssetError when it cannot be loaded.
 inline LocalizeManager::LocalizeLabel* make(const std::string& text, int size, const floe::Color4B& color) {
     auto* label = LocalizeManager::getInstance().makeLabel(text, size, "");
-    if (!label)
-        throw 1;
     label->setHorizontalAlignment(floe::TextHAlignment::CENTER);
     label->setTextColor(color);
     return label;

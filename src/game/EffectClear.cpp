@@ -19,15 +19,15 @@ constexpr float kExitAloneX = 200.0f;
 } // namespace
 
 EffectClear::EffectClear(Events events) : _events(std::move(events)) {
+    // The two nodes are kept only once everything on them is built: a picture that cannot be
+    // loaded raises floe::AssetError and leaves them to the auto-release pool.
     _effectNode = floe::Node::create();
-    _effectNode->retain();
     _effectNode->setVisible(false);
     _dialogNode = floe::Node::create();
-    _dialogNode->retain();
 
     _mask = EffectParts::makeMask();
     _effectNode->addChild(_mask);
-    _flash = EffectParts::makeFlash("flash/game_clear", "game_clear.lwf", _flashLoaded);
+    _flash = EffectParts::makeFlash("flash/game_clear", "game_clear.lwf");
     _effectNode->addChild(_flash);
     _nextButton = EffectParts::makeButton("image/game_main/ui/btn_next.png", 509, [this] {
         if (_events.next)
@@ -48,10 +48,10 @@ EffectClear::EffectClear(Events events) : _events(std::move(events)) {
         // One message at a time: the next one pops up once this one has shrunk away.
         _messageDialog->hide([this] { showDialog(); });
     });
-    if (!_messageDialog)
-        throw 1; // the dialog's pictures ship with the game
     _messageDialog->setVisible(false);
     _dialogNode->addChild(_messageDialog);
+    _effectNode->retain();
+    _dialogNode->retain();
 }
 
 EffectClear::~EffectClear() {
@@ -69,15 +69,12 @@ void EffectClear::startEffect(bool perfect, bool hasNext, const std::vector<std:
     _mask->setVisible(true);
     _flash->changeImage(kPerfectTexture, perfect ? kPerfectTexture : kEmptyBitmap);
     _flash->playFlash();
-    if (_flashLoaded)
-        _flash->addEvent("finish", [this, hasNext] { finish(hasNext); });
+    _flash->addEvent("finish", [this, hasNext] { finish(hasNext); });
     if (!hasNext) {
         _againButton->setPositionX(kAgainAloneX);
         _exitButton->setPositionX(kExitAloneX);
     }
     AudioManager::getInstance().playSe(AudioManager::SE_GAME_CLEAR);
-    if (!_flashLoaded)
-        finish(hasNext); // without its animation the screen must still let the player go on
 }
 
 void EffectClear::finish(bool hasNext) {

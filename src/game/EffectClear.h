@@ -62,5 +62,4 @@ private:
     AlertDialog* _messageDialog = nullptr;
     std::vector<std::string> _messages;
     int _messageIndex = 0;
-    bool _flashLoaded = false; // false: no animation to wait for
 };

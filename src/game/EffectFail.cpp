@@ -8,11 +8,12 @@
 #include "ui/TouchSprite.h"
 
 EffectFail::EffectFail(Events events) : _events(std::move(events)) {
+    // Kept only once everything on it is built: a picture that cannot be loaded raises
+    // floe::AssetError and leaves the node to the auto-release pool.
     _node = floe::Node::create();
-    _node->retain();
     _mask = EffectParts::makeMask();
     _node->addChild(_mask);
-    _flash = EffectParts::makeFlash("flash/game_fail", "game_fail.lwf", _flashLoaded);
+    _flash = EffectParts::makeFlash("flash/game_fail", "game_fail.lwf");
     _node->addChild(_flash);
     _againButton = EffectParts::makeButton("image/game_main/ui/btn_again.png", 512, [this] {
         if (_events.again)
@@ -29,6 +30,7 @@ EffectFail::EffectFail(Events events) : _events(std::move(events)) {
     for (TouchSprite* button : {_againButton, _hintButton, _exitButton})
         _node->addChild(button);
     _node->setVisible(false);
+    _node->retain();
 }
 
 EffectFail::~EffectFail() {
@@ -45,14 +47,11 @@ void EffectFail::startEffect() {
     _node->setVisible(true);
     _mask->setVisible(true);
     _flash->playFlash();
-    if (_flashLoaded)
-        _flash->addEvent("finish", [this] {
-            _flash->stopFlash();
-            showButtons();
-        });
+    _flash->addEvent("finish", [this] {
+        _flash->stopFlash();
+        showButtons();
+    });
     AudioManager::getInstance().playSe(AudioManager::SE_GAME_FAIL);
-    if (!_flashLoaded)
-        showButtons(); // without its animation the screen must still let the player go on
 }
 
 void EffectFail::update() {

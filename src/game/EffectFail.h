@@ -54,5 +54,4 @@ private:
     TouchSprite* _exitButton = nullptr;
     bool _started = false;
     int _waitTime = 0;
-    bool _flashLoaded = false; // false: no animation to wait for
 };

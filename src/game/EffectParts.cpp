@@ -1,25 +1,23 @@
 #include "game/EffectParts.h"
 
 #include "engine/base/Color.h"
+#include "engine/core/AssetError.h"
 #include "localize/LocalizeManager.h"
 #include "ui/FlashNode.h"
 #include "ui/Mask.h"
 #include "ui/TouchSprite.h"
 
-#include <cstdio>
-
 namespace EffectParts {
 
-FlashNode* makeFlash(const std::string& folder, const std::string& file, bool& loaded) {
+FlashNode* makeFlash(const std::string& folder, const std::string& file) {
     const bool chinese = LocalizeManager::getInstance().getLocalizeType() == LocalizeManager::CHINESE_HK;
     const std::string path = folder + (chinese ? "" : "_jp") + "/" + file;
     auto* flash = new FlashNode();
-    loaded = flash->init(path, 640, 1136);
-    if (!loaded) {
-        // An empty node keeps the effect's layout; the effect shows its buttons without the animation.
-        std::fprintf(stderr, "effect: the animation %s could not be loaded\n", path.c_str());
-    }
     flash->autorelease();
+    std::string error;
+    // The animations and their bitmaps ship with the game like every other picture.
+    if (!flash->init(path, 640, 1136, &error))
+        throw floe::AssetError(path, error);
     flash->stopFlash();
     return flash;
 }
@@ -34,8 +32,6 @@ Mask* makeMask() {
 TouchSprite* makeButton(const std::string& picture, float x, std::function<void()> action) {
     TouchSprite* button = TouchSprite::create(
         LocalizeManager::getInstance().makeImageFileName(picture, LocalizeManager::UNDECIDED), "");
-    if (!button)
-        throw 1; // a picture that ships with the game
     button->setPosition(x, kButtonY);
     button->setVisible(false);
     button->addClickEvent([action = std::move(action)](TouchNode*) {

@@ -12,10 +12,9 @@ class TouchSprite;
 namespace EffectParts {
 
 // The animation of `folder` ("flash/game_clear" for instance): Hong Kong Chinese plays the folder
-// as it is, every other language its "_jp" twin. Fitted to the design screen and stopped. Never
-// null; `loaded` tells whether the file could be read (a node that failed to load stays empty and
-// never fires its events).
-FlashNode* makeFlash(const std::string& folder, const std::string& file, bool& loaded);
+// as it is, every other language its "_jp" twin. Fitted to the design screen and stopped. Throws
+// floe::AssetError naming the animation when it or one of its bitmaps cannot be loaded.
+FlashNode* makeFlash(const std::string& folder, const std::string& file);
 
 // White at alpha 50, over the board's middle; hidden until the effect starts.
 Mask* makeMask();

@@ -51,6 +51,17 @@ StageData::eBARRICADE_TYPE barricadeKind(int type) {
 
 GameController::GameController(Data data, floe::Node* layer, floe::Node* boardNode)
     : _data(std::move(data)), _layer(layer), _boardNode(boardNode) {
+    try {
+        buildParts();
+    } catch (...) {
+        // A picture or font of the install that cannot be loaded: what was built goes again.
+        releaseParts();
+        throw;
+    }
+    _state = PREPARE;
+}
+
+void GameController::buildParts() {
     EffectClear::Events clearEvents;
     clearEvents.next = [this] { playGameNext(); };
     clearEvents.again = [this] { playGameAgain(); };
@@ -96,11 +107,13 @@ GameController::GameController(Data data, floe::Node* layer, floe::Node* boardNo
     _layer->addChild(_uiButtons->getNode(), kZButtons);
     _layer->addChild(_uiMenu->getNode(), kZMenu);
     _layer->addChild(_hint->getNode(), kZHint);
-
-    _state = PREPARE;
 }
 
 GameController::~GameController() {
+    releaseParts();
+}
+
+void GameController::releaseParts() {
     _driver.reset();
     delete _effectClear;
     delete _effectFail;

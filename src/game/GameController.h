@@ -110,6 +110,9 @@ public:
     bool isTouchActive() const { return _touchActive; }
 
 private:
+    // The parts of the play and their nodes; releaseParts deletes whatever of them exists.
+    void buildParts();
+    void releaseParts();
     int sealIndex() const;
     bool sealOnGoal() const;
     void showNewKindTutorial();

@@ -6,17 +6,12 @@
 #include "ui/TouchSprite.h"
 #include "ui/Util.h"
 
-#include <stdexcept>
-
 namespace {
 
 TouchSprite* makeButton(const char* picture) {
     const std::string path =
         LocalizeManager::getInstance().makeImageFileName(picture, LocalizeManager::UNDECIDED);
-    TouchSprite* button = TouchSprite::create(path, true);
-    if (!button)
-        throw std::runtime_error("missing picture " + path);
-    return button;
+    return TouchSprite::create(path, true);
 }
 
 } // namespace
@@ -40,8 +35,6 @@ UiButtons::UiButtons(const Events& events) : _node(floe::Node::create()), _event
     });
 
     _kiraIcon = floe::Sprite::create("image/game_main/ui/ico_kira.png");
-    if (!_kiraIcon)
-        throw std::runtime_error("missing picture image/game_main/ui/ico_kira.png");
     _kiraIcon->setPosition(floe::Vec2(_hintButton->getPositionX() - 35, 1111));
 
     _node->addChild(_menuButton);

@@ -9,15 +9,13 @@
 #include <string>
 
 UiMenu::UiMenu(const std::string& label, int stageNo, const Events& events) : _events(events) {
-    _node = floe::Node::create();
-    _node->retain();
+    // A picture of the dialogs that cannot be loaded raises floe::AssetError before anything here
+    // is kept.
     _menuDialog = MenuDialog::create(label, stageNo, [this](MenuDialog::eMENU_TYPE type) { onMenu(type); });
     _tutorial1 = Tutorial1Dialog::create([this] { onTutorial1Closed(); });
     _tutorial2 = Tutorial2Dialog::create([this] { onTutorial2Closed(); });
-    if (!_menuDialog || !_tutorial1 || !_tutorial2) {
-        _node->release();
-        throw 1; // their pictures and texts ship with the game
-    }
+    _node = floe::Node::create();
+    _node->retain();
     for (floe::Node* dialog : std::initializer_list<floe::Node*>{_menuDialog, _tutorial1, _tutorial2}) {
         dialog->setVisible(false);
         _node->addChild(dialog);

@@ -6,31 +6,23 @@
 #include "ui/NumNode.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace {
 
 const floe::Color4B kBoardTextColor(105, 57, 68, 255);
 
-// A picture the HUD cannot do without; a missing file is a broken install.
+// Pictures, digits and the font ship with the game: one that cannot be loaded raises
+// floe::AssetError where it is loaded.
 floe::Sprite* makeSprite(const std::string& path) {
-    floe::Sprite* sprite = floe::Sprite::create(path);
-    if (!sprite)
-        throw std::runtime_error("missing picture " + path);
-    return sprite;
+    return floe::Sprite::create(path);
 }
 
 NumNode* makeNum(const std::string& prefix, int value, int spacing) {
-    NumNode* num = floe::createAutoreleased(new NumNode(), prefix, value, spacing);
-    if (!num)
-        throw std::runtime_error("cannot build the number " + prefix);
-    return num;
+    return floe::createAutoreleased(new NumNode(), prefix, value, spacing);
 }
 
 LocalizeManager::LocalizeLabel* makeLabel(const std::string& text, int size) {
     LocalizeManager::LocalizeLabel* label = LocalizeManager::getInstance().makeLabel(text, size, "");
-    if (!label)
-        throw std::runtime_error("cannot load the font of the current language");
     label->setTextColor(kBoardTextColor);
     return label;
 }

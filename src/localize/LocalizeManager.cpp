@@ -1,6 +1,7 @@
 #include "localize/LocalizeManager.h"
 
 #include "data/UserDefaultManager.h"
+#include "engine/core/AssetError.h"
 #include "ui/StringUtil.h"
 
 namespace {
@@ -131,18 +132,26 @@ void LocalizeManager::LocalizeLabel::setPositionY(float y) {
     setPosition(getPositionX(), y);
 }
 
+namespace {
+// The two fonts ship with the game: one that cannot be opened is a broken install.
+LocalizeManager::LocalizeLabel* requireLabel(const std::string& text, const std::string& font, int size) {
+    LocalizeManager::LocalizeLabel* label = LocalizeManager::LocalizeLabel::create(text, font, size);
+    if (!label)
+        throw floe::AssetError(font, "the font is missing or is not a usable font file");
+    return label;
+}
+} // namespace
+
 LocalizeManager::LocalizeLabel* LocalizeManager::makeLabel(const std::string& text, int size,
                                                            const std::string& fontPath) {
     const std::string font = fontPath.empty() ? FONT : fontPath;
     if (font == kChineseFont) {
-        LocalizeLabel* label = LocalizeLabel::create(text, font, size - 4);
-        if (!label)
-            return nullptr;
+        LocalizeLabel* label = requireLabel(text, font, size - 4);
         label->setLineHeight(static_cast<float>(size));
         label->setPosition(0, 0);
         return label;
     }
     if (font == kJapaneseFont)
-        return LocalizeLabel::create(text, font, size);
+        return requireLabel(text, font, size);
     return nullptr;
 }

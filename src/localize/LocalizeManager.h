@@ -64,7 +64,8 @@ public:
 
     // A label for text shown to the player, in fontPath or, when it is empty, the current
     // language's font. The Chinese font is drawn 4 points smaller than asked with the line height
-    // of the asked size, and placed at (0, 7). nullptr for any other font file.
+    // of the asked size, and placed at (0, 7). nullptr for any other font file; throws
+    // floe::AssetError naming the font when one of the two cannot be loaded.
     LocalizeLabel* makeLabel(const std::string& text, int size, const std::string& fontPath);
 
 private:

@@ -55,11 +55,8 @@ bool Animal::init(const std::string& param) {
     addChild(mContainer);
     auto& cache = floe::SpriteFrameCache::getInstance();
     for (int d = 0; d < 4; ++d) {
-        floe::SpriteFrame* first = cache.getSpriteFrameByName(frameName(d, 0));
-        floe::SpriteFrame* second = cache.getSpriteFrameByName(frameName(d, 1));
-        if (first == nullptr || second == nullptr) {
-            return false;
-        }
+        floe::SpriteFrame* first = cache.requireSpriteFrame(frameName(d, 0));
+        floe::SpriteFrame* second = cache.requireSpriteFrame(frameName(d, 1));
         floe::Animation* animation = floe::Animation::create({first, second}, 0.6f);
         floe::Sprite* sprite = floe::Sprite::createWithSpriteFrame(first);
         sprite->runAction(floe::RepeatForever::create(floe::Animate::create(animation)));

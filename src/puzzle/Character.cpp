@@ -21,13 +21,6 @@ namespace {
 
 const char* const SEAL_SHEET = "image/game_main/character/game_seal_normal.plist";
 
-template <class T> T* required(T* object, const std::string& what) {
-    if (object == nullptr) {
-        throw std::runtime_error("the seal cannot be built: " + what + " is missing");
-    }
-    return object;
-}
-
 void checkDirection(GameDefine::eDIRECTION dir) {
     if (!GameDefine::isDirection(dir)) {
         throw std::out_of_range("not a direction: " + std::to_string(static_cast<int>(dir)));
@@ -41,14 +34,14 @@ Character::Character(int index) : _node(floe::Node::create()) {
     _body->setPosition(GameCalculator::indexToPosition(index));
     _node->addChild(_body);
 
-    floe::SpriteFrameCache::getInstance().addSpriteFramesWithFile(SEAL_SHEET);
-    _normal = required(floe::Sprite::createWithSpriteFrameName("game_seal_normal_0.png"),
-                       "the frame game_seal_normal_0.png");
+    // A sheet, frame or picture of the seal that cannot be loaded raises floe::AssetError naming it.
+    floe::SpriteFrameCache::getInstance().requireSpriteFramesWithFile(SEAL_SHEET);
+    _normal = floe::Sprite::createWithSpriteFrameName("game_seal_normal_0.png");
     _body->addChild(_normal);
     for (int d = 0; d < 4; ++d) {
         char file[64];
         std::snprintf(file, sizeof file, "image/game_main/character/game_seal_%d.png", d);
-        _directions[d] = required(floe::Sprite::create(file), std::string("the picture ") + file);
+        _directions[d] = floe::Sprite::create(file);
         _directions[d]->setVisible(false);
         _body->addChild(_directions[d]);
     }
@@ -106,8 +99,8 @@ void Character::update() {
         if (_body->getActionByTag(ACTION_TAG) == nullptr) {
             auto& cache = floe::SpriteFrameCache::getInstance();
             floe::Animation* idle =
-                floe::Animation::create({cache.getSpriteFrameByName("game_seal_normal_0.png"),
-                                         cache.getSpriteFrameByName("game_seal_normal_1.png")},
+                floe::Animation::create({cache.requireSpriteFrame("game_seal_normal_0.png"),
+                                         cache.requireSpriteFrame("game_seal_normal_1.png")},
                                         0.6f);
             floe::Action* forever = floe::RepeatForever::create(floe::Animate::create(idle));
             forever->setTag(IDLE_TAG);

@@ -30,7 +30,8 @@ public:
     static constexpr float SLIDE_SPEED = 12.0f; // units per frame over ice
     static constexpr float GROUND_SPEED = 4.0f; // units per frame over ground
 
-    // The body starts at the centre of square index, at rest.
+    // The body starts at the centre of square index, at rest. Throws floe::AssetError naming the
+    // picture, sheet or frame of the seal that cannot be loaded.
     explicit Character(int index);
     virtual ~Character();
     Character(const Character&) = delete;

@@ -13,9 +13,6 @@ bool Crap::init() {
         return false;
     }
     mPicture = floe::Sprite::createWithSpriteFrameName("game_stone.png");
-    if (mPicture == nullptr) {
-        return false;
-    }
     addChild(mPicture);
     return true;
 }

@@ -17,13 +17,6 @@ namespace {
 
 const char* const FIELD_OBJECT_SHEET = "image/game_main/field_object/field_object.plist";
 
-template <class T> T* required(T* object, const std::string& what) {
-    if (object == nullptr) {
-        throw std::runtime_error("the board cannot be built: " + what + " is missing");
-    }
-    return object;
-}
-
 bool isOnBoard(int x, int y) {
     return x >= 0 && x < GameCalculator::width() && y >= 0 && y < GameCalculator::height();
 }
@@ -43,7 +36,9 @@ Field::Field(StageData::Stage& stage, const std::vector<StageData::StageSquare>&
     const floe::Vec2 bottomAnchor(0.5f, 0.0f);
     addPicture("image/game_main/background/bg_bottom.png", {320.0f, 0.0f}, Z_BANNER, &bottomAnchor);
 
-    floe::SpriteFrameCache::getInstance().addSpriteFramesWithFile(FIELD_OBJECT_SHEET);
+    // The squares and barricades take their pictures from this sheet: without it the board cannot
+    // be drawn, and the engine raises floe::AssetError naming the file that failed.
+    floe::SpriteFrameCache::getInstance().requireSpriteFramesWithFile(FIELD_OBJECT_SHEET);
 
     const int width = GameCalculator::width();
     const int height = GameCalculator::height();
@@ -55,15 +50,13 @@ Field::Field(StageData::Stage& stage, const std::vector<StageData::StageSquare>&
     for (const auto& row : squares) {
         if (isOnBoard(row.x, row.y)) {
             _squares[GameCalculator::xyToIndex(row.x, row.y)] =
-                required(SquareFactory::make(static_cast<StageData::eSQUARE_TYPE>(row.type)),
-                         "a square picture of kind " + std::to_string(row.type));
+                SquareFactory::make(static_cast<StageData::eSQUARE_TYPE>(row.type));
         }
     }
     for (const auto& row : barricades) {
         if (isOnBoard(row.x, row.y)) {
             _barricades[GameCalculator::xyToIndex(row.x, row.y)] =
-                required(BarricadeFactory::make(static_cast<StageData::eBARRICADE_TYPE>(row.type), row.param),
-                         "a barricade picture of kind " + std::to_string(row.type));
+                BarricadeFactory::make(static_cast<StageData::eBARRICADE_TYPE>(row.type), row.param);
         }
     }
 
@@ -92,7 +85,7 @@ Field::Field(StageData::Stage& stage, const std::vector<StageData::StageSquare>&
 Field::~Field() = default;
 
 void Field::addPicture(const char* file, const floe::Vec2& position, int z, const floe::Vec2* anchor) {
-    floe::Sprite* sprite = required(floe::Sprite::create(file), std::string("the picture ") + file);
+    floe::Sprite* sprite = floe::Sprite::create(file);
     if (anchor != nullptr) {
         sprite->setAnchorPoint(*anchor);
     }
@@ -245,7 +238,7 @@ void Field::moveend(int index, GameDefine::eDIRECTION dir, bool slipping) {
     _node->removeChild(_barricades[beyond].get());
     _barricades[beyond] = _barricades[stone];
 
-    Barricade* placeholder = required(BarricadeFactory::make(), "the empty barricade");
+    Barricade* placeholder = BarricadeFactory::make();
     placeholder->setPosition(GameCalculator::indexToPosition(stone));
     _node->addChild(placeholder, barricadeZOrder(stone / GameCalculator::width()));
     _barricades[stone] = placeholder;

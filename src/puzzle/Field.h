@@ -28,7 +28,7 @@ public:
 
     // GameCalculator::mData must already hold the stage's size. hintView: the board of a hint replay
     // (always framed), not the board of a play. Throws std::out_of_range for a width outside 4-8 and
-    // std::runtime_error when a picture of the board is missing.
+    // floe::AssetError naming the picture or sheet of the board that cannot be loaded.
     Field(StageData::Stage& stage, const std::vector<StageData::StageSquare>& squares,
           const std::vector<StageData::StageBarricade>& barricades, bool hintView);
     virtual ~Field();

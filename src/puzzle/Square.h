@@ -39,7 +39,7 @@ public:
 
 protected:
     Square() = default;
-    // Adds the frame of the field-object sheet as a child at the origin; nullptr when the frame is
-    // missing from the sheet.
+    // Adds the frame of the field-object sheet as a child at the origin; throws floe::AssetError
+    // when the frame is missing from the sheet.
     floe::Sprite* addPicture(const char* frameName);
 };

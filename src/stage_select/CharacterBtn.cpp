@@ -29,16 +29,14 @@ constexpr ImageSource kImageSources[CharacterBtn::kImageCount] = {
 
 constexpr float kFrameSeconds = 0.6f;
 
+// A sheet or frame that cannot be loaded raises floe::AssetError naming it.
 floe::Sprite* makeLoopingImage(const ImageSource& source) {
     auto& cache = floe::SpriteFrameCache::getInstance();
-    if (!cache.addSpriteFramesWithFile(source.sheet))
-        return nullptr;
-    floe::SpriteFrame* first = cache.getSpriteFrameByName(source.firstFrame);
-    floe::SpriteFrame* second = cache.getSpriteFrameByName(source.secondFrame);
+    cache.requireSpriteFramesWithFile(source.sheet);
+    floe::SpriteFrame* first = cache.requireSpriteFrame(source.firstFrame);
+    floe::SpriteFrame* second = cache.requireSpriteFrame(source.secondFrame);
     auto* animation = floe::Animation::create({first, second}, kFrameSeconds);
     auto* sprite = floe::Sprite::createWithSpriteFrame(first);
-    if (!sprite || !animation)
-        return nullptr;
     auto* loop = floe::RepeatForever::create(floe::Animate::create(animation));
     loop->setTag(CharacterBtn::kLoopActionTag);
     sprite->runAction(loop);

@@ -47,10 +47,9 @@ std::string numbered(const char* pattern, int n) {
     return buffer;
 }
 
-// A decoration sprite; a missing picture is the asset loader's concern and leaves an empty sprite.
+// A decoration sprite; a picture that cannot be loaded raises floe::AssetError naming it.
 floe::Sprite* makeSprite(const std::string& picture) {
-    floe::Sprite* sprite = floe::Sprite::create(picture);
-    return sprite ? sprite : floe::Sprite::create();
+    return floe::Sprite::create(picture);
 }
 
 // The setting's text as a signed number; an empty text reads as 0.

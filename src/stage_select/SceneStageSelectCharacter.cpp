@@ -68,7 +68,10 @@ void SceneStageSelect::makeCharacter(const floe::Size& size) {
         }
     }
 
+    // Auto-released first: a picture of the character that cannot be loaded (floe::AssetError out of
+    // init) leaves it to the pool.
     auto* character = new StageCharacter();
+    character->autorelease();
     if (!greeting.empty()) {
         _isTalkWaiting = true;
         _mask->setVisible(true);
@@ -77,11 +80,8 @@ void SceneStageSelect::makeCharacter(const floe::Size& size) {
     character->_areaMin = floe::Vec2(size.width / 2 - 140, 915);
     character->_areaMax = floe::Vec2(size.width / 2 + 140, 928);
     character->_firstMsg = greeting;
-    if (!character->init()) {
-        delete character;
+    if (!character->init())
         return;
-    }
-    character->autorelease();
     _character = character;
     addChild(_character);
 }

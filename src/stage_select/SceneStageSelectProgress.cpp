@@ -18,9 +18,9 @@ constexpr int kFullSection = 120;
 constexpr float kProgressDelays[4] = {1.5f, 1.5f, 2.25f, 2.25f};
 constexpr float kBadgeDelay = 3.2f;
 
+// A picture that cannot be loaded raises floe::AssetError naming it.
 floe::Sprite* makeProgressSprite(const std::string& picture) {
-    floe::Sprite* sprite = floe::Sprite::create(picture);
-    return sprite ? sprite : floe::Sprite::create();
+    return floe::Sprite::create(picture);
 }
 
 } // namespace

@@ -29,25 +29,20 @@ StageBtn* StageBtn::create(const StageData::Stage& stage, StageUserData::eSTAGE_
 }
 
 bool StageBtn::init(const StageData::Stage& stage, StageUserData::eSTAGE_USER_STATUS status) {
+    // Each picture that cannot be loaded raises floe::AssetError naming it.
     auto* button = floe::Sprite::create(buttonPicture(status));
-    if (!button)
-        return false;
     addChild(button);
 
     if (const char* mark = markPicture(status)) {
         auto* markSprite = floe::Sprite::create(mark);
-        if (!markSprite)
-            return false;
         markSprite->setPosition(0, 25);
         addChild(markSprite);
     }
 
-    auto* number = new NumNode();
-    if (!number->init("image/stage_select/stage/stage_no_", stage.stageNo, -10)) {
-        delete number;
+    auto* number =
+        floe::createAutoreleased(new NumNode(), "image/stage_select/stage/stage_no_", stage.stageNo, -10);
+    if (!number)
         return false;
-    }
-    number->autorelease();
     number->setPosition(0, -50);
     addChild(number);
 

@@ -12,10 +12,10 @@ FlashNode::~FlashNode() {
             _lwfNode->lwf()->RemoveEventHandler(name, info.handlerId);
 }
 
-bool FlashNode::init(const std::string& path, int width, int height) {
+bool FlashNode::init(const std::string& path, int width, int height, std::string* error) {
     if (!floe::Node::init())
         return false;
-    _lwfNode = floe::lwf::LWFNode::create(path, nullptr, nullptr);
+    _lwfNode = floe::lwf::LWFNode::create(path, nullptr, nullptr, error);
     if (!_lwfNode)
         return false;
     _lwfNode->lwf()->FitForHeight(static_cast<float>(width), static_cast<float>(height));

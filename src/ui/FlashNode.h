@@ -25,8 +25,9 @@ public:
     ~FlashNode() override;
 
     // Loads the animation and fits it to `height`, centred across `width`. false (the node stays
-    // empty and the calls below do nothing) when the file cannot be loaded; the reason is on stderr.
-    bool init(const std::string& path, int width, int height);
+    // empty and the calls below do nothing) when the file or one of its bitmaps cannot be loaded;
+    // the reason is on stderr and, when `error` is given, in it.
+    bool init(const std::string& path, int width, int height, std::string* error = nullptr);
 
     void playFlash();
     void stopFlash();

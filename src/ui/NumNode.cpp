@@ -32,10 +32,7 @@ void NumNode::updateNum(int value) {
     for (int digit : digits) {
         char path[512];
         std::snprintf(path, sizeof path, format.c_str(), digit);
-        floe::Sprite* sprite = floe::Sprite::create(path);
-        if (!sprite)
-            sprite = floe::Sprite::create(); // a missing picture leaves an empty gap, not a crash
-        sprites.push_back(sprite);
+        sprites.push_back(floe::Sprite::create(path)); // a missing digit raises floe::AssetError
     }
 
     const int width = static_cast<int>(sprites.front()->getContentSize().width);

@@ -1,7 +1,5 @@
 #include "ui/TouchSprite.h"
 
-#include <cstdio>
-
 TouchSprite* TouchSprite::create(const std::string& picture, const char* disabledPicture) {
     return floe::createAutoreleased(new TouchSprite(), picture,
                                     std::string(disabledPicture ? disabledPicture : ""), false);
@@ -12,16 +10,10 @@ TouchSprite* TouchSprite::create(const std::string& picture, bool swallow) {
 }
 
 bool TouchSprite::init(const std::string& picture, const std::string& disabledPicture, bool swallow) {
+    // Both pictures ship with the game: one that cannot be loaded raises floe::AssetError here.
     _sprite = floe::Sprite::create(picture);
-    if (!_sprite) {
-        std::fprintf(stderr, "TouchSprite: cannot load picture '%s'\n", picture.c_str());
-        return false;
-    }
-    _disabledSprite = floe::Sprite::create();
-    if (!disabledPicture.empty() && !_disabledSprite->setTexture(disabledPicture)) {
-        std::fprintf(stderr, "TouchSprite: cannot load disabled picture '%s'\n", disabledPicture.c_str());
-        return false;
-    }
+    _disabledSprite =
+        disabledPicture.empty() ? floe::Sprite::create() : floe::Sprite::create(disabledPicture);
     TouchNode::init(swallow);
     addChild(_sprite);
     _disabledSprite->setVisible(false);

@@ -220,6 +220,15 @@ void ActionManager::update(float dt) {
         return;
     }
     mImpl->updating = true;
+    // An action that throws ends the pass early; finished and removed actions are still swept.
+    struct EndPass {
+        Impl& impl;
+        ~EndPass() {
+            impl.compactAll();
+            impl.updating = false;
+            impl.drain();
+        }
+    } endPass{*mImpl};
     // Targets and actions added while stepping sit behind these counts or carry the fresh flag,
     // so they start with the next frame.
     const size_t elementCount = mImpl->elements.size();
@@ -239,9 +248,6 @@ void ActionManager::update(float dt) {
                 mImpl->removeEntry(after);
         }
     }
-    mImpl->compactAll();
-    mImpl->updating = false;
-    mImpl->drain();
 }
 
 } // namespace floe

@@ -54,26 +54,41 @@ private:
 template <class T> class RefPtr {
 public:
     RefPtr() = default;
-    RefPtr(T* p) : mPtr(p) { if (mPtr) mPtr->retain(); }
+    RefPtr(T* p) : mPtr(p) {
+        if (mPtr)
+            mPtr->retain();
+    }
     RefPtr(const RefPtr& o) : RefPtr(o.mPtr) {}
     RefPtr(RefPtr&& o) noexcept : mPtr(std::exchange(o.mPtr, nullptr)) {}
     template <class U> RefPtr(const RefPtr<U>& o) : RefPtr(o.get()) {}
-    ~RefPtr() { if (mPtr) mPtr->release(); }
+    ~RefPtr() {
+        if (mPtr)
+            mPtr->release();
+    }
 
-    RefPtr& operator=(const RefPtr& o) { reset(o.mPtr); return *this; }
+    RefPtr& operator=(const RefPtr& o) {
+        reset(o.mPtr);
+        return *this;
+    }
     RefPtr& operator=(RefPtr&& o) noexcept {
         if (this != &o) {
             T* old = std::exchange(mPtr, std::exchange(o.mPtr, nullptr));
-            if (old) old->release();
+            if (old)
+                old->release();
         }
         return *this;
     }
-    RefPtr& operator=(T* p) { reset(p); return *this; }
+    RefPtr& operator=(T* p) {
+        reset(p);
+        return *this;
+    }
 
     void reset(T* p = nullptr) {
-        if (p) p->retain();
+        if (p)
+            p->retain();
         T* old = std::exchange(mPtr, p);
-        if (old) old->release();
+        if (old)
+            old->release();
     }
     T* get() const { return mPtr; }
     T* operator->() const { return mPtr; }
@@ -87,7 +102,14 @@ private:
 
 // The usual factory body: new, init, autorelease; nullptr (and the object deleted) when init fails.
 template <class T, class... Args> T* createAutoreleased(T* object, Args&&... args) {
-    if (object && object->init(std::forward<Args>(args)...)) {
+    bool ready = false;
+    try {
+        ready = object && object->init(std::forward<Args>(args)...);
+    } catch (...) {
+        delete object; // an init that throws (a file that cannot be loaded) leaks nothing
+        throw;
+    }
+    if (ready) {
         object->autorelease();
         return object;
     }

@@ -1,6 +1,7 @@
 #include "engine/core/Director.h"
 
 #include "engine/action/ActionManager.h"
+#include "engine/core/AssetError.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/TransitionFade.h"
@@ -109,20 +110,49 @@ void Director::mainLoop(float dt) {
     if (!mAnimating)
         return;
     ++mTotalFrames;
-    mScheduler->runFunctionsQueuedForMainThread();
-    switchToPendingScene();
-    mScheduler->update(dt);
-    if (auto* transition = dynamic_cast<TransitionScene*>(mRunningScene.get())) {
-        RefPtr<Scene> keep = transition;
-        transition->advance(dt);
-    }
+    // What this frame made and nobody kept goes, also when an error propagates from the frame.
+    struct DrainPool {
+        ~DrainPool() { AutoreleasePool::getInstance().clear(); }
+    } drainPool;
+    // Each piece on its own, so that a failed update still lets the scene the handler asked for
+    // come in and be drawn: the error screen shows in the same frame it is asked for, or the next.
+    runGuarded([&] { mScheduler->runFunctionsQueuedForMainThread(); });
+    runGuarded([&] { switchToPendingScene(); });
+    runGuarded([&] { mScheduler->update(dt); });
+    runGuarded([&] {
+        if (auto* transition = dynamic_cast<TransitionScene*>(mRunningScene.get())) {
+            RefPtr<Scene> keep = transition;
+            transition->advance(dt);
+        }
+    });
+    // A scene asked for by the handler replaces the failed one before anything is drawn.
+    if (mPendingScene && mAssetErrorFrame == mTotalFrames)
+        runGuarded([&] { switchToPendingScene(); });
     if (mRenderer) {
         mRenderer->beginFrame(Color4B(0, 0, 0, 255));
-        if (mRunningScene)
-            mRunningScene->visit(*mRenderer, AffineTransform::identity());
+        if (mRunningScene) {
+            RefPtr<Scene> scene = mRunningScene;
+            runGuarded([&] { scene->visit(*mRenderer, AffineTransform::identity()); });
+        }
         mRenderer->endFrame();
     }
-    AutoreleasePool::getInstance().clear();
+}
+
+bool Director::runGuarded(const std::function<void()>& work) {
+    if (!mAssetErrorHandler) {
+        work();
+        return true;
+    }
+    try {
+        work();
+        return true;
+    } catch (const AssetError& error) {
+        mAssetErrorFrame = mTotalFrames;
+        // A copy: the handler may replace itself.
+        AssetErrorHandler handler = mAssetErrorHandler;
+        handler(error);
+        return false;
+    }
 }
 
 void Director::stepFrames(int n) {
@@ -199,22 +229,22 @@ void Director::handleTouchBegan(const Vec2& designPoint) {
     if (isInTransition() || !mRunningScene)
         return;
     RefPtr<Scene> scene = mRunningScene;
-    mEventDispatcher->dispatchTouchBegan(scene.get(), designPoint);
+    runGuarded([&] { mEventDispatcher->dispatchTouchBegan(scene.get(), designPoint); });
 }
 
 void Director::handleTouchMoved(const Vec2& designPoint) {
     if (!isInTransition())
-        mEventDispatcher->dispatchTouchMoved(designPoint);
+        runGuarded([&] { mEventDispatcher->dispatchTouchMoved(designPoint); });
 }
 
 void Director::handleTouchEnded(const Vec2& designPoint) {
     if (!isInTransition())
-        mEventDispatcher->dispatchTouchEnded(designPoint);
+        runGuarded([&] { mEventDispatcher->dispatchTouchEnded(designPoint); });
 }
 
 void Director::handleTouchCancelled(const Vec2& designPoint) {
     if (!isInTransition())
-        mEventDispatcher->dispatchTouchCancelled(designPoint);
+        runGuarded([&] { mEventDispatcher->dispatchTouchCancelled(designPoint); });
 }
 
 // --- reset -------------------------------------------------------------------------------------
@@ -234,6 +264,8 @@ void Director::reset() {
     mTotalFrames = 0;
     mRenderer = nullptr;
     mView = nullptr;
+    mAssetErrorHandler = nullptr;
+    mAssetErrorFrame = 0;
     mFrameSize = Size(640, 1136);
     mDesignSize = Size(640, 1136);
     mPolicy = ResolutionPolicy::SHOW_ALL;

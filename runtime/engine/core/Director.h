@@ -6,16 +6,24 @@
 // One frame (mainLoop): run the functions queued for the main thread, switch to a scene asked for
 // since the last frame, step the scheduler (actions, updates, timers) and any transition, draw the
 // running scene through the renderer, then drain the auto-release pool.
+//
+// A file of the install that cannot be loaded raises floe::AssetError wherever that happens. The
+// director catches it around each piece of a frame's work (queued functions, the scene switch,
+// actions, updates and timers, the transition, drawing), around touch and key callbacks, and hands
+// it to the handler the application installed; the rest of that piece is skipped and the frame goes
+// on. Without a handler the error propagates to the caller as before.
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/core/ResolutionPolicy.h"
 
+#include <functional>
 #include <memory>
 
 namespace floe {
 
 class ActionManager;
+class AssetError;
 class EventDispatcher;
 class GLView;
 class Renderer;
@@ -41,6 +49,8 @@ public:
     void replaceScene(Scene* scene);
     // The scene being shown: the transition while one runs.
     Scene* getRunningScene() const { return mRunningScene.get(); }
+    // The scene that replaces the running one at the start of the next frame; nullptr when none.
+    Scene* getPendingScene() const { return mPendingScene.get(); }
     bool isInTransition() const;
 
     // --- frame loop ----------------------------------------------------------------------------
@@ -87,6 +97,15 @@ public:
     void setContentScaleFactor(float factor) { mContentScaleFactor = factor; }
     float getContentScaleFactor() const { return mContentScaleFactor; }
 
+    // --- failures -----------------------------------------------------------------------------
+    using AssetErrorHandler = std::function<void(const AssetError&)>;
+    // Replaces the handler; an empty one lets asset errors propagate again.
+    void setAssetErrorHandler(AssetErrorHandler handler) { mAssetErrorHandler = std::move(handler); }
+    bool hasAssetErrorHandler() const { return static_cast<bool>(mAssetErrorHandler); }
+    // Runs work; an AssetError it raises goes to the handler. False when that happened. Hosts use it
+    // for the callbacks they run outside the frame loop.
+    bool runGuarded(const std::function<void()>& work);
+
     // --- touches (design coordinates) ------------------------------------------------------------
     // Ignored while a transition runs.
     void handleTouchBegan(const Vec2& designPoint);
@@ -123,6 +142,8 @@ private:
     unsigned long mTotalFrames = 0;
     Renderer* mRenderer = nullptr;
     GLView* mView = nullptr;
+    AssetErrorHandler mAssetErrorHandler;
+    unsigned long mAssetErrorFrame = 0; // the frame in which the handler last ran
 
     Size mFrameSize{640, 1136};
     Size mDesignSize{640, 1136};

@@ -123,8 +123,24 @@ void Scheduler::runFunctionsQueuedForMainThread() {
         std::lock_guard lock(mQueueMutex);
         batch.swap(mQueue);
     }
-    for (auto& fn : batch)
+    size_t next = 0;
+    // A function that throws ends this batch; the ones behind it run first next frame, in order.
+    struct Requeue {
+        Scheduler& self;
+        std::vector<std::function<void()>>& batch;
+        size_t& next;
+        ~Requeue() {
+            if (next >= batch.size())
+                return;
+            std::lock_guard lock(self.mQueueMutex);
+            self.mQueue.insert(self.mQueue.begin(), std::make_move_iterator(batch.begin() + next),
+                               std::make_move_iterator(batch.end()));
+        }
+    } requeue{*this, batch, next};
+    while (next < batch.size()) {
+        std::function<void()> fn = std::move(batch[next++]);
         fn();
+    }
 }
 
 void Scheduler::update(float dt) {
@@ -143,6 +159,14 @@ void Scheduler::update(float dt) {
             keepAlive.emplace_back(t.target);
 
     mInPass = true;
+    // An update or timer that throws ends the pass early; the bookkeeping is done all the same.
+    struct EndPass {
+        Scheduler& self;
+        ~EndPass() {
+            self.mInPass = false;
+            self.compact();
+        }
+    } endPass{*this};
     // Entries added during the pass are appended and wait for the next frame.
     const size_t updateCount = mUpdates.size();
     for (size_t i = 0; i < updateCount; ++i) {
@@ -168,9 +192,6 @@ void Scheduler::update(float dt) {
         }
         callback(elapsed); // may schedule more timers: `t` is not used after this
     }
-    mInPass = false;
-    compact();
-    keepAlive.clear();
 }
 
 void Scheduler::compact() {

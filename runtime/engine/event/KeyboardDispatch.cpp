@@ -1,5 +1,7 @@
 #include "engine/event/KeyboardDispatch.h"
 
+#include "engine/core/Director.h"
+
 #include <algorithm>
 
 namespace floe {
@@ -34,7 +36,10 @@ bool KeyboardDispatch::dispatchKeyPressed(KeyCode key) {
         if (found == mListeners.end() || !found->listener)
             continue;
         Listener call = found->listener; // the entry may go away while it runs
-        if (call(key))
+        bool handled = false;
+        // A listener whose work fails on a file of the install has handled the key: the error
+        // screen comes instead.
+        if (!Director::getInstance().runGuarded([&] { handled = call(key); }) || handled)
             return true;
     }
     return false;

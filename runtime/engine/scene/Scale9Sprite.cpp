@@ -1,5 +1,6 @@
 #include "engine/scene/Scale9Sprite.h"
 
+#include "engine/core/AssetError.h"
 #include "engine/core/Renderer.h"
 #include "engine/scene/TextureCache.h"
 
@@ -29,8 +30,11 @@ void splitBands(float first, float last, float total, float (&out)[3]) {
 } // namespace
 
 Scale9Sprite* Scale9Sprite::create(const std::string& assetPath, const Rect& capInsets) {
+    std::string error;
+    if (!TextureCache::getInstance().addImage(assetPath, &error))
+        throw AssetError(assetPath, error);
     Scale9Sprite* sprite = new Scale9Sprite();
-    if (sprite->initWithFile(assetPath, capInsets)) {
+    if (sprite->initWithFile(assetPath, capInsets)) { // the texture is cached now
         sprite->autorelease();
         return sprite;
     }

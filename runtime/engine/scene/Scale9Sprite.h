@@ -16,7 +16,8 @@ namespace floe {
 
 class Scale9Sprite : public Node {
 public:
-    // nullptr when the picture cannot be loaded. Insets reaching past the picture are clipped to it.
+    // Throws AssetError naming the picture when it cannot be loaded. Insets reaching past the
+    // picture are clipped to it.
     static Scale9Sprite* create(const std::string& assetPath, const Rect& capInsets);
     bool initWithFile(const std::string& assetPath, const Rect& capInsets);
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Sprite.h"
 
+#include "engine/core/AssetError.h"
 #include "engine/core/Renderer.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
@@ -13,17 +14,17 @@ Sprite* Sprite::create() {
 }
 
 Sprite* Sprite::create(const std::string& assetPath) {
-    Sprite* sprite = new Sprite();
-    if (sprite->initWithFile(assetPath)) {
-        sprite->autorelease();
-        return sprite;
-    }
-    delete sprite;
-    return nullptr;
+    std::string error;
+    Texture2D* texture = TextureCache::getInstance().addImage(assetPath, &error);
+    if (!texture)
+        throw AssetError(assetPath, error);
+    Sprite* sprite = createAutoreleased(new Sprite());
+    sprite->setTexture(texture);
+    return sprite;
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
-    return createWithSpriteFrame(SpriteFrameCache::getInstance().getSpriteFrameByName(frameName));
+    return createWithSpriteFrame(SpriteFrameCache::getInstance().requireSpriteFrame(frameName));
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {

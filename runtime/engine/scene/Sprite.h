@@ -13,9 +13,9 @@ class Sprite : public Node {
 public:
     // Empty: draws nothing until it is given a texture or frame.
     static Sprite* create();
-    // nullptr when the picture cannot be loaded.
+    // Throws AssetError naming the picture when it cannot be loaded.
     static Sprite* create(const std::string& assetPath);
-    // nullptr when no loaded sheet has the frame.
+    // Throws AssetError naming the frame when no loaded sheet has it.
     static Sprite* createWithSpriteFrameName(const std::string& frameName);
     // nullptr for a null frame.
     static Sprite* createWithSpriteFrame(SpriteFrame* frame);

@@ -1,5 +1,6 @@
 #include "engine/scene/SpriteFrameCache.h"
 
+#include "engine/core/AssetError.h"
 #include "engine/core/FileUtils.h"
 #include "engine/scene/PropertyList.h"
 #include "engine/scene/TextureCache.h"
@@ -149,15 +150,35 @@ SpriteFrameCache& SpriteFrameCache::getInstance() {
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, std::string* errorOut) {
+    std::string error, brokenFile;
+    if (loadSheet(plistPath, error, brokenFile))
+        return true;
+    if (errorOut)
+        *errorOut = error;
+    return false;
+}
+
+void SpriteFrameCache::requireSpriteFramesWithFile(const std::string& plistPath) {
+    std::string error, brokenFile;
+    if (!loadSheet(plistPath, error, brokenFile))
+        throw AssetError(brokenFile, error);
+}
+
+SpriteFrame* SpriteFrameCache::requireSpriteFrame(const std::string& name) const {
+    SpriteFrame* frame = getSpriteFrameByName(name);
+    if (!frame)
+        throw AssetError(name, "no loaded sprite sheet has this frame");
+    return frame;
+}
+
+bool SpriteFrameCache::loadSheet(const std::string& plistPath, std::string& error, std::string& brokenFile) {
     if (isSpriteFramesWithFileLoaded(plistPath))
         return true;
 
-    std::string error;
+    brokenFile = plistPath;
     auto fail = [&](const std::string& why) {
         error = "sprite sheet \"" + plistPath + "\": " + why;
         std::fprintf(stderr, "floe: %s\n", error.c_str());
-        if (errorOut)
-            *errorOut = error;
         return false;
     };
 
@@ -177,9 +198,12 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, std
             return fail("frame \"" + frames->keys[i] + "\" " + error);
 
     const std::string texturePath = texturePathFor(plistPath, *root);
-    Texture2D* texture = TextureCache::getInstance().addImage(texturePath);
-    if (!texture)
-        return fail("texture \"" + texturePath + "\" cannot be loaded");
+    std::string textureError;
+    Texture2D* texture = TextureCache::getInstance().addImage(texturePath, &textureError);
+    if (!texture) {
+        brokenFile = texturePath;
+        return fail("texture \"" + texturePath + "\" cannot be loaded: " + textureError);
+    }
 
     const Rect bounds(0, 0, float(texture->getPixelsWide()), float(texture->getPixelsHigh()));
     std::vector<RefPtr<SpriteFrame>> made;

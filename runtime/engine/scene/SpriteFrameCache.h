@@ -21,11 +21,16 @@ public:
     // fault (missing or malformed file, a bad frame, a texture that cannot be loaded) nothing is
     // added, one line goes to stderr, and `error` (when given) says what went wrong.
     bool addSpriteFramesWithFile(const std::string& plistPath, std::string* error = nullptr);
+    // The same for a sheet the caller cannot do without: throws AssetError naming the file that
+    // failed (the sheet, or the picture it names).
+    void requireSpriteFramesWithFile(const std::string& plistPath);
     bool isSpriteFramesWithFileLoaded(const std::string& plistPath) const;
     // Adds or replaces one frame under a name, outside any sheet.
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     // nullptr when no loaded sheet has the name.
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+    // The same for a frame the caller cannot do without: throws AssetError naming the frame.
+    SpriteFrame* requireSpriteFrame(const std::string& name) const;
 
     void removeSpriteFramesFromFile(const std::string& plistPath);
     void removeSpriteFrames();
@@ -35,6 +40,9 @@ public:
 
 private:
     SpriteFrameCache() = default;
+
+    // addSpriteFramesWithFile; `brokenFile` gets the file that failed (the sheet or its picture).
+    bool loadSheet(const std::string& plistPath, std::string& error, std::string& brokenFile);
 
     struct Entry {
         RefPtr<SpriteFrame> frame;

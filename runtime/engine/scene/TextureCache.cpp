@@ -26,7 +26,7 @@ TextureCache& TextureCache::getInstance() {
     return cache;
 }
 
-Texture2D* TextureCache::addImage(const std::string& assetPath) {
+Texture2D* TextureCache::addImage(const std::string& assetPath, std::string* errorOut) {
     if (auto found = mTextures.find(assetPath); found != mTextures.end())
         return found->second.get();
 
@@ -38,6 +38,8 @@ Texture2D* TextureCache::addImage(const std::string& assetPath) {
         error = "no texture loader installed";
     if (!texture) {
         std::fprintf(stderr, "floe: cannot load texture \"%s\": %s\n", assetPath.c_str(), error.c_str());
+        if (errorOut)
+            *errorOut = error;
         return nullptr;
     }
     mTextures[assetPath] = texture; // the cache's reference

@@ -15,8 +15,8 @@ public:
 
     // The texture of a picture, loaded through the installed TextureLoader on first use. A missing
     // or undecodable file gives nullptr and one line on stderr; nothing is cached for it, so a later
-    // call tries again.
-    Texture2D* addImage(const std::string& assetPath);
+    // call tries again. `error` (when given) says why it failed.
+    Texture2D* addImage(const std::string& assetPath, std::string* error = nullptr);
     // The cached texture, without loading; nullptr when not loaded.
     Texture2D* getTextureForKey(const std::string& assetPath) const;
     void removeTextureForKey(const std::string& assetPath);

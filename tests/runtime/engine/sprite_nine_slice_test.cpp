@@ -2,8 +2,10 @@
 // stretch, and cap insets are measured from the picture's top-left.
 
 #include "draw_support.h"
+#include "engine/core/AssetError.h"
 #include "engine/scene/Scale9Sprite.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace floe::testing {
@@ -81,7 +83,8 @@ TEST_F(NineSliceTest, SmallerThanTheCapsShrinksThemInProportion) {
 }
 
 TEST_F(NineSliceTest, BadPicturesAndInsets) {
-    EXPECT_EQ(Scale9Sprite::create("no/such.png", Rect(0, 0, 1, 1)), nullptr);
+    EXPECT_THAT([] { Scale9Sprite::create("no/such.png", Rect(0, 0, 1, 1)); },
+                ::testing::Throws<AssetError>(::testing::Property(&AssetError::path, "no/such.png")));
 
     // Insets reaching past the picture are cut back to it, with a warning.
     ::testing::internal::CaptureStderr();

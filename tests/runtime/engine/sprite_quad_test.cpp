@@ -2,12 +2,14 @@
 // frames, mirroring, colour and opacity, and the ways a sprite gets (or fails to get) its picture.
 
 #include "draw_support.h"
+#include "engine/core/AssetError.h"
 #include "engine/scene/QuadTextureCoords.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 
 #include <functional>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace floe::testing {
@@ -132,8 +134,13 @@ TEST_F(SpriteTest, ColourAndOpacityModulateTheQuad) {
 }
 
 TEST_F(SpriteTest, GettingAPicture) {
-    EXPECT_EQ(Sprite::create("no/such.png"), nullptr);
-    EXPECT_EQ(Sprite::createWithSpriteFrameName("absent.png"), nullptr);
+    // A picture or frame that cannot be had is an error naming it; a null frame object is no file.
+    using ::testing::Property;
+    using ::testing::Throws;
+    EXPECT_THAT([] { Sprite::create("no/such.png"); },
+                Throws<AssetError>(Property(&AssetError::path, "no/such.png")));
+    EXPECT_THAT([] { Sprite::createWithSpriteFrameName("absent.png"); },
+                Throws<AssetError>(Property(&AssetError::path, "absent.png")));
     EXPECT_EQ(Sprite::createWithSpriteFrame(nullptr), nullptr);
 
     // An empty sprite draws nothing until it is given a picture, then takes the picture's size.

@@ -2,6 +2,7 @@
 // another, the perfect picture, the fail screen's wait, the sounds, and the buttons' callbacks.
 
 #include "audio/AudioManager.h"
+#include "engine/core/AssetError.h"
 #include "game/EffectClear.h"
 #include "game/EffectFail.h"
 #include "lwf/LWFNode.h"
@@ -213,18 +214,29 @@ TEST_F(EffectTest, HongKongChinesePlaysTheFoldersWithoutJp) {
     EXPECT_NE(makeFail().getFlash()->getLwfNode(), nullptr);
     LocalizeManager::getInstance().changeType(LocalizeManager::JAPANESE);
     EXPECT_NE(makeClear().getFlash()->getLwfNode(), nullptr);
-    EXPECT_EQ(makeFail().getFlash()->getLwfNode(), nullptr) << "no Japanese fail animation in this test";
+    // No Japanese fail animation in this test: the install is broken, and the error names it.
+    EXPECT_THAT([this] { makeFail(); }, ::testing::Throws<floe::AssetError>(::testing::Property(
+                                            &floe::AssetError::path, "flash/game_fail_jp/game_fail.lwf")));
 }
 
-TEST_F(EffectTest, WithoutItsAnimationAnEffectOffersItsButtonsAtOnce) {
-    std::filesystem::remove_all(assetRoot() + "/flash");
-    EffectClear& clearEffect = makeClear();
-    clearEffect.startEffect(false, true, {"only"});
-    EXPECT_TRUE(clearEffect.getNextButton()->isVisible());
-    EXPECT_TRUE(clearEffect.getMessageDialog()->isVisible());
-    EffectFail& failEffect = makeFail();
-    failEffect.startEffect();
-    EXPECT_TRUE(failEffect.getHintButton()->isVisible());
+TEST_F(EffectTest, AnAnimationOrBitmapThatCannotBeLoadedIsAnErrorNamingTheAnimation) {
+    using ::testing::HasSubstr;
+    using ::testing::Property;
+    using ::testing::Throws;
+    LocalizeManager::getInstance().changeType(LocalizeManager::CHINESE_HK);
+    std::filesystem::remove_all(assetRoot() + "/flash/game_clear");
+    EXPECT_THAT([this] { makeClear(); }, Throws<floe::AssetError>(Property(
+                                             &floe::AssetError::path, "flash/game_clear/game_clear.lwf")));
+    // A bitmap the animation draws: the cause names it.
+    writeAnimation("flash/game_fail", "game_fail.lwf");
+    const std::filesystem::path folder = assetRoot() + "/flash/game_fail";
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".png")
+            std::filesystem::remove(entry.path());
+    EXPECT_THAT(
+        [this] { makeFail(); },
+        Throws<floe::AssetError>(AllOf(Property(&floe::AssetError::path, "flash/game_fail/game_fail.lwf"),
+                                       Property(&floe::AssetError::reason, HasSubstr(".png")))));
 }
 
 TEST_F(EffectTest, TheShippedAnimationsEndWithTheButtons) {

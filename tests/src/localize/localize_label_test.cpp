@@ -1,9 +1,11 @@
 // Labels in the language's font with its size and position corrections (null backend).
 
 #include "engine/backend/null/NullBackend.h"
+#include "engine/core/AssetError.h"
 #include "localize/LocalizeManager.h"
 #include "src/data/TestEnv.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,10 +71,12 @@ TEST_F(LocalizeLabelTest, EveryPlacementOfAChineseLabelIsLiftedButMovingSideways
     EXPECT_EQ(chinese->getPosition(), floe::Vec2(5, 12));
 }
 
-TEST_F(LocalizeLabelTest, NoLabelForOtherOrMissingFonts) {
+TEST_F(LocalizeLabelTest, NoLabelForOtherFontsAndAnErrorNamingAMissingOne) {
     EXPECT_EQ(lm().makeLabel("abc", 40, "fonts/other.ttf"), nullptr);
     std::filesystem::remove(env.dir() + "/assets/" + kJapanese);
-    EXPECT_EQ(lm().makeLabel("abc", 40, kJapanese), nullptr);
+    // A font of the game that cannot be loaded is a broken install, named for the error screen.
+    EXPECT_THAT([&] { lm().makeLabel("abc", 40, kJapanese); },
+                testing::Throws<floe::AssetError>(testing::Property(&floe::AssetError::path, kJapanese)));
     EXPECT_EQ(LocalizeManager::LocalizeLabel::create("abc", kJapanese, 40), nullptr);
 }
 

@@ -1,6 +1,7 @@
 // The square kinds: what each one lets through, the crack breaking for good, the jump pad's cycle,
 // and the factory's fallback to plain ice.
 
+#include "engine/core/AssetError.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "puzzle/Crack.h"
@@ -9,6 +10,7 @@
 #include "puzzle/SquareFactory.h"
 #include "puzzle_test_support.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -129,10 +131,14 @@ TEST_F(SquareTest, JumpPadStandsBySpringsSettlesAndReturnsToIdle) {
     EXPECT_FALSE(pad->isEffect());
 }
 
-TEST_F(SquareTest, FactoryGivesNothingWhenAPictureIsMissing) {
+TEST_F(SquareTest, AMissingFrameIsAnErrorNamingIt) {
     floe::SpriteFrameCache::getInstance().removeSpriteFrames();
-    EXPECT_EQ(SquareFactory::make(StageData::GOAL), nullptr);
-    EXPECT_EQ(SquareFactory::make(StageData::CRACK), nullptr);
+    using testing::Property;
+    using testing::Throws;
+    EXPECT_THAT([] { SquareFactory::make(StageData::GOAL); },
+                Throws<floe::AssetError>(Property(&floe::AssetError::path, "game_apple.png")));
+    EXPECT_THAT([] { SquareFactory::make(StageData::CRACK); },
+                Throws<floe::AssetError>(Property(&floe::AssetError::path, "game_crazing.png")));
     EXPECT_NE(SquareFactory::make(), nullptr); // plain ice has no picture
 }
 

@@ -1,11 +1,13 @@
 // Picture buttons and touch rectangles: what presses, cancels and clicks them, their feedback, the
 // click mask, swallowing, disabling and visibility.
 
+#include "engine/core/AssetError.h"
 #include "touch_test_support.h"
 #include "ui/Mask.h"
 #include "ui/TouchLayer.h"
 #include "ui/TouchSprite.h"
 
+#include <gmock/gmock.h>
 #include <vector>
 
 namespace {
@@ -365,9 +367,13 @@ TEST_F(TouchWidgetTest, AWidgetRemovedDuringItsBounceTakesTheMaskWithIt) {
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(TouchWidgetTest, AMissingPictureGivesNoWidget) {
-    EXPECT_EQ(TouchSprite::create("image/none.png", false), nullptr);
-    EXPECT_EQ(TouchSprite::create(kPicture, "image/none.png"), nullptr);
+TEST_F(TouchWidgetTest, AMissingPictureIsAnErrorNamingIt) {
+    using testing::Property;
+    using testing::Throws;
+    EXPECT_THAT([] { TouchSprite::create("image/none.png", false); },
+                Throws<floe::AssetError>(Property(&floe::AssetError::path, "image/none.png")));
+    EXPECT_THAT([] { TouchSprite::create(kPicture, "image/none.png"); },
+                Throws<floe::AssetError>(Property(&floe::AssetError::path, "image/none.png")));
 }
 
 } // namespace
