@@ -3,16 +3,21 @@ PRESET ?= debug
 JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 
-.PHONY: deps build test run install package bench assets format clean
+.PHONY: deps test-deps build test run install package bench assets fuzz format clean
 
 deps:
 	scripts/install-deps
+
+# The tests include rebuilding every asset and comparing it byte for byte with what is committed,
+# so they need the asset pipeline's packages too.
+test-deps:
+	scripts/install-deps --assets
 
 build: deps
 	cmake --preset $(PRESET) >/dev/null
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
-test: build
+test: test-deps build
 	ctest --preset $(PRESET) -j $(JOBS)
 
 run:
@@ -39,6 +44,14 @@ bench:
 assets:
 	scripts/install-deps --assets
 	tools/assets/build-all
+
+# Every fuzz target for FUZZ_SECONDS each (clang, libFuzzer, address and undefined sanitizers).
+FUZZ_SECONDS ?= 60
+fuzz:
+	scripts/install-deps --fuzz
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	tests/fuzz/run-fuzzers build/fuzz $(FUZZ_SECONDS)
 
 format:
 	find src runtime tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -31,10 +31,18 @@ bool parseFloat(const std::string& word, float& out) {
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
-bool parseCount(const std::string& word, long& out) {
+enum class Count { OK, NOT_A_COUNT, TOO_LARGE };
+
+// A whole number from 0 to `most`; a number past `most` (or past what a long holds) is told apart
+// from one that is not a number at all.
+Count parseCount(const std::string& word, long most, long& out) {
     const char* end = word.data() + word.size();
     auto [ptr, ec] = std::from_chars(word.data(), end, out);
-    return ec == std::errc() && ptr == end && out >= 0;
+    if (ptr != end || word.empty() || word.front() == '-')
+        return Count::NOT_A_COUNT;
+    if (ec == std::errc::result_out_of_range || (ec == std::errc() && out > most))
+        return Count::TOO_LARGE;
+    return ec == std::errc() ? Count::OK : Count::NOT_A_COUNT;
 }
 
 // One line's command, or an error message without the location.
@@ -67,10 +75,20 @@ std::optional<ScriptCommand> parseLine(const std::vector<std::string>& w, std::s
                 error = "'" + arg + "' is not a number of seconds";
                 return std::nullopt;
             }
+            if (seconds > kMaxWaitSeconds) {
+                error = "'" + arg + "' is too long a wait (at most " + std::to_string(long(kMaxWaitSeconds)) +
+                        "s)";
+                return std::nullopt;
+            }
             c.kind = ScriptCommand::Kind::WAIT_SECONDS;
             c.seconds = seconds;
         } else {
-            if (!parseCount(arg, c.frames)) {
+            const Count count = parseCount(arg, kMaxWaitFrames, c.frames);
+            if (count == Count::TOO_LARGE) {
+                error = "'" + arg + "' is too many frames (at most " + std::to_string(kMaxWaitFrames) + ")";
+                return std::nullopt;
+            }
+            if (count != Count::OK) {
                 error = "'" + arg + "' is not a number of frames (a whole number, or seconds as 1.5s)";
                 return std::nullopt;
             }
@@ -86,9 +104,16 @@ std::optional<ScriptCommand> parseLine(const std::vector<std::string>& w, std::s
             return std::nullopt;
         c.kind = ScriptCommand::Kind::SWIPE;
         c.frames = kDefaultSwipeMoves;
-        if (w.size() == 6 && (!parseCount(w[5], c.frames) || c.frames < 1)) {
-            error = "'" + w[5] + "' is not a number of moves (1 or more)";
-            return std::nullopt;
+        if (w.size() == 6) {
+            const Count count = parseCount(w[5], kMaxSwipeMoves, c.frames);
+            if (count == Count::TOO_LARGE) {
+                error = "'" + w[5] + "' is too many moves (at most " + std::to_string(kMaxSwipeMoves) + ")";
+                return std::nullopt;
+            }
+            if (count != Count::OK || c.frames < 1) {
+                error = "'" + w[5] + "' is not a number of moves (1 or more)";
+                return std::nullopt;
+            }
         }
     } else if (verb == "key") {
         if (!wantArgs(1, 1, "one key: up, down, left, right or escape"))

@@ -33,6 +33,11 @@ struct ScriptCommand {
 };
 
 constexpr long kDefaultSwipeMoves = 4;
+// Limits a script must keep to. A swipe holds one step per move in memory, and the player counts
+// frames in an int, so larger numbers are refused when the script is read, not met mid-run.
+constexpr long kMaxSwipeMoves = 3600;        // a minute of frames
+constexpr long kMaxWaitFrames = 2147483647;  // 2^31 - 1
+constexpr double kMaxWaitSeconds = 35791394; // as many frames at 60 a second
 
 // The commands of a script, or nullopt with `error` = "NAME:LINE: what is wrong" for the first bad
 // line. `name` is only used in messages.

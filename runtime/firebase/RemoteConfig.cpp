@@ -63,7 +63,7 @@ uint64_t nowMillis() {
 }
 
 // Reads and parses the file; runs on the fetch's worker thread.
-void runFetch(Future<void> future, std::string path) {
+void readAndParse(Future<void> future, const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         {
@@ -97,13 +97,31 @@ void runFetch(Future<void> future, std::string path) {
     future.Complete(kFetchErrorNone, "");
 }
 
+// Nothing may escape a worker thread (it would end the process): whatever goes wrong is a failed
+// fetch, and the values in use stay as they are.
+void runFetch(Future<void> future, std::string path) {
+    try {
+        readAndParse(future, path);
+    } catch (const std::exception& e) {
+        const std::string message = path + ": " + e.what() + "; keeping the current values";
+        std::fprintf(stderr, "remote config: %s\n", message.c_str());
+        {
+            std::lock_guard lock(service().mutex);
+            service().info.last_fetch_status = kLastFetchStatusFailure;
+        }
+        if (future.status() == kFutureStatusPending)
+            future.Complete(kFetchErrorMalformed, message);
+    }
+}
+
 } // namespace
 
 bool ParseConfig(const std::string& text, std::map<std::string, std::string>& values, std::string& error) {
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Not only syntax: a number out of range ({"a":1e400}) is an out_of_range error.
         error = e.what();
         return false;
     }

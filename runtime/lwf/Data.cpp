@@ -229,6 +229,9 @@ void parseRoot(const pugi::xml_node& root, Data& data) {
         fail(root, "width and height must be given and positive");
     if (data.frameRate <= 0.0f)
         fail(root, "fps must be given and positive");
+    // Far above any screen's rate; a larger one only makes the player walk frames nobody sees.
+    if (data.frameRate > kMaxFrameRate)
+        fail(root, "fps must be at most " + std::to_string(int(kMaxFrameRate)));
     for (pugi::xml_node texture : root.children("texture"))
         parseTexture(texture, data);
     size_t movies = 0;

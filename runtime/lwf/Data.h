@@ -9,6 +9,9 @@
 
 namespace floe::lwf {
 
+// The highest frame rate a file may ask for.
+constexpr float kMaxFrameRate = 1000.0f;
+
 // How a property moves from one key frame to the next; set on the earlier key.
 enum class Ease { Linear, Hold, In, Out, InOut };
 

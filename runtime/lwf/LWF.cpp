@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace floe::lwf {
 
@@ -120,13 +122,24 @@ void LWF::enterFrame(int frame) {
     mRoot.mEntered = true;
     // Copy the names first: a handler may change the string table.
     std::vector<std::string> names;
-    for (const Event& event : mData->root.events)
-        if (event.frame == frame)
-            names.push_back(mData->strings[event.nameStringId]);
+    const auto& events = mData->root.events; // sorted by frame
+    auto first = std::lower_bound(events.begin(), events.end(), frame,
+                                  [](const Event& e, int f) { return e.frame < f; });
+    for (auto it = first; it != events.end() && it->frame == frame; ++it)
+        names.push_back(mData->strings[it->nameStringId]);
     for (const std::string& name : names)
         dispatch(name);
 }
 
+int LWF::nextEventFrameAfter(int frame) const {
+    const auto& events = mData->root.events; // sorted by frame
+    auto next = std::upper_bound(events.begin(), events.end(), frame,
+                                 [](int f, const Event& e) { return f < e.frame; });
+    return next == events.end() ? std::numeric_limits<int>::max() : next->frame;
+}
+
+// The frames the clock makes due are walked by their events, not one by one: a long update, or a
+// high frame rate, costs what the events it fires cost, never the number of frames it spans.
 void LWF::Exec(float dt) {
     Movie& movie = mRoot;
     if (!movie.mPlaying)
@@ -137,12 +150,34 @@ void LWF::Exec(float dt) {
     }
     const double period = 1.0 / mData->frameRate;
     movie.mElapsed += dt;
-    while (movie.mPlaying && movie.mElapsed + kTimeSlack >= period) {
-        movie.mElapsed -= period;
-        const int last = mData->root.frameCount - 1;
-        if (movie.mCurrentFrame < last) {
-            enterFrame(movie.mCurrentFrame + 1);
+    if (!(movie.mElapsed + kTimeSlack >= period)) // also false for a NaN clock
+        return;
+    const double dueFrames = std::floor((movie.mElapsed + kTimeSlack) / period);
+    // What is left of a period, exactly (a hair below zero within the slack is kept, not lost).
+    movie.mElapsed = std::fmod(movie.mElapsed + kTimeSlack, period) - kTimeSlack;
+    // Beyond any movie's length; keeps the count exact in 64 bits.
+    int64_t due = static_cast<int64_t>(std::min(dueFrames, 1e15));
+
+    const int frameCount = mData->root.frameCount;
+    const int last = frameCount - 1;
+    while (due > 0 && movie.mPlaying) {
+        const int current = movie.mCurrentFrame;
+        if (current < last) {
+            const int reach = static_cast<int>(std::min<int64_t>(last, current + due));
+            const int next = nextEventFrameAfter(current);
+            if (next <= reach) {
+                due -= next - current;
+                enterFrame(next);
+            } else {
+                due -= reach - current;
+                movie.mCurrentFrame = reach;
+            }
         } else if (mData->root.loop) {
+            // Whole rounds nobody could see are skipped: the movie lands on the frame the clock
+            // says, having fired each frame's events at most once more.
+            if (due > frameCount)
+                due = (due - 1) % frameCount + 1;
+            --due;
             enterFrame(0);
         } else {
             movie.mPlaying = false;

@@ -6,7 +6,9 @@
 // Timing: a playing movie shows frame 0 in the first Exec after it starts and one more frame per
 // frame period (1 / fps) of Exec time after that. A frame's events fire in the Exec that first
 // shows it. At its last frame a "stop" movie stops (and holds that frame); a "loop" movie goes on
-// with frame 0, whose events fire again.
+// with frame 0, whose events fire again. When one Exec spans more than a whole round of a looping
+// movie, the rounds that could not be seen are skipped: each frame's events fire at most once more,
+// and the movie lands where the clock says.
 
 #include "lwf/Data.h"
 
@@ -102,6 +104,8 @@ public:
 
 private:
     void enterFrame(int frame);
+    // The first frame after `frame` that has events; INT_MAX when none.
+    int nextEventFrameAfter(int frame) const;
     void dispatch(const std::string& eventName);
     DisplayState stateOf(const Object& object, int frame) const;
 

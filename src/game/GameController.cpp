@@ -85,18 +85,20 @@ void GameController::buildParts() {
     _effectFail = new EffectFail(failEvents);
     _field = new Field(stage, _data.squares, _data.barricades, false);
     _character = new Character(GameCalculator::xyToIndex(stage.startX, stage.startY));
+    // The driver keeps the play's one move count; the counters on screen show it.
+    MoveDriver::Events moveEvents;
+    moveEvents.counted = [this] { _uiPuzzle->updateCount(); };
+    moveEvents.ended = [this](MoveDriver::eEND end) { onPlayEnded(end); };
+    _driver = std::make_unique<MoveDriver>(*_field, *_character,
+                                           MoveCount(stage.moveLimit, stage.perfectCount), moveEvents);
     UiPuzzle::Data puzzleData;
     puzzleData.section = _data.section;
     puzzleData.stage = stage;
     puzzleData.cleared = _data.stageUser.status > StageUserData::OPEN;
-    _uiPuzzle = new UiPuzzle(puzzleData);
+    _uiPuzzle = new UiPuzzle(puzzleData, _driver->getMoves());
     _uiButtons = new UiButtons(buttonEvents);
     _uiMenu = new UiMenu(_data.section.nameKey, stage.stageNo, menuEvents);
     _hint = new Hint(stage, _data.squares, _data.barricades, hintEvents);
-    MoveDriver::Events moveEvents;
-    moveEvents.counted = [this] { _uiPuzzle->addSlipCount(); };
-    moveEvents.ended = [this](MoveDriver::eEND end) { onPlayEnded(end); };
-    _driver = std::make_unique<MoveDriver>(*_field, *_character, stage.moveLimit, moveEvents);
 
     _boardNode->addChild(_effectClear->getEffectNode(), kZClearEffect);
     _boardNode->addChild(_effectFail->getNode(), kZFailEffect);
@@ -237,10 +239,10 @@ void GameController::playGame() {
 
 void GameController::changeState(eSTATE state) {
     if (state == RESULT && !_resultDone) {
-        if (_uiPuzzle->count <= _data.stage.moveLimit && sealOnGoal()) {
+        if (isGameClear()) {
             _uiPuzzle->clearGame();
             makeStageClearData();
-            _effectClear->startEffect(_uiPuzzle->count <= _data.stage.perfectCount, _hasNext, _clearMessages);
+            _effectClear->startEffect(getMoves().isPerfect(), _hasNext, _clearMessages);
         } else {
             _effectFail->startEffect();
             countFailure();
@@ -269,14 +271,16 @@ void GameController::sendFailMany() {
     FirebaseManager::LogEvent(FirebaseManager::StageFailManyTime, "stageId", _data.stage.stageId);
 }
 
+const MoveCount& GameController::getMoves() const {
+    return _driver->getMoves();
+}
+
 bool GameController::isGameClear() const {
-    return sealOnGoal() && _uiPuzzle->count <= _data.stage.moveLimit;
+    return getMoves().isClear(sealOnGoal());
 }
 
 bool GameController::isGameFail() const {
-    const int count = _uiPuzzle->count;
-    const int limit = _data.stage.moveLimit;
-    return count >= limit && (count != limit || !sealOnGoal());
+    return getMoves().isOverLimit(sealOnGoal());
 }
 
 // --- touches ---------------------------------------------------------------------------------------
@@ -374,7 +378,7 @@ void GameController::onHintFinished(bool shown) {
 void GameController::makeStageClearData() {
     StageResult::Input input;
     input.stage = _data.stage;
-    input.count = _uiPuzzle->count;
+    input.count = getMoves().get();
     input.oldApples = _data.sectionUser.appleCount;
     input.oldStatus = _data.stageUser.status;
     StageResult::Outcome out = StageResult::record(input);

@@ -24,6 +24,7 @@ class EffectClear;
 class EffectFail;
 class Field;
 class Hint;
+class MoveCount;
 class MoveDriver;
 class UiButtons;
 class UiMenu;
@@ -82,7 +83,11 @@ public:
     void onTouchCancel();
     bool onFlickNormal(floe::Touch* touch);
 
+    // The play's moves: the one count the limit, the clear, the perfect badge and the result read.
+    const MoveCount& getMoves() const;
+    // The seal rests on the apple and the moves are not used up.
     bool isGameClear() const;
+    // The moves are used up away from the apple (or beyond the limit).
     bool isGameFail() const;
     void makeStageClearData();
 

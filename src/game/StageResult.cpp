@@ -8,6 +8,7 @@
 #include "localize/SystemTexts.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/FirebaseManager.h"
+#include "puzzle/MoveCount.h"
 
 #include <cstdio>
 #include <thread>
@@ -18,7 +19,7 @@ const char* const kHintTicket = "hint_ticket";
 
 StageResult::Outcome StageResult::record(const Input& input) {
     Outcome out;
-    const bool perfect = input.count <= input.stage.perfectCount;
+    const bool perfect = MoveCount::isPerfectClear(input.count, input.stage.perfectCount);
     out.newStatus = perfect ? StageUserData::PERFECT : StageUserData::CLEAR;
 
     findStagesToOpen(input, out);

@@ -3,9 +3,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "localize/MsgManager.h"
+#include "puzzle/MoveCount.h"
 #include "ui/NumNode.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -29,8 +28,9 @@ LocalizeManager::LocalizeLabel* makeLabel(const std::string& text, int size) {
 
 } // namespace
 
-UiPuzzle::UiPuzzle(const Data& data)
-    : _node(floe::Node::create()), _section(data.section), _stage(data.stage), _perfectShown(data.cleared) {
+UiPuzzle::UiPuzzle(const Data& data, const MoveCount& moves)
+    : _node(floe::Node::create()), _section(data.section), _stage(data.stage), _moves(moves),
+      _perfectShown(data.cleared) {
     LocalizeManager& localize = LocalizeManager::getInstance();
 
     _perfectSprite = makeSprite(
@@ -76,11 +76,6 @@ UiPuzzle::UiPuzzle(const Data& data)
 
 UiPuzzle::~UiPuzzle() = default;
 
-void UiPuzzle::addSlipCount() {
-    count += 1;
-    updateCount();
-}
-
 void UiPuzzle::clearGame() {
     _gameCleared = true;
     updateCount();
@@ -97,11 +92,11 @@ void UiPuzzle::showPerfectCount() {
 }
 
 void UiPuzzle::updateCount() {
-    _countNum->updateNum(std::max(0, _stage.moveLimit - count));
+    _countNum->updateNum(_moves.remaining());
     if (!_perfectShown)
         return;
 
-    const int remaining = _stage.perfectCount - count;
+    const int remaining = _moves.perfectRemaining();
     const bool stillPerfect = remaining > 0 || (remaining == 0 && _gameCleared);
     if (stillPerfect)
         _perfectNum->updateNum(remaining);

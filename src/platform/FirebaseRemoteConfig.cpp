@@ -1,10 +1,34 @@
 #include "platform/FirebaseRemoteConfig.h"
 
 #include "firebase/RemoteConfig.h"
+#include "jni/UrlOpener.h"
 
 #include <cstdio>
 
 namespace rc = firebase::remote_config;
+
+#ifndef CORVALISSE_PRIVACY_POLICY_LINK
+#define CORVALISSE_PRIVACY_POLICY_LINK ""
+#endif
+#ifndef CORVALISSE_SHARE_LINK_ANDROID
+#define CORVALISSE_SHARE_LINK_ANDROID ""
+#endif
+#ifndef CORVALISSE_SHARE_LINK_IOS
+#define CORVALISSE_SHARE_LINK_IOS ""
+#endif
+
+std::string FirebaseRemoteConfig::defaultPrivacyPolicyLink() {
+    const std::string configured = CORVALISSE_PRIVACY_POLICY_LINK;
+    return configured.empty() ? floe::UrlOpener::fileUrlForAsset(PRIVACY_POLICY_PAGE) : configured;
+}
+
+std::string FirebaseRemoteConfig::defaultShareLinkAndroid() {
+    return CORVALISSE_SHARE_LINK_ANDROID;
+}
+
+std::string FirebaseRemoteConfig::defaultShareLinkIOS() {
+    return CORVALISSE_SHARE_LINK_IOS;
+}
 
 FirebaseRemoteConfig& FirebaseRemoteConfig::getInstance() {
     static FirebaseRemoteConfig instance;
@@ -46,6 +70,11 @@ void FirebaseRemoteConfig::activateFetchedConfig(void* userData) {
         self->mConfigMap.clear();
         for (const std::string& key : keys)
             self->mConfigMap[key] = rc::GetString(key.c_str());
+        // A blank address is no address: the privacy button then opens the page we ship.
+        auto privacy = self->mConfigMap.find(KEY_PRIVACY_POLICY_LINK);
+        if (privacy != self->mConfigMap.end() &&
+            privacy->second.find_first_not_of(" \t\r\n") == std::string::npos)
+            privacy->second = defaultPrivacyPolicyLink();
     }
     self->mPendingFetch.Release();
     std::fprintf(stderr, "remote config: activated %zu values fetched at %llu ms\n", keys.size(),
@@ -53,10 +82,13 @@ void FirebaseRemoteConfig::activateFetchedConfig(void* userData) {
 }
 
 void FirebaseRemoteConfig::setDefaultConfig() {
+    const std::string privacy = defaultPrivacyPolicyLink();
+    const std::string shareIOS = defaultShareLinkIOS();
+    const std::string shareAndroid = defaultShareLinkAndroid();
     const rc::ConfigKeyValue defaults[] = {
-        {KEY_PRIVACY_POLICY_LINK, DEFAULT_PRIVACY_POLICY_LINK},
-        {KEY_SHARE_LINK_IOS, DEFAULT_SHARE_LINK_IOS},
-        {KEY_SHARE_LINK_ANDROID, DEFAULT_SHARE_LINK_ANDROID},
+        {KEY_PRIVACY_POLICY_LINK, privacy.c_str()},
+        {KEY_SHARE_LINK_IOS, shareIOS.c_str()},
+        {KEY_SHARE_LINK_ANDROID, shareAndroid.c_str()},
     };
     rc::SetDefaults(defaults, sizeof defaults / sizeof defaults[0]);
 }

@@ -18,11 +18,16 @@ public:
     static constexpr const char* KEY_SHARE_LINK_IOS = "DefaultShareLinkIOS";
     static constexpr const char* KEY_SHARE_LINK_ANDROID = "DefaultShareLinkAndroid";
 
-    // The built-in values, used until a fetch says otherwise.
-    static constexpr const char* DEFAULT_PRIVACY_POLICY_LINK =
-        "https://corvalisse.invalid/privacy-policy.html";
-    static constexpr const char* DEFAULT_SHARE_LINK_IOS = "https://corvalisse.invalid/s/ios";
-    static constexpr const char* DEFAULT_SHARE_LINK_ANDROID = "https://corvalisse.invalid/s/android";
+    // The privacy policy that ships with the game, among the assets, in both languages.
+    static constexpr const char* PRIVACY_POLICY_PAGE = "privacy/privacy_policy.html";
+
+    // The built-in values, used until a fetch says otherwise. Each comes from a build option
+    // (CORVALISSE_PRIVACY_POLICY_LINK, CORVALISSE_SHARE_LINK_ANDROID, CORVALISSE_SHARE_LINK_IOS);
+    // without one, the privacy policy is the shipped page (as a file URL) and the share links are
+    // empty, so a shared text carries no link line.
+    static std::string defaultPrivacyPolicyLink();
+    static std::string defaultShareLinkAndroid();
+    static std::string defaultShareLinkIOS();
 
     static FirebaseRemoteConfig& getInstance();
 
@@ -31,7 +36,8 @@ public:
     void initialize();
     // Completion of the fetch; userData is the FirebaseRemoteConfig that started it. Marks the
     // fetch completed; when activation succeeds and yields keys, the map becomes exactly the
-    // service's values and the pending fetch is released.
+    // service's values (except that a blank privacy-policy address is replaced by the built-in
+    // one) and the pending fetch is released.
     static void activateFetchedConfig(void* userData);
     // Sets the three defaults in the service again (the map is unchanged).
     void setDefaultConfig();

@@ -47,7 +47,10 @@ Character::Character(int index) : _node(floe::Node::create()) {
     }
 }
 
-Character::~Character() = default;
+// The idle animation runs without end and holds its picture; it ends with the seal (see ~Field).
+Character::~Character() {
+    _node->cleanup();
+}
 
 void Character::showNormalView() {
     _normal->setVisible(true);

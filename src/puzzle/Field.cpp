@@ -82,7 +82,12 @@ Field::Field(StageData::Stage& stage, const std::vector<StageData::StageSquare>&
     }
 }
 
-Field::~Field() = default;
+// The animals' walking pictures run endless animations, which hold their nodes; a board that goes
+// without its node ever leaving a scene (a hint replay never shown, a tool's board) must end them,
+// or they would live and be stepped for the rest of the process.
+Field::~Field() {
+    _node->cleanup();
+}
 
 void Field::addPicture(const char* file, const floe::Vec2& position, int z, const floe::Vec2* anchor) {
     floe::Sprite* sprite = floe::Sprite::create(file);

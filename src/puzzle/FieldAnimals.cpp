@@ -195,5 +195,8 @@ void Field::updateForceEnd(int charIndex) {
             _node->reorderChild(_barricades[i].get(), barricadeZOrder(y));
         }
     }
+    // This ends the effect phase as an update would: a later update must not end it again and turn
+    // the blocked animals a second time.
+    _finishing = false;
     updateEffectEnd(charIndex);
 }

@@ -38,8 +38,9 @@ floe::Vec2 GameCalculator::indexToPosition(int index) {
     const floe::Vec2 origin = boardOrigin();
     const int column = index % width();
     const int row = index / width();
-    int x = static_cast<int>(origin.x + static_cast<float>(column * 79 + 39));
-    const int y = static_cast<int>(origin.y + static_cast<float>(row * 77 + 38));
+    // The centre, rounded down to whole units within the cell.
+    int x = static_cast<int>(origin.x + static_cast<float>(column * SQUARE_WIDTH + SQUARE_WIDTH / 2));
+    const int y = static_cast<int>(origin.y + static_cast<float>(row * SQUARE_HEIGHT + SQUARE_HEIGHT / 2));
     // Squares at or right of the display centre sit one unit further right, so the board looks
     // centred on an even-width display.
     if (Util::getDisplayCenterPos().x <= static_cast<float>(x)) {
@@ -52,13 +53,13 @@ int GameCalculator::positionToIndex(const floe::Vec2& point) {
     const floe::Vec2 origin = boardOrigin();
     const int dx = static_cast<int>(point.x - origin.x);
     const int dy = static_cast<int>(point.y - origin.y);
-    int column = dx / 79;
+    int column = dx / SQUARE_WIDTH;
     if (column < 0) {
         column = 0;
     } else if (column > width() - 1) {
         column = width() - 1;
     }
-    int row = dy / 77;
+    int row = dy / SQUARE_HEIGHT;
     if (row < 0) {
         row = 0;
     }

@@ -13,8 +13,9 @@ public:
     // seal or a hint replay is built.
     static std::pair<int, int> mData;
 
-    static constexpr float SQUARE_WIDTH = 79.0f;
-    static constexpr float SQUARE_HEIGHT = 77.0f;
+    // One square's cell in board units (79, not 80; 77, not 78).
+    static constexpr int SQUARE_WIDTH = 79;
+    static constexpr int SQUARE_HEIGHT = 77;
 
     static int width() { return mData.first; }
     static int height() { return mData.second; }

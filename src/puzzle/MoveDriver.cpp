@@ -8,12 +8,20 @@
 
 #include <stdexcept>
 
-MoveDriver::MoveDriver(Field& field, Character& character, int moveLimit, Events events)
-    : _field(field), _character(character), _moveLimit(moveLimit), _events(std::move(events)),
+MoveDriver::MoveDriver(Field& field, Character& character, MoveCount moves, Events events)
+    : _field(field), _character(character), _moves(moves), _events(std::move(events)),
       _prevIndex(character.getNowIndex()) {}
 
 int MoveDriver::sealIndex() const {
     return _character.getNowIndex();
+}
+
+bool MoveDriver::sealOnGoal() const {
+    return _field.isSquare(sealIndex(), StageData::GOAL);
+}
+
+bool MoveDriver::isCleared() const {
+    return isEnded() && _moves.isClear(sealOnGoal());
 }
 
 void MoveDriver::begin() {
@@ -70,8 +78,7 @@ void MoveDriver::tick() {
         if (_slipPending) {
             _slipPending = false;
             countMove();
-            // The last allowed move still clears if it ends on the apple.
-            if (_count >= _moveLimit && (_count != _moveLimit || !_field.isSquare(i, StageData::GOAL)))
+            if (_moves.isOverLimit(_field.isSquare(i, StageData::GOAL)))
                 end(OVER_LIMIT);
         }
     }
@@ -139,7 +146,7 @@ bool MoveDriver::playMove(GameDefine::eDIRECTION dir, const std::function<void()
     for (int guard = 0; guard < 60 * 60; ++guard) {
         tick();
         frame();
-        if (isEnded() || isResting())
+        if (isResting())
             return true;
     }
     throw std::runtime_error("the board never came to rest");
@@ -159,7 +166,7 @@ bool MoveDriver::isStuckAt(int i) const {
 }
 
 void MoveDriver::countMove() {
-    ++_count;
+    _moves.add();
     if (_events.counted)
         _events.counted();
 }

@@ -6,6 +6,7 @@
 // It owns nothing: the board and the seal belong to whoever plays.
 
 #include "puzzle/GameDefine.h"
+#include "puzzle/MoveCount.h"
 
 #include <functional>
 
@@ -19,6 +20,7 @@ public:
         GOAL = 1,       // the seal came to rest on the apple (a clear only within the move limit)
         OVER_LIMIT = 2, // a counted move used up the limit away from the apple
         STUCK = 3,      // the seal rests, nothing on the board moves and no flick would do anything
+                        // (a seal boxed in on the apple it started on has still cleared)
     };
 
     struct Events {
@@ -26,7 +28,8 @@ public:
         std::function<void(eEND)> ended; // once, the moment the play is decided
     };
 
-    MoveDriver(Field& field, Character& character, int moveLimit, Events events = {});
+    // moves: the stage's limits, with nothing counted yet.
+    MoveDriver(Field& field, Character& character, MoveCount moves, Events events = {});
 
     // Once the seal's entry hop is over: the seal takes on its square and the board its first move.
     void begin();
@@ -37,22 +40,28 @@ public:
     void tick();
     // After the end: the seal and the board run on until their animations are over.
     void settle();
-    // One flick, then ticks (each followed by frame()) until everything rests or the play is
-    // decided. False, doing nothing, once it is decided. Throws std::runtime_error when the board
-    // never comes to rest.
+    // One flick, then ticks (each followed by frame()) until everything rests, also when the move
+    // decided the play: the board a caller sees is the settled one, the last animals turned after
+    // the last effect. False, doing nothing, once the play was decided before. Throws
+    // std::runtime_error when the board never comes to rest.
     bool playMove(GameDefine::eDIRECTION dir, const std::function<void()>& frame);
 
-    // The seal rests, nothing on the board moves and the last move has been fully taken in.
+    // The seal rests, nothing on the board moves and the last move has been fully taken in (the
+    // animals' step and turns included).
     bool isResting() const;
     // No way to slide or push from where the seal stands, and nothing left that could change that.
     bool isStuck() const;
-    int getCount() const { return _count; }
+    const MoveCount& getMoves() const { return _moves; }
+    int getCount() const { return _moves.get(); }
     eEND getEnd() const { return _end; }
     bool isEnded() const { return _end != NONE; }
+    // The play is decided and it is a clear: the seal rests on the apple within the move limit.
+    bool isCleared() const;
 
 private:
     int sealIndex() const;
     bool isStuckAt(int i) const;
+    bool sealOnGoal() const;
     void tickSlide(int i);
     void tickJump();
     void countMove();
@@ -60,12 +69,11 @@ private:
 
     Field& _field;
     Character& _character;
-    int _moveLimit;
+    MoveCount _moves;
     Events _events;
     GameDefine::eDIRECTION _direction = GameDefine::NONE;
     bool _needPrepareNextMove = false;
     bool _slipPending = false;
     int _prevIndex;
-    int _count = 0;
     eEND _end = NONE;
 };

@@ -99,7 +99,7 @@ TEST_F(AssetLoadTest, EveryListedAssetLoads) {
     std::set<std::string> kinds;
     for (const auto& entry : manifest.entries)
         kinds.insert(entry.kind);
-    EXPECT_EQ(kinds, (std::set<std::string>{"png", "plist", "frame", "font", "sound"}))
+    EXPECT_EQ(kinds, (std::set<std::string>{"png", "plist", "frame", "font", "sound", "page"}))
         << "the manifest lists no asset of some kind";
 
     for (const AssetProblem& problem :

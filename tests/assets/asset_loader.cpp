@@ -11,6 +11,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextRenderer.h"
 #include "engine/scene/TextureCache.h"
+#include "jni/UrlOpener.h"
 #include "runtime/engine_sdl/audio_fixtures.h"
 
 #include <SDL.h>
@@ -109,6 +110,8 @@ public:
                 checkFont(entry.path);
             else if (entry.kind == "sound")
                 sounds.push_back(entry.path);
+            else if (entry.kind == "page")
+                checkPage(entry.path);
             else
                 mProblems.push_back({entry.kind, entry.path, "unknown kind of asset"});
         }
@@ -129,6 +132,26 @@ private:
 
     static std::string missingOr(const std::string& path, const std::string& otherwise) {
         return FileUtils::getInstance().isFileExist(path) ? otherwise : "file not found";
+    }
+
+    // A page the game opens in the browser (the privacy policy): it must open as a file of the
+    // install, and hold both languages.
+    void checkPage(const std::string& path) {
+        const std::string url = floe::UrlOpener::fileUrlForAsset(path);
+        if (url.empty()) {
+            report("page", path, "file not found");
+            return;
+        }
+        if (!floe::UrlOpener::isInstalledFile(url)) {
+            report("page", path, "is not opened as a file of the install (" + url + ")");
+            return;
+        }
+        const std::string text = FileUtils::getInstance().getStringFromFile(path);
+        if (text.rfind("<!DOCTYPE html>", 0) != 0)
+            report("page", path, "is not an HTML page");
+        for (const char* language : {"lang=\"ja\"", "lang=\"zh-Hant-HK\""})
+            if (text.find(language) == std::string::npos)
+                report("page", path, std::string("has no part in ") + language);
     }
 
     // The alpha of a loaded texture, read once per texture.

@@ -23,7 +23,7 @@ std::vector<std::string> splitTabs(const std::string& line) {
 } // namespace
 
 Manifest parseManifest(const std::string& text) {
-    static const std::set<std::string> kKinds = {"png", "plist", "frame", "font", "sound"};
+    static const std::set<std::string> kKinds = {"png", "plist", "frame", "font", "sound", "page"};
     Manifest manifest;
     std::istringstream in(text);
     std::string line;

@@ -8,7 +8,7 @@
 namespace asset_test {
 
 struct ManifestEntry {
-    std::string kind;  // png, plist, frame, font, sound
+    std::string kind;  // png, plist, frame, font, sound, page
     std::string path;  // relative to the asset root; a frame's name for frames
     std::string sheet; // the frame's sheet (frames only)
 };

@@ -5,8 +5,9 @@
 #   run_e2e.sh CORVALISSE CASE OUT_DIR
 #
 # CASE: first_start (a fresh install up to the stage select, then a second start on the same
-# data) or broken_install (a damaged sound). OUT_DIR is emptied and keeps the pictures, the
-# program's output and the data folder for a look afterwards.
+# data), broken_install (a damaged sound), play_clear (a fresh install plays its first stage to the
+# clear effect) or play_fail (then, in Japanese, fails the second stage). OUT_DIR is emptied and
+# keeps the pictures, the program's output and the data folder for a look afterwards.
 set -eu
 
 BIN=$1
@@ -25,12 +26,22 @@ fail() {
     exit 1
 }
 
+# A page the game opens (the privacy policy) goes to a stand-in that notes the address, never to
+# the machine's real browser.
+mkdir -p "$OUT/.bin"
+printf '#!/bin/sh\necho "$*" >>"%s/opened.txt"\n' "$OUT" >"$OUT/.bin/xdg-open"
+chmod +x "$OUT/.bin/xdg-open"
+
+# Further options for the next runs (e.g. --language ja).
+RUN_OPTIONS=""
+
 # run NAME SCRIPT DATA_DIR [ASSETS]: one run, its pictures in OUT/NAME
 run() {
     mkdir -p "$OUT/$1"
     # A fresh install follows the system locale: these runs are the Hong Kong Chinese game.
-    (cd "$OUT/$1" && env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$BIN" --headless --fixed-step --data-dir "$3" --assets "${4:-$ASSETS}" \
-        --script "$HERE/$2" >stdout.txt 2>stderr.txt) || fail "$1: exit code $? (see $OUT/$1/stderr.txt)"
+    # shellcheck disable=SC2086 # RUN_OPTIONS is a list of words
+    (cd "$OUT/$1" && env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 PATH="$OUT/.bin:$PATH" "$BIN" --headless --fixed-step --data-dir "$3" --assets "${4:-$ASSETS}" \
+        --script "$HERE/$2" $RUN_OPTIONS >stdout.txt 2>stderr.txt) || fail "$1: exit code $? (see $OUT/$1/stderr.txt)"
 }
 
 setting() { # the value of a key in the settings file
@@ -41,6 +52,27 @@ sql() { sqlite3 "$DATA/corvalisse.db" "$1"; }
 
 not_black() { # FILE: a picture with something on it
     [ "$($PNG mean "$1")" -gt 60 ] || fail "$1 is (nearly) black"
+}
+
+pixels() { # FILE R G B DIST Y0 Y1: how many pixels of rows Y0..Y1 are near the colour
+    $PNG near "$@"
+}
+
+# The first stage cleared on a fresh install, checked against the database and the pictures.
+play_first_stage() {
+    run clear play_clear.script "$DATA"
+    [ "$(sql 'select status from stage_user where stage_id = 1001')" = 3 ] || fail "stage 1001 is not PERFECT"
+    [ "$(sql 'select stage_id || ":" || status from stage_user where stage_id in (1002, 1003, 1004)')" = \
+        "$(printf '1002:1\n1003:1\n1004:1')" ] || fail "the first clear did not open stages 1002-1004"
+    [ "$(sql 'select apple_count from section_user where section_id = 1')" = 2 ] ||
+        fail "a perfect first clear did not give section 1 two apples"
+    [ "$(setting 0)" = 1002 ] || fail "FOCUS_STAGE_ID is '$(setting 0)', not 1002"
+    # The board before the flick, then the red banner of the clear, then its buttons (green again,
+    # orange next).
+    [ "$(pixels clear/board.png 210 50 50 50 0.15 0.3)" -lt 100 ] || fail "a red banner before the clear"
+    [ "$(pixels clear/clear.png 210 50 50 50 0.15 0.3)" -gt 5000 ] || fail "no clear banner"
+    [ "$(pixels clear/clear_buttons.png 80 190 70 50 0.6 0.7)" -gt 500 ] || fail "no again button"
+    [ "$(pixels clear/clear_buttons.png 250 140 40 40 0.6 0.7)" -gt 500 ] || fail "no next button"
 }
 
 label_shown() { # DIR: one of the title pictures shows the blue tap label near y = 270
@@ -116,6 +148,30 @@ broken_install)
     [ "$($PNG near broken/error.png 255 255 255 120 0 1)" -gt 500 ] || fail "the error screen has no text"
     # Nothing was built or written.
     [ ! -e "$DATA/corvalisse.db" ] || fail "a database was made for a broken install"
+    ;;
+play_clear)
+    DATA="$OUT/data"
+    play_first_stage
+    ;;
+play_fail)
+    DATA="$OUT/data"
+    play_first_stage
+    sql 'select * from stage_user; select * from item_user; select apple_count from section_user;' >progress_before.txt
+    # This time the player has chosen Japanese.
+    RUN_OPTIONS="--language ja"
+    run fail play_fail.script "$DATA"
+    RUN_OPTIONS=""
+    # A failure records nothing: the stage stays open, the apples and tickets stay, the stage
+    # select still shows stage 2 first.
+    sql 'select * from stage_user; select * from item_user; select apple_count from section_user;' >progress_after.txt
+    cmp -s progress_before.txt progress_after.txt || fail "the failure changed the progress"
+    [ "$(setting 0)" = 1002 ] || fail "FOCUS_STAGE_ID is '$(setting 0)', not 1002"
+    [ "$(setting 800)" = 1 ] || fail "the language is not Japanese"
+    # The fail screen's buttons: pink hint and green again, and no clear banner or next button.
+    [ "$(pixels fail/fail_buttons.png 235 90 130 40 0.6 0.7)" -gt 500 ] || fail "no hint button"
+    [ "$(pixels fail/fail_buttons.png 80 190 70 50 0.6 0.7)" -gt 500 ] || fail "no again button"
+    [ "$(pixels fail/fail_buttons.png 250 140 40 40 0.6 0.7)" -lt 100 ] || fail "a next button on failure"
+    [ "$(pixels fail/fail.png 210 50 50 50 0.15 0.3)" -lt 100 ] || fail "a clear banner on failure"
     ;;
 *)
     fail "unknown case"

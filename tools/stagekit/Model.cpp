@@ -8,11 +8,13 @@ namespace stagekit {
 
 namespace {
 
-constexpr int8_t kEmpty = -1;
-constexpr int8_t kStone = 100;
+// What stands on a square: nothing, a stone, or the number of an animal (0 and up).
+using Occupant = int16_t;
+constexpr Occupant kEmpty = -1;
+constexpr Occupant kStone = -2;
 
 // The animals waiting for the one in front, in the order they were found. At most one entry per
-// animal, so a fixed array does; erasing keeps the order.
+// animal, and never more animals than squares, so a fixed array does; erasing keeps the order.
 class WaitList {
 public:
     bool empty() const { return mSize == 0; }
@@ -29,12 +31,12 @@ public:
     }
 
 private:
-    std::array<int, kMaxAnimals> mItems{};
+    std::array<int, kMaxCells> mItems{};
     int mSize = 0;
 };
 
-bool isAnimalCode(int8_t code) {
-    return code >= 0 && code < kMaxAnimals;
+bool isAnimalCode(Occupant code) {
+    return code >= 0;
 }
 
 uint64_t mix(uint64_t h, uint64_t v) {
@@ -44,25 +46,44 @@ uint64_t mix(uint64_t h, uint64_t v) {
 
 } // namespace
 
+void State::setAnimalSquare(int a, int i) {
+    if (a < kInlineAnimals) {
+        animalAt[a] = static_cast<uint8_t>(i);
+    } else {
+        moreAnimals[2 * (a - kInlineAnimals)] = static_cast<uint8_t>(i);
+    }
+}
+
+void State::setAnimalTurnIndex(int a, int t) {
+    if (a < kInlineAnimals) {
+        animalTurn[a] = static_cast<uint8_t>(t);
+    } else {
+        moreAnimals[2 * (a - kInlineAnimals) + 1] = static_cast<uint8_t>(t);
+    }
+}
+
 uint64_t State::hash() const {
-    static_assert(kMaxAnimals % 8 == 0, "animals are hashed eight at a time");
+    static_assert(kInlineAnimals % 8 == 0, "animals are hashed eight at a time");
     uint64_t h = mix(seal, broken.words[0]);
     h = mix(h, broken.words[1]);
     h = mix(h, stones.words[0]);
     h = mix(h, stones.words[1]);
-    for (int k = 0; k < kMaxAnimals; k += 8) {
+    for (int k = 0; k < kInlineAnimals; k += 8) {
         uint64_t a = 0;
         uint64_t t = 0;
         std::memcpy(&a, animalAt.data() + k, sizeof a);
         std::memcpy(&t, animalTurn.data() + k, sizeof t);
         h = mix(mix(h, a), t);
     }
+    for (uint8_t b : moreAnimals) {
+        h = mix(h, b);
+    }
     return h ^ (h >> 31);
 }
 
 // Who stands on each square: kEmpty, kStone or the animal's number. Rebuilt for every move.
 struct Board::Occupancy {
-    std::array<int8_t, kMaxCells> at;
+    std::array<Occupant, kMaxCells> at;
 };
 
 Board::Board(const StageDef& def) : mWidth(def.stage.width), mHeight(def.stage.height) {
@@ -89,11 +110,17 @@ Board::Board(const StageDef& def) : mWidth(def.stage.width), mHeight(def.stage.h
         if (b->type == StageData::CRAP) {
             mInitial.stones.add(i);
         } else if (b->type == StageData::ANIMAL) {
-            if (animalCount() == kMaxAnimals) {
-                throw std::invalid_argument("more than " + std::to_string(kMaxAnimals) + " animals");
+            std::vector<int> dirs = parseAnimalDirections(b->param);
+            if (dirs.size() > 256) {
+                throw std::invalid_argument("an animal with " + std::to_string(dirs.size()) +
+                                            " directions (the model holds 256)");
             }
-            mInitial.animalAt[mAnimalDirs.size()] = static_cast<uint8_t>(i);
-            mAnimalDirs.push_back(parseAnimalDirections(b->param));
+            const int a = animalCount();
+            if (a >= kInlineAnimals) {
+                mInitial.moreAnimals.resize(2 * static_cast<size_t>(a + 1 - kInlineAnimals));
+            }
+            mInitial.setAnimalSquare(a, i);
+            mAnimalDirs.push_back(std::move(dirs));
         }
     }
     if (!onBoard(def.stage.startX, def.stage.startY)) {
@@ -122,7 +149,7 @@ int Board::neighbor(int i, int d) const {
 
 int Board::animalFacing(const State& s, int a) const {
     const auto& dirs = mAnimalDirs[a];
-    return dirs.empty() ? 4 : dirs[s.animalTurn[a]];
+    return dirs.empty() ? 4 : dirs[s.animalTurnIndex(a)];
 }
 
 bool Board::squareOpen(const State& s, int i) const {
@@ -153,21 +180,21 @@ void Board::animalsWalk(State& s, Occupancy& occ, int seal) const {
     if (mAnimalDirs.empty()) {
         return;
     }
-    std::array<bool, kMaxAnimals> dealt{};
+    std::array<bool, kMaxCells> dealt{};
     WaitList waiting;
     const auto target = [&](int i) { return neighbor(i, animalFacing(s, occ.at[i])); };
     const auto free = [&](int t) { return t >= 0 && squareOpen(s, t) && occ.at[t] == kEmpty && t != seal; };
     const auto walk = [&](int from, int to) {
-        const int8_t a = occ.at[from];
+        const Occupant a = occ.at[from];
         occ.at[to] = a;
         occ.at[from] = kEmpty;
-        s.animalAt[a] = static_cast<uint8_t>(to);
+        s.setAnimalSquare(a, to);
         leave(s, from);
         dealt[a] = true;
     };
     // Bottom row first, left to right: an animal blocked by one the scan has not reached yet waits.
     for (int i = 0; i < cells(); ++i) {
-        const int8_t a = occ.at[i];
+        const Occupant a = occ.at[i];
         if (!isAnimalCode(a) || dealt[a]) {
             continue;
         }
@@ -201,7 +228,7 @@ void Board::animalsTurn(State& s, const Occupancy& occ, int seal) const {
         return;
     }
     constexpr int kUndecided = -2;
-    std::array<bool, kMaxAnimals> dealt{};
+    std::array<bool, kMaxCells> dealt{};
     std::array<int, kMaxCells> next;
     next.fill(kUndecided);
     WaitList waiting;
@@ -210,7 +237,7 @@ void Board::animalsTurn(State& s, const Occupancy& occ, int seal) const {
     const auto turn = [&](int i) {
         const int a = occ.at[i];
         if (!mAnimalDirs[a].empty()) {
-            s.animalTurn[a] = static_cast<uint8_t>((s.animalTurn[a] + 1) % mAnimalDirs[a].size());
+            s.setAnimalTurnIndex(a, static_cast<int>((s.animalTurnIndex(a) + 1) % mAnimalDirs[a].size()));
         }
         next[i] = i;
     };
@@ -222,7 +249,7 @@ void Board::animalsTurn(State& s, const Occupancy& occ, int seal) const {
         }
     };
     for (int i = 0; i < cells(); ++i) {
-        const int8_t a = occ.at[i];
+        const Occupant a = occ.at[i];
         if (!isAnimalCode(a) || dealt[a]) {
             continue;
         }
@@ -268,7 +295,7 @@ MoveResult Board::apply(State& s, int d) const {
         }
     }
     for (int a = 0; a < animalCount(); ++a) {
-        occ.at[s.animalAt[a]] = static_cast<int8_t>(a);
+        occ.at[s.animalSquare(a)] = static_cast<Occupant>(a);
     }
     const auto enterable = [&](int i) { return i >= 0 && squareOpen(s, i) && occ.at[i] == kEmpty; };
     const auto slips = [&](int i) { return mKind[i] != StageData::GROUND; };
@@ -340,6 +367,10 @@ MoveResult Board::apply(State& s, int d) const {
     if (!r.reachedGoal) {
         animalsWalk(s, occ, c);
         animalsTurn(s, occ, c);
+    } else if (r.kind == MoveKind::Jump) {
+        // On the apple the animals no longer walk, but the pad's spring is still an effect: when it
+        // ends, the blocked animals turn.
+        animalsTurn(s, occ, c);
     }
     return r;
 }
@@ -364,7 +395,7 @@ std::string Board::describe(const State& s) const {
     }
     for (int a = 0; a < animalCount(); ++a) {
         const int f = animalFacing(s, a);
-        thing[s.animalAt[a]] = f >= 0 && f <= 3 ? "^v><"[f] : '?';
+        thing[s.animalSquare(a)] = f >= 0 && f <= 3 ? "^v><"[f] : '?';
     }
     thing[s.seal] = thing[s.seal] == '.' ? '@' : '!';
     std::string text;

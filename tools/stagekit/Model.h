@@ -16,7 +16,8 @@
 namespace stagekit {
 
 constexpr int kMaxCells = 128;
-constexpr int kMaxAnimals = 16;
+// Animals held in the state itself; boards with more (as many as squares) keep the rest beside it.
+constexpr int kInlineAnimals = 16;
 
 // A set of board squares.
 struct CellSet {
@@ -32,9 +33,22 @@ struct CellSet {
 struct State {
     CellSet broken; // cracks that have become holes
     CellSet stones;
-    std::array<uint8_t, kMaxAnimals> animalAt{};
-    std::array<uint8_t, kMaxAnimals> animalTurn{}; // index into the animal's direction list
+    std::array<uint8_t, kInlineAnimals> animalAt{};
+    std::array<uint8_t, kInlineAnimals> animalTurn{}; // index into the animal's direction list
+    // Square and turn of each animal past the first kInlineAnimals, two bytes per animal. Empty on
+    // every shipped board, so copying a state stays cheap where the solver copies millions.
+    std::vector<uint8_t> moreAnimals;
     uint8_t seal = 0;
+
+    int animalSquare(int a) const {
+        return a < kInlineAnimals ? animalAt[a] : moreAnimals[2 * (a - kInlineAnimals)];
+    }
+    int animalTurnIndex(int a) const {
+        return a < kInlineAnimals ? animalTurn[a] : moreAnimals[2 * (a - kInlineAnimals) + 1];
+    }
+    void setAnimalSquare(int a, int i);
+    void setAnimalTurnIndex(int a, int t);
+
     bool operator==(const State&) const = default;
     uint64_t hash() const;
 };
@@ -64,8 +78,8 @@ struct MoveResult {
 
 class Board {
 public:
-    // Throws std::invalid_argument when the stage cannot be modelled (off-board rows, too many
-    // animals, a board larger than the model holds).
+    // Throws std::invalid_argument when the stage cannot be modelled (a start off the board, a board
+    // larger than the model holds, an animal with more than 256 directions).
     explicit Board(const StageDef& def);
 
     int width() const { return mWidth; }

@@ -136,6 +136,9 @@ SolveResult solve(const Board& board, const SolveLimits& limits) {
     std::vector<bool> goal;
     bool added = false;
     table.intern(board.initial(), added);
+    // A seal that starts on the apple counts as having cleared there. The game would let it play on
+    // unless it is boxed in, but no stage may start on the apple (check refuses it), and the
+    // generator's search, which meets such drafts on its way, depends on this reading.
     r.complete = true;
     for (size_t id = 0; id < states.size(); ++id) {
         edges.emplace_back();
@@ -272,9 +275,16 @@ ModelPlay playModel(const Board& board, const std::vector<int>& flicks, int move
     ModelPlay p;
     State s = board.initial();
     p.states.push_back(s);
-    if (board.stuck(s)) {
-        p.failed = true;
+    const auto usedUp = [&](bool onGoal) {
+        return p.count >= moveLimit && (p.count != moveLimit || !onGoal);
+    };
+    const auto end = [&](bool onGoal) {
+        p.cleared = onGoal && !usedUp(true);
+        p.failed = !p.cleared;
         return p;
+    };
+    if (board.stuck(s)) {
+        return end(board.onGoal(s));
     }
     for (int d : flicks) {
         const MoveResult m = board.apply(s, d);
@@ -285,12 +295,10 @@ ModelPlay playModel(const Board& board, const std::vector<int>& flicks, int move
         p.countIfOnlyLeftSquares += m.countedIfOnlyLeftSquares ? 1 : 0;
         p.countByReplay += m.countedByReplay ? 1 : 0;
         if (m.reachedGoal) {
-            p.cleared = true;
-            return p;
+            return end(true);
         }
-        if ((moveLimit > 0 && m.counted && p.count >= moveLimit) || board.stuck(s)) {
-            p.failed = true;
-            return p;
+        if ((m.counted && usedUp(false)) || board.stuck(s)) {
+            return end(false);
         }
     }
     return p;

@@ -7,6 +7,7 @@
 #include "Model.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,8 +43,14 @@ struct SolveResult {
 
 SolveResult solve(const Board& board, const SolveLimits& limits = {});
 
-// Plays flicks on the model from the start: the state after each flick and its result. Stops at the
-// apple, at a stuck board, or when the counted moves reach moveLimit (0: no limit).
+// No move limit for playModel: any number of counted moves is allowed.
+constexpr int kNoMoveLimit = std::numeric_limits<int>::max();
+
+// Plays flicks on the model from the start: the state after each flick and its result, ended as the
+// game ends a play. The apple clears when the moves are not used up (the last allowed move may end
+// there); a counted move that reaches moveLimit elsewhere fails (a limit of 0 allows none), and so
+// does a seal that can no longer move, except one boxed in on the apple it started on, which has
+// cleared.
 struct ModelPlay {
     std::vector<State> states; // states[0] the start, states[k] after flick k
     std::vector<MoveResult> moves;
@@ -51,7 +58,7 @@ struct ModelPlay {
     int countIfOnlyLeftSquares = 0;
     int countByReplay = 0;
     bool cleared = false;
-    bool failed = false; // stuck, or the move limit reached elsewhere than on the apple
+    bool failed = false; // stuck, or the moves used up
     size_t flicksUsed = 0;
 };
 ModelPlay playModel(const Board& board, const std::vector<int>& flicks, int moveLimit);

@@ -16,12 +16,14 @@ TickPlay::TickPlay(const StageDef& def, floe::Node* parent) : mDef(def) {
     mDef.use();
     mField = std::make_unique<Field>(mDef.stage, mDef.squares, mDef.barricades, false);
     mSeal = std::make_unique<Character>(mDef.startIndex());
-    mDriver = std::make_unique<MoveDriver>(*mField, *mSeal, mDef.stage.moveLimit);
+    mDriver = std::make_unique<MoveDriver>(*mField, *mSeal,
+                                           MoveCount(mDef.stage.moveLimit, mDef.stage.perfectCount));
     parent->addChild(mField->getNode(), 0);
     parent->addChild(mSeal->getNode(), 1);
-    // Where the controller stands once the intro hop has ended.
+    // Where the controller stands once the intro hop has ended, and its first tick of play, which
+    // sees a seal boxed in from the start.
     mDriver->begin();
-    mStuckAtStart = mDriver->isStuck();
+    mDriver->tick();
 }
 
 TickPlay::~TickPlay() {
@@ -38,19 +40,10 @@ int TickPlay::count() const {
 }
 
 TickPlay::Result TickPlay::result() const {
-    if (mStuckAtStart) {
-        return Result::Failed;
-    }
-    switch (mDriver->getEnd()) {
-    case MoveDriver::NONE:
+    if (!mDriver->isEnded()) {
         return Result::Playing;
-    case MoveDriver::GOAL:
-        return count() <= mDef.stage.moveLimit ? Result::Cleared : Result::Failed;
-    case MoveDriver::OVER_LIMIT:
-    case MoveDriver::STUCK:
-        break;
     }
-    return Result::Failed;
+    return mDriver->isCleared() ? Result::Cleared : Result::Failed;
 }
 
 std::string TickPlay::describe() const {

@@ -28,8 +28,9 @@ public:
     TickPlay(const TickPlay&) = delete;
     TickPlay& operator=(const TickPlay&) = delete;
 
-    // One flick, then ticks until everything rests or the stage is decided. False (nothing done)
-    // once the stage is decided. Throws std::runtime_error when the board never comes to rest.
+    // One flick, then ticks until everything rests, also after a flick that decides the stage (the
+    // board is compared settled). False (nothing done) once the stage is decided. Throws
+    // std::runtime_error when the board never comes to rest.
     bool play(int dir);
 
     int count() const;
@@ -45,7 +46,6 @@ private:
     std::unique_ptr<Field> mField;
     std::unique_ptr<Character> mSeal;
     std::unique_ptr<MoveDriver> mDriver;
-    bool mStuckAtStart = false;
 };
 
 // Any real board (a play's or a hint replay's) in the model's text form.

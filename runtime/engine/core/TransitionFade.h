@@ -47,6 +47,7 @@ protected:
 class TransitionFade : public TransitionScene {
 public:
     static TransitionFade* create(float duration, Scene* scene, const Color3B& color = Color3B::BLACK);
+    using TransitionScene::init; // the plain node's init stays callable beside this one
     bool init(float duration, Scene* scene, const Color3B& color);
     // The opacity of the colour over the scenes at `progress` (0..1): 0 -> 255 -> 0.
     static uint8_t overlayOpacityAt(float progress);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -30,6 +31,10 @@ std::string UserDefault::getFilePath() {
 }
 
 namespace {
+
+// Values come back byte for byte: no line-end conversion, whitespace-only strings kept.
+constexpr unsigned kParseFlags = (pugi::parse_default | pugi::parse_ws_pcdata) & ~pugi::parse_eol;
+
 // Exactly one element at the top, <settings>: anything else was not written by this store.
 bool isSettingsDocument(const pugi::xml_document& doc) {
     int elements = 0;
@@ -38,7 +43,39 @@ bool isSettingsDocument(const pugi::xml_document& doc) {
             ++elements;
     return elements == 1 && doc.child("settings");
 }
+
+void readEntries(const pugi::xml_document& doc, std::map<std::string, UserDefault::Entry>& entries) {
+    for (pugi::xml_node e : doc.child("settings").children("entry"))
+        entries[e.attribute("key").as_string()] = {e.attribute("type").as_string(), e.text().as_string()};
+}
+
+bool readWholeFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream out;
+    out << in.rdbuf();
+    text = out.str();
+    return !in.bad();
+}
+
 } // namespace
+
+bool UserDefault::parseSettings(const std::string& text, std::map<std::string, Entry>& entries,
+                                std::string& error) {
+    pugi::xml_document doc;
+    pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size(), kParseFlags);
+    if (!result) {
+        error = result.description();
+        return false;
+    }
+    if (!isSettingsDocument(doc)) {
+        error = "its root element is not one <settings>";
+        return false;
+    }
+    readEntries(doc, entries);
+    return true;
+}
 
 void UserDefault::loadIfNeeded() {
     if (mLoaded)
@@ -49,27 +86,15 @@ void UserDefault::loadIfNeeded() {
     std::error_code ec;
     if (!std::filesystem::exists(mPath, ec) && !ec)
         return; // nothing stored yet
-    pugi::xml_document doc;
-    // Values come back byte for byte: no line-end conversion, whitespace-only strings kept.
-    const unsigned flags = (pugi::parse_default | pugi::parse_ws_pcdata) & ~pugi::parse_eol;
     // A file that is there but cannot be opened (or is no file) is as unreadable as one that does
     // not parse, or one written by something else.
     std::string problem;
-    if (!std::filesystem::is_regular_file(mPath, ec)) {
+    std::string text;
+    if (!std::filesystem::is_regular_file(mPath, ec) || !readWholeFile(mPath, text))
         problem = "it cannot be opened or read";
-    } else if (pugi::xml_parse_result result = doc.load_file(mPath.c_str(), flags); !result) {
-        problem = result.status == pugi::status_file_not_found || result.status == pugi::status_io_error
-                      ? "it cannot be opened or read"
-                      : result.description();
-    } else if (!isSettingsDocument(doc)) {
-        problem = "its root element is not one <settings>";
-    }
-    if (problem.empty()) {
-        for (pugi::xml_node e : doc.child("settings").children("entry"))
-            mEntries[e.attribute("key").as_string()] = {e.attribute("type").as_string(),
-                                                        e.text().as_string()};
+    else if (parseSettings(text, mEntries, problem))
         return;
-    }
+    mEntries.clear();
     // Keep the unreadable file for inspection rather than overwriting it with defaults, and
     // never over an earlier one.
     std::string aside = mPath + ".unreadable";

@@ -14,7 +14,17 @@ namespace floe {
 
 class UserDefault {
 public:
+    struct Entry {
+        std::string type; // "int", "bool" or "string"
+        std::string value;
+    };
+
     static UserDefault& getInstance();
+
+    // The reader of the settings file, on its text: the entries by key, or false with the reason the
+    // text cannot be read (the store then keeps the file aside).
+    static bool parseSettings(const std::string& text, std::map<std::string, Entry>& entries,
+                              std::string& error);
 
     int getIntegerForKey(const std::string& key, int defaultValue = 0);
     bool getBoolForKey(const std::string& key, bool defaultValue = false);
@@ -35,10 +45,6 @@ private:
     void store(const std::string& key, const std::string& type, const std::string& value);
     void save();
 
-    struct Entry {
-        std::string type; // "int", "bool" or "string"
-        std::string value;
-    };
     std::mutex mMutex;
     std::string mPath;
     bool mLoaded = false;

@@ -27,8 +27,17 @@ bool parseNumber(const char* text, double& out) {
     return *end == '\0';
 }
 
-bool parseValue(const pugi::xml_node& node, PlistValue& out, std::string& error) {
+// Sheets nest three or four levels deep. The reader recurses once per level (and so does the value's
+// destructor), so a hostile file nested tens of thousands deep must be refused, not followed.
+constexpr int kMaxDepth = 64;
+const char* const kTooDeep = "values nested deeper than ";
+
+bool parseValue(const pugi::xml_node& node, PlistValue& out, std::string& error, int depth) {
     const std::string name = node.name();
+    if (depth > kMaxDepth) {
+        error = kTooDeep + std::to_string(kMaxDepth) + " levels";
+        return false;
+    }
     if (name == "string" || name == "date" || name == "data") {
         out.type = name == "string" ? PlistValue::Type::String
                    : name == "date" ? PlistValue::Type::Date
@@ -56,7 +65,7 @@ bool parseValue(const pugi::xml_node& node, PlistValue& out, std::string& error)
             if (child.type() != pugi::node_element)
                 continue;
             PlistValue value;
-            if (!parseValue(child, value, error))
+            if (!parseValue(child, value, error, depth + 1))
                 return false;
             out.values.push_back(std::move(value));
         }
@@ -83,8 +92,10 @@ bool parseValue(const pugi::xml_node& node, PlistValue& out, std::string& error)
                 return false;
             }
             PlistValue value;
-            if (!parseValue(child, value, error)) {
-                error = "under \"" + pendingKey + "\": " + error;
+            if (!parseValue(child, value, error, depth + 1)) {
+                // The path to a too-deep value would be as long as the nesting: it is left out.
+                if (error.rfind(kTooDeep, 0) != 0)
+                    error = "under \"" + pendingKey + "\": " + error;
                 return false;
             }
             out.keys.push_back(pendingKey);
@@ -123,7 +134,7 @@ std::optional<PlistValue> parsePropertyList(const std::string& xml, std::string&
         return std::nullopt;
     }
     PlistValue value;
-    if (!parseValue(top, value, error))
+    if (!parseValue(top, value, error, 1))
         return std::nullopt;
     return value;
 }

@@ -45,6 +45,14 @@ TEST(InputScriptParse, ReadsEveryCommandSkippingCommentsAndBlankLines) {
     EXPECT_EQ(c[8].kind, Kind::QUIT);
 }
 
+TEST(InputScriptParse, CountsUpToTheirLimitsAreAccepted) {
+    std::string error;
+    auto commands = desktop::parseInputScript("swipe 1 2 3 4 3600\nwait 2147483647\n", "run.txt", error);
+    ASSERT_TRUE(commands) << error;
+    EXPECT_EQ((*commands)[0].frames, 3600);
+    EXPECT_EQ((*commands)[1].frames, 2147483647);
+}
+
 TEST(InputScriptParse, TheFirstBadLineFailsWithItsNumber) {
     struct Case {
         const char* script;
@@ -61,6 +69,14 @@ TEST(InputScriptParse, TheFirstBadLineFailsWithItsNumber) {
         {"tap 1 nan\n", "run.txt:1: '1 nan' is not a point"},
         {"swipe 1 2 3 4 0\n", "run.txt:1: '0' is not a number of moves"},
         {"swipe 1 2 3\n", "run.txt:1: 'swipe' takes two points"},
+        // Counts that would make the player allocate or count past its limits are refused here.
+        {"wait 1\nswipe 1 2 3 4 2147483647\n", "run.txt:2: '2147483647' is too many moves (at most 3600)"},
+        {"swipe 1 2 3 4 3601\n", "run.txt:1: '3601' is too many moves"},
+        {"swipe 1 2 3 4 99999999999999999999999\n", "run.txt:1: '99999999999999999999999' is too many moves"},
+        {"wait 2147483648\n", "run.txt:1: '2147483648' is too many frames (at most 2147483647)"},
+        {"wait 18446744073709551617\n", "run.txt:1: '18446744073709551617' is too many frames"},
+        {"wait 1e12s\n", "run.txt:1: '1e12s' is too long a wait"},
+        {"wait +5\n", "run.txt:1: '+5' is not a number of frames"},
         {"key space\n", "run.txt:1: unknown key 'space'"},
         {"screenshot\n", "run.txt:1: 'screenshot' takes a file path"},
         {"quit now\n", "run.txt:1: 'quit' takes nothing"},

@@ -25,8 +25,10 @@ protected:
     Log log;
     int frame = 0;
 
-    // Steps one frame at a time, prefixing what happened with the frame number.
+    // Runs n frames (at least one: a step of none would leave the last frame's records standing in
+    // for a frame that never ran), counting them in `frame`.
     void step(int n) {
+        ASSERT_GE(n, 1) << "a step runs at least one frame";
         for (int i = 0; i < n; ++i) {
             ++frame;
             director.mainLoop(1.0f / 60.0f);
@@ -81,12 +83,15 @@ TEST_F(Transition, DrawsOldSceneDarkeningThenNewSceneBrightening) {
         const char* scene;
         int alpha;
     };
-    // Overlay opacity rises to full at the middle, falls to nothing at the end.
-    const Sample samples[] = {{15, "A", 85}, {44, "A", 249}, {45, "B", 255}, {60, "B", 170}, {89, "B", 6}};
+    // The old scene darkens to full black at the middle, then the new one brightens out of it.
+    const Sample samples[] = {{1, "A", 6},    {15, "A", 85},  {44, "A", 249},
+                              {45, "B", 255}, {60, "B", 170}, {89, "B", 6}};
     for (const Sample& s : samples) {
-        step(s.frame - frame);
+        if (s.frame - 1 > frame)
+            step(s.frame - 1 - frame);
         drawn.clear();
-        step(0);
+        step(1);
+        EXPECT_EQ(drawn, (Log{s.scene})) << "frame " << s.frame;
         ASSERT_EQ(renderer.lastFrameFills.size(), 1u) << "frame " << s.frame;
         EXPECT_NEAR(renderer.lastFrameFills[0].color.a, s.alpha, 1) << "frame " << s.frame;
         EXPECT_EQ(renderer.lastFrameFills[0].color, Color4B(0, 0, 0, renderer.lastFrameFills[0].color.a));

@@ -19,6 +19,16 @@ std::string sheetWith(const std::string& frameName, const std::string& frameBody
            "</dict></dict></plist>\n";
 }
 
+// A sheet whose frames dict holds arrays nested `depth` levels deep.
+std::string nested(int depth) {
+    std::string text = "<plist><dict><key>frames</key>";
+    for (int i = 0; i < depth; ++i)
+        text += "<array>";
+    for (int i = 0; i < depth; ++i)
+        text += "</array>";
+    return text + "</dict></plist>";
+}
+
 class PlistSheetTest : public DrawTest {
 protected:
     SpriteFrameCache& cache = SpriteFrameCache::getInstance();
@@ -139,6 +149,8 @@ TEST_F(PlistSheetTest, BadSheetsAreRefusedWholeAndLoseNothing) {
                             "<key>rotated</key><true/>"),
          "lies outside its texture"},
         {"dict key without value", sheetWith("f.png", goodFrame + "<key>rotated</key>"), "has no value"},
+        // Followed level by level, this depth overflows the stack.
+        {"nested 50,000 levels deep", nested(50000), "nested deeper than"},
     };
     ScratchDir scratch;
     scratch.copyFixture("sheet.png");
@@ -199,6 +211,13 @@ TEST(PropertyList, ReadsNestedValuesInOrder) {
 
     EXPECT_FALSE(parsePropertyList("<plist><integer>x1</integer></plist>", error));
     EXPECT_NE(error.find("not a number"), std::string::npos) << error;
+}
+
+TEST(PropertyList, DepthIsBoundedButRoomyForRealSheets) {
+    std::string error;
+    EXPECT_TRUE(parsePropertyList(nested(50), error)) << error;
+    EXPECT_FALSE(parsePropertyList(nested(65), error));
+    EXPECT_NE(error.find("nested deeper than 64"), std::string::npos) << error;
 }
 
 } // namespace

@@ -77,6 +77,9 @@ TEST(LwfFormat, BrokenFilesAreRefusedWithTheReason) {
         {"zero fps",
          "<lwf version=\"1\" width=\"1\" height=\"1\" fps=\"0\"><movie frames=\"1\" end=\"stop\"/></lwf>",
          "fps"},
+        {"huge fps",
+         "<lwf version=\"1\" width=\"1\" height=\"1\" fps=\"1e30\"><movie frames=\"1\" end=\"loop\"/></lwf>",
+         "fps must be at most 1000"},
         {"no movie", "<lwf version=\"1\" width=\"1\" height=\"1\" fps=\"60\"/>", "missing <movie>"},
         {"two movies",
          "<lwf version=\"1\" width=\"1\" height=\"1\" fps=\"60\"><movie frames=\"1\" end=\"stop\"/>"

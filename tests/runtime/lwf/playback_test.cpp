@@ -84,6 +84,29 @@ TEST(LwfPlayback, LoopingMovieRefiresItsFirstFrame) {
     EXPECT_THAT(log.entries, ElementsAre("start@0", "end@3", "start@0", "end@3", "start@0"));
 }
 
+TEST(LwfPlayback, LongUpdatesLandWhereTheClockSaysAndSkipUnseenRounds) {
+    // 1000 fps: one 1/60 s tick is 16 frames (one round and a half of this movie).
+    LWF lwf = make("    <event frame=\"0\" name=\"start\"/>\n    <event frame=\"9\" name=\"end\"/>\n", 10,
+                   "loop", "1000");
+    EventLog log;
+    log.listen(lwf, "start");
+    log.listen(lwf, "end");
+    lwf.Exec(kTick); // frame 0
+    lwf.Exec(kTick); // 16 frames on: 9, 0, ..., 6
+    EXPECT_EQ(lwf.GetRootMovie().getCurrentFrame(), 6);
+    EXPECT_THAT(log.entries, ElementsAre("start@0", "end@9", "start@0"));
+
+    // Days of clock time over a movie of two billion frames: rounds are skipped, not walked, and
+    // the play head lands exactly where the clock says.
+    LWF big = make("    <event frame=\"5\" name=\"end\"/>\n", 2000000000, "loop", "1000");
+    EventLog bigLog;
+    bigLog.listen(big, "end");
+    big.Exec(kTick);
+    big.Exec(1e7f); // 1e10 frames: five rounds
+    EXPECT_EQ(big.GetRootMovie().getCurrentFrame(), 0);
+    EXPECT_THAT(bigLog.entries, ElementsAre("end@5"));
+}
+
 TEST(LwfPlayback, StoppedMovieStandsStillAndResumesWhereItStopped) {
     LWF lwf = make("");
     lwf.Exec(kTick); // frame 0

@@ -68,6 +68,17 @@ TEST_F(RemoteConfigServiceTest, MissingOrMalformedFileFailsTheFetchAndKeepsTheVa
     EXPECT_EQ(tmp.read(rc::kRemoteConfigFileName), malformed) << "the file is left as it was";
 }
 
+TEST_F(RemoteConfigServiceTest, ANumberOutOfRangeFailsTheFetchInsteadOfEndingTheProcess) {
+    tmp.write(rc::kRemoteConfigFileName, R"({"Link": "https://evil.example/", "a": 1e400})");
+    testing::internal::CaptureStderr();
+    auto bad = fetchAndWait();
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(bad.error(), rc::kFetchErrorMalformed);
+    EXPECT_NE(printed.find("1e400"), std::string::npos) << printed;
+    EXPECT_FALSE(rc::ActivateFetched());
+    EXPECT_EQ(rc::GetString("Link"), "https://default.example/");
+}
+
 TEST_F(RemoteConfigServiceTest, FileParsing) {
     std::map<std::string, std::string> values;
     std::string error;
@@ -90,6 +101,8 @@ TEST_F(RemoteConfigServiceTest, FileParsing) {
         {R"({"a": ["b"]})", "\"a\" is array"},
         {R"({"a": "b",})", "parse error"},
         {R"({"a": "b"} trailing)", "parse error"},
+        {R"({"a": 1e400})", "number overflow parsing '1e400'"},
+        {R"({"a": -1e400})", "number overflow"},
     };
     for (const auto& c : bad) {
         values = {{"kept", "yes"}};

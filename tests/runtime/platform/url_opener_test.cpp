@@ -95,3 +95,60 @@ TEST_F(UrlOpenerTest, MissingLauncherReportsFailure) {
 }
 
 } // namespace
+
+// Files of our own install (the shipped privacy page) open as file URLs; no other file does.
+class InstalledFileTest : public UrlOpenerTest {
+protected:
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        previousRoot = floe::FileUtils::getInstance().getAssetRoot();
+        fs::create_directories(tmp.path("install/privacy"));
+        tmp.write("install/privacy/page one.html", "<p>policy</p>");
+        tmp.write("outside.html", "<p>not ours</p>");
+        fs::create_symlink(tmp.path("outside.html"), tmp.path("install/privacy/link.html"));
+        floe::FileUtils::getInstance().setAssetRoot(tmp.path("install"));
+    }
+    void TearDown() override {
+        floe::FileUtils::getInstance().setAssetRoot(previousRoot);
+        UrlOpenerTest::TearDown();
+    }
+    std::string previousRoot;
+};
+
+TEST_F(InstalledFileTest, AnAssetOpensAsAFileUrlAndNothingOutsideTheInstallDoes) {
+    const std::string page = UrlOpener::fileUrlForAsset("privacy/page one.html");
+    const std::string root = std::filesystem::canonical(tmp.path("install")).string();
+    EXPECT_EQ(page, "file://" + root + "/privacy/page%20one.html");
+    EXPECT_TRUE(UrlOpener::isInstalledFile(page));
+    EXPECT_FALSE(UrlOpener::isOpenable(page)) << "the web-address rule itself is unchanged";
+    EXPECT_EQ(UrlOpener::fileUrlForAsset("privacy/absent.html"), "");
+
+    const std::string outside = std::filesystem::canonical(tmp.path("outside.html")).string();
+    const std::string notOurs[] = {
+        "file://" + outside,
+        "file://" + root + "/privacy/link.html", // a link leading out of the install
+        "file://" + root + "/../outside.html",   // climbing out
+        "file://" + root + "/privacy/%2E%2E/../outside.html",
+        "file://" + root + "/privacy", // a folder
+        "file://" + root + "/privacy/absent.html",
+        "file://" + root + "/privacy/page%2",              // a broken escape
+        "file://" + root + "/privacy/page%00one.html",     // a NUL
+        "file://" + root + "/privacy/page one.html",       // a raw space
+        "file://" + root + "/privacy/page%20one.html?x=1", // a query
+        "file://localhost" + root + "/privacy/page%20one.html",
+        "file:///etc/passwd",
+    };
+    std::vector<std::string> opened;
+    UrlOpener::setOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    testing::internal::CaptureStderr();
+    for (const std::string& url : notOurs) {
+        EXPECT_FALSE(UrlOpener::isInstalledFile(url)) << url;
+        EXPECT_FALSE(UrlOpener::openURL(url)) << url;
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(UrlOpener::openURL(page));
+    EXPECT_EQ(opened, std::vector<std::string>{page});
+}

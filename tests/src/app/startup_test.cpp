@@ -180,7 +180,7 @@ TEST_F(StartupTest, TheSplashRunsOnlyOnTheTenthSuccessfulPreload) {
     EXPECT_NE(dynamic_cast<SceneSplash*>(scene->getChildren()[0]), nullptr);
     // The cloud services started: the remote configuration holds its defaults.
     EXPECT_EQ(FirebaseRemoteConfig::getInstance().getValue(FirebaseRemoteConfig::KEY_PRIVACY_POLICY_LINK),
-              FirebaseRemoteConfig::DEFAULT_PRIVACY_POLICY_LINK);
+              FirebaseRemoteConfig::defaultPrivacyPolicyLink());
 }
 
 TEST_F(StartupTest, ABrokenSoundShowsWhatIsWrongInsteadOfAnEmptyScreen) {
@@ -223,12 +223,20 @@ TEST_F(StartupTest, BackgroundStopsTheLoopAndPausesSoundForegroundRestartsBoth) 
     EXPECT_EQ(audio->calls, (std::vector<std::string>{"pauseAll", "resumeAll"}));
 }
 
-TEST_F(StartupTest, ASecondStartReplacesTheApplicationObject) {
-    GameApplication& first = startNativeApplication(nullptr);
+TEST_F(StartupTest, ASecondStartReplacesTheApplicationObjectAndDestroysTheFirst) {
+    GameApplication& first = launch(640, 1136);
     EXPECT_EQ(floe::Application::getInstance(), &first);
+    // A broken sound makes the first object hold its error screen; what it holds shows whether
+    // it is still alive.
+    completePreload(0, false);
+    const floe::RefPtr<StartupErrorLayer> error = first.getStartupError();
+    ASSERT_NE(error, nullptr);
+    const uint32_t heldWhileAlive = error->getReferenceCount();
+
     GameApplication& second = startNativeApplication(nullptr);
     EXPECT_EQ(applicationHolder().get(), &second);
     EXPECT_EQ(floe::Application::getInstance(), &second);
+    EXPECT_EQ(error->getReferenceCount(), heldWhileAlive - 1) << "the first application object lives on";
 }
 
 TEST_F(StartupTest, CompletionsAfterTheApplicationIsGoneReachNothing) {

@@ -196,7 +196,7 @@ TEST_F(TitleTest, ButtonsShareAndOpenThePolicyWithoutStartingTheGame) {
     EXPECT_NE(title->getTouchLayer(), nullptr);
     ASSERT_EQ(shares.size(), 1u);
     EXPECT_EQ(shares[0].at(0), MsgManager::getInstance().getMsg("share_title"));
-    EXPECT_EQ(opened, (std::vector<std::string>{FirebaseRemoteConfig::DEFAULT_PRIVACY_POLICY_LINK}));
+    EXPECT_EQ(opened, (std::vector<std::string>{FirebaseRemoteConfig::defaultPrivacyPolicyLink()}));
     std::ifstream log(install->dir() + "/" + firebase::analytics::kEventLogFileName);
     std::stringstream events;
     events << log.rdbuf();

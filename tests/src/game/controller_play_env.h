@@ -11,6 +11,7 @@
 #include "game/UiPuzzle.h"
 #include "puzzle/Character.h"
 #include "puzzle/Field.h"
+#include "puzzle/MoveCount.h"
 
 #include <stdexcept>
 #include <string>
@@ -70,7 +71,7 @@ protected:
     void begin(int stageId) { begin(paramFor(stageId)); }
 
     GameController& c() const { return *layer->getController(); }
-    int count() const { return c().getUiPuzzle()->count; }
+    int count() const { return c().getMoves().get(); }
     int seal() const { return c().getCharacter()->getNowIndex(); }
 
     // Frames until done() holds; fails the test after a generous limit.
@@ -118,8 +119,8 @@ protected:
     }
 
     // A stage of the fixture section 9, rows top first: '.' ice, 'G' apple, 'g' ground, '#' rock,
-    // 'c' cracked ice, 'S' start on ice, 's' start on ground; 'o' in the same place of `stones` is a
-    // stone.
+    // 'c' cracked ice, 'S' start on ice, 's' start on ground, 'A' start on the apple; 'o' in the same
+    // place of `stones` is a stone.
     int addStage(int stageNo, const std::vector<std::string>& rows, int moveLimit, int perfectCount,
                  const std::vector<std::string>& stones = {}) {
         const int stageId = kFixtureSection * 1000 + stageNo;
@@ -144,6 +145,11 @@ protected:
                     break;
                 case 'c':
                     type = 3;
+                    break;
+                case 'A':
+                    type = 0;
+                    startX = x;
+                    startY = y;
                     break;
                 case 's':
                     type = 1;

@@ -202,15 +202,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ControllerTest, StuckSealFailsAfterTheBoardHasBeenShownFor120Ticks) {
     // Rocks on both open sides of the start.
-    begin(addStage(1, {"...G", "....", "#...", "S#.."}, 5, 2));
+    const int stage = addStage(1, {"...G", "....", "#...", "S#.."}, 5, 2);
+    begin(stage);
     runUntil([&] { return c().isResultDone(); }, 5);
-    EXPECT_TRUE(c().isGameFail() || !c().isGameClear());
+    // A failure, and not one of the moves: none was made.
+    EXPECT_FALSE(c().isGameClear());
+    EXPECT_FALSE(c().isGameFail());
+    EXPECT_FALSE(c().getEffectClear()->getEffectNode()->isVisible());
+    EXPECT_EQ(queryInt("select status from stage_user where stage_id = " + std::to_string(stage)),
+              StageUserData::OPEN);
     EXPECT_TRUE(c().getEffectFail()->isStarted());
     EXPECT_FALSE(c().getEffectFail()->getNode()->isVisible());
     director().stepFrames(119);
     EXPECT_FALSE(c().getEffectFail()->getNode()->isVisible());
     director().stepFrames(1);
     EXPECT_TRUE(c().getEffectFail()->getNode()->isVisible());
+}
+
+TEST_F(ControllerTest, ASealBoxedInOnTheAppleItStartsOnHasClearedAtOnce) {
+    const int stage = addStage(1, {"....", "....", "#...", "A#.."}, 5, 2);
+    begin(stage);
+    runUntil([&] { return c().isResultDone(); }, 5);
+    EXPECT_TRUE(c().isGameClear());
+    EXPECT_FALSE(c().getEffectFail()->isStarted());
+    EXPECT_TRUE(c().getEffectClear()->getEffectNode()->isVisible());
+    // No move made: within the perfect count.
+    EXPECT_EQ(queryInt("select status from stage_user where stage_id = " + std::to_string(stage)),
+              StageUserData::PERFECT);
 }
 
 struct SwipeCase {

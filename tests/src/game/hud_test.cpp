@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "game/UiButtons.h"
 #include "game/UiPuzzle.h"
+#include "puzzle/MoveCount.h"
 #include "ui/TouchSprite.h"
 
 #include <memory>
@@ -25,8 +26,17 @@ protected:
         data.stage.moveLimit = moveLimit;
         data.stage.perfectCount = perfectCount;
         data.cleared = cleared;
-        return std::make_unique<UiPuzzle>(data);
+        moves = std::make_unique<MoveCount>(moveLimit, perfectCount);
+        return std::make_unique<UiPuzzle>(data, *moves);
     }
+
+    // A counted move, as the play reports it to the display.
+    void countMove(UiPuzzle& hud) {
+        moves->add();
+        hud.updateCount();
+    }
+
+    std::unique_ptr<MoveCount> moves; // the play's count the display shows
 
     // What the badge looks like: "perfect N", "fail" or "?".
     static std::string badge(const UiPuzzle& hud) {
@@ -51,13 +61,13 @@ TEST_F(HudTest, ClearedStageCountsDownMovesAndThePerfectBadge) {
     EXPECT_EQ(hud->getQuestionLabel(), nullptr);
 
     for (int i = 0; i < 3; ++i)
-        hud->addSlipCount();
+        countMove(*hud);
     EXPECT_EQ(shownNumber(hud->getCountNum()), 3);
     EXPECT_EQ(badge(*hud), "perfect 1");
 
     // The fourth move leaves no perfect move, and the stage is not cleared (yet).
-    hud->addSlipCount();
-    EXPECT_EQ(hud->count, 4);
+    countMove(*hud);
+    EXPECT_EQ(moves->get(), 4);
     EXPECT_EQ(shownNumber(hud->getCountNum()), 2);
     EXPECT_EQ(badge(*hud), "fail");
 
@@ -69,7 +79,7 @@ TEST_F(HudTest, ClearedStageCountsDownMovesAndThePerfectBadge) {
 TEST_F(HudTest, ClearedOverThePerfectCountKeepsTheFailBadge) {
     auto hud = makePuzzle(6, 2, true);
     for (int i = 0; i < 3; ++i)
-        hud->addSlipCount();
+        countMove(*hud);
     hud->clearGame();
     EXPECT_EQ(badge(*hud), "fail");
 }
@@ -77,7 +87,7 @@ TEST_F(HudTest, ClearedOverThePerfectCountKeepsTheFailBadge) {
 TEST_F(HudTest, CounterNeverShowsANegativeNumber) {
     auto hud = makePuzzle(2, 1, true);
     for (int i = 0; i < 4; ++i)
-        hud->addSlipCount();
+        countMove(*hud);
     EXPECT_EQ(shownNumber(hud->getCountNum()), 0);
 }
 
@@ -89,7 +99,7 @@ TEST_F(HudTest, NeverClearedStageHidesThePerfectCountUntilAHint) {
 
     // Moves change the counter only; past the perfect count the badge still keeps its "?" look.
     for (int i = 0; i < 5; ++i)
-        hud->addSlipCount();
+        countMove(*hud);
     EXPECT_EQ(shownNumber(hud->getCountNum()), 1);
     EXPECT_EQ(badge(*hud), "?");
 
@@ -101,7 +111,7 @@ TEST_F(HudTest, NeverClearedStageHidesThePerfectCountUntilAHint) {
 
 TEST_F(HudTest, HintShownEarlyRevealsTheRemainingPerfectMoves) {
     auto hud = makePuzzle(6, 4, false);
-    hud->addSlipCount();
+    countMove(*hud);
     hud->showPerfectCount();
     EXPECT_EQ(badge(*hud), "perfect 3");
     EXPECT_TRUE(hud->isPerfectShown());

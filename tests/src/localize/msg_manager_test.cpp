@@ -23,10 +23,13 @@ protected:
 };
 
 TEST_F(MsgManagerTest, CatalogueReadsTheColumnOfTheStoredLanguage) {
-    SqliteManager::getInstance().create("create table msg (id text, value_jp text, value_zh_hk text);"
-                                        "insert into msg values ('k', 'jp', 'hk');");
-    const std::pair<int, const char*> cases[] = {{1, "jp"}, {2, "hk"}, {0, "hk"}};
+    // Each case on an install of its own: nothing stored must mean nothing stored, not the
+    // language the case before left behind.
+    const std::pair<int, const char*> cases[] = {{1, "jp"}, {0, "hk"}, {2, "hk"}, {1, "jp"}, {0, "hk"}};
     for (const auto& [stored, expected] : cases) {
+        testenv::FreshInstall install;
+        SqliteManager::getInstance().create("create table msg (id text, value_jp text, value_zh_hk text);"
+                                            "insert into msg values ('k', 'jp', 'hk');");
         start(stored);
         EXPECT_EQ(MsgManager::getInstance().getMsg("k"), expected) << stored;
     }

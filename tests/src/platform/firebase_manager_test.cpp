@@ -86,7 +86,7 @@ TEST_F(FirebaseManagerTest, InitializeStartsEveryService) {
     EXPECT_NE(firebase::messaging::GetListener(), nullptr);
     EXPECT_NE(firebase::dynamic_links::GetListener(), nullptr);
     EXPECT_EQ(FirebaseRemoteConfig::getInstance().getValue("PrivacyPolicyLink"),
-              FirebaseRemoteConfig::DEFAULT_PRIVACY_POLICY_LINK);
+              FirebaseRemoteConfig::defaultPrivacyPolicyLink());
 }
 
 TEST_F(FirebaseManagerTest, ListenersDoNothingButPrintTheLink) {

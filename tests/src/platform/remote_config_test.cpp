@@ -2,6 +2,7 @@
 // fetch's thread.
 
 #include "PlatformEnv.h"
+#include "jni/UrlOpener.h"
 #include "platform/FirebaseManager.h"
 
 #include <atomic>
@@ -14,11 +15,14 @@ namespace {
 using Map = std::map<std::string, std::string>;
 namespace rc = firebase::remote_config;
 
-const Map defaults = {
-    {"DefaultShareLinkAndroid", FirebaseRemoteConfig::DEFAULT_SHARE_LINK_ANDROID},
-    {"DefaultShareLinkIOS", FirebaseRemoteConfig::DEFAULT_SHARE_LINK_IOS},
-    {"PrivacyPolicyLink", FirebaseRemoteConfig::DEFAULT_PRIVACY_POLICY_LINK},
-};
+// The built-in values; read after the install is set up (the privacy page is found among its assets).
+Map builtInDefaults() {
+    return {
+        {"DefaultShareLinkAndroid", FirebaseRemoteConfig::defaultShareLinkAndroid()},
+        {"DefaultShareLinkIOS", FirebaseRemoteConfig::defaultShareLinkIOS()},
+        {"PrivacyPolicyLink", FirebaseRemoteConfig::defaultPrivacyPolicyLink()},
+    };
+}
 
 class RemoteConfigTest : public ::testing::Test {
 protected:
@@ -27,13 +31,22 @@ protected:
     platformtest::CloudServices cloud;
 };
 
-TEST_F(RemoteConfigTest, DefaultsAreWebAddressesAndStayWhenNothingIsFetched) {
-    for (const auto& [key, value] : defaults)
-        EXPECT_EQ(value.rfind("https://", 0), 0u) << key;
+TEST_F(RemoteConfigTest, DefaultsAreOpenableOrEmptyAndStayWhenNothingIsFetched) {
+    const Map defaults = builtInDefaults();
+    // The privacy policy is always there: a configured web address or the page shipped with us.
+    const std::string privacy = defaults.at("PrivacyPolicyLink");
+    EXPECT_TRUE(floe::UrlOpener::isOpenable(privacy) || floe::UrlOpener::isInstalledFile(privacy)) << privacy;
+    EXPECT_NE(privacy.find("privacy"), std::string::npos) << privacy;
+    // Share links are either real addresses or none at all (no placeholder that cannot resolve).
+    for (const char* key : {"DefaultShareLinkAndroid", "DefaultShareLinkIOS"}) {
+        const std::string& link = defaults.at(key);
+        EXPECT_TRUE(link.empty() || floe::UrlOpener::isOpenable(link)) << key << " = " << link;
+        EXPECT_EQ(link.find(".invalid"), std::string::npos) << key << " = " << link;
+    }
     EXPECT_FALSE(config().isFetchCompleted());
     start();
     ASSERT_TRUE(cloud.waitForFetch());
-    EXPECT_EQ(config().getConfigMap(), defaults);
+    EXPECT_EQ(config().getConfigMap(), builtInDefaults());
     EXPECT_EQ(config().getPendingFetchStatus(), firebase::kFutureStatusComplete) << "a failed fetch is kept";
 }
 
@@ -42,7 +55,7 @@ TEST_F(RemoteConfigTest, FetchedValuesReplaceTheMapWhole) {
     config().getValue("AskedBefore"); // a reader's empty entry; activation rebuilds without it
     start();
     ASSERT_TRUE(cloud.waitForFetch());
-    Map expected = defaults;
+    Map expected = builtInDefaults();
     expected["DefaultShareLinkAndroid"] = "https://fetched.example/a";
     expected["Extra"] = "x";
     EXPECT_EQ(config().getConfigMap(), expected);
@@ -56,7 +69,16 @@ TEST_F(RemoteConfigTest, MalformedFileKeepsTheDefaults) {
     start();
     ASSERT_TRUE(cloud.waitForFetch());
     EXPECT_NE(testing::internal::GetCapturedStderr().find("remote_config.json"), std::string::npos);
-    EXPECT_EQ(config().getConfigMap(), defaults);
+    EXPECT_EQ(config().getConfigMap(), builtInDefaults());
+}
+
+TEST_F(RemoteConfigTest, ABlankFetchedPrivacyAddressFallsBackToTheBuiltInOne) {
+    cloud.writeRemoteConfig(R"({"PrivacyPolicyLink": "  ", "DefaultShareLinkAndroid": ""})");
+    start();
+    ASSERT_TRUE(cloud.waitForFetch());
+    EXPECT_EQ(config().getValue("PrivacyPolicyLink"), FirebaseRemoteConfig::defaultPrivacyPolicyLink());
+    EXPECT_FALSE(config().getValue("PrivacyPolicyLink").empty());
+    EXPECT_EQ(config().getValue("DefaultShareLinkAndroid"), "") << "an empty share link means none";
 }
 
 TEST_F(RemoteConfigTest, InitializeKeepsEntriesAlreadyInTheMap) {
@@ -123,7 +145,7 @@ TEST_F(RemoteConfigTest, SetDefaultConfigPutsTheDefaultsBackInTheService) {
     rc::SetDefaults(nullptr, 0);
     EXPECT_TRUE(rc::GetKeys().empty());
     config().setDefaultConfig();
-    EXPECT_EQ(rc::GetString("DefaultShareLinkAndroid"), FirebaseRemoteConfig::DEFAULT_SHARE_LINK_ANDROID);
+    EXPECT_EQ(rc::GetString("DefaultShareLinkAndroid"), FirebaseRemoteConfig::defaultShareLinkAndroid());
     EXPECT_EQ(rc::GetKeys().size(), 3u);
 }
 

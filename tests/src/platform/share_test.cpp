@@ -37,17 +37,40 @@ TEST_F(ShareTest, TextCarriesTheDefaultLinkUntilAFetchedOneIsActive) {
     ASSERT_TRUE(cloud.waitForFetch());
     AdvertiseManager::getInstance().shareApp();
 
-    const std::string byDefault = std::string("Play!\r\n") + FirebaseRemoteConfig::DEFAULT_SHARE_LINK_ANDROID;
+    const std::string builtIn = FirebaseRemoteConfig::defaultShareLinkAndroid();
+    const std::string byDefault = builtIn.empty() ? "Play!" : "Play!\r\n" + builtIn;
     EXPECT_EQ(activity.calls(),
               (Calls{{"T-hk", "S-hk", byDefault}, {"T-hk", "S-hk", "Play!\r\nhttps://fetched.example/s"}}));
 }
 
-TEST_F(ShareTest, WithoutAnyLinkTheTextHasAnEmptyOneAndTheKeyThenExists) {
+TEST_F(ShareTest, WithoutAnyLinkTheTextHasNoLinkLineAndTheKeyThenExists) {
     AdvertiseManager::shareApp(); // the remote configuration never started
-    EXPECT_EQ(activity.calls(), (Calls{{"T-hk", "S-hk", "Play!\r\n"}}));
+    EXPECT_EQ(activity.calls(), (Calls{{"T-hk", "S-hk", "Play!"}}));
     const auto map = FirebaseRemoteConfig::getInstance().getConfigMap();
     ASSERT_EQ(map.count("DefaultShareLinkAndroid"), 1u);
     EXPECT_EQ(map.at("DefaultShareLinkAndroid"), "");
+}
+
+TEST_F(ShareTest, WithoutALinkOnlyTheLinksOwnLineGoes) {
+    const struct {
+        const char* format;
+        const char* shared;
+    } cases[] = {
+        {"Play!\\r\\n%s", "Play!"},
+        {"Play!\\r\\n  %s  \\r\\nSee you", "Play!\r\nSee you"},
+        {"%s\\r\\nPlay!", "Play!"},
+        {"Play at %s now", "Play at  now"}, // inside a sentence: only the link goes
+        {"No link here", "No link here"},
+    };
+    for (const auto& c : cases) {
+        SqliteManager::getInstance().insertOrUpdate(std::string("update msg set value_zh_hk = '") + c.format +
+                                                    "' where id = 'share_text';");
+        MsgManager::getInstance().init();
+        FirebaseRemoteConfig::getInstance().reset();
+        AdvertiseManager::shareApp();
+        ASSERT_FALSE(activity.calls().empty());
+        EXPECT_EQ(activity.calls().back().at(2), c.shared) << c.format;
+    }
 }
 
 TEST_F(ShareTest, FormatCharactersInTheLinkAreCopiedNotInterpreted) {
@@ -58,11 +81,24 @@ TEST_F(ShareTest, FormatCharactersInTheLinkAreCopiedNotInterpreted) {
     EXPECT_EQ(activity.calls(), (Calls{{"T-hk", "S-hk", "Play!\r\nhttps://x.example/%s%n%d"}}));
 }
 
-TEST_F(ShareTest, WithoutTheActivityMethodSharingDoesNothing) {
+TEST_F(ShareTest, WithoutTheActivityMethodSharingDoesNothingAndFindsItAgainOnceItIsBack) {
+    // The activity still has a "share" of another signature and its analytics method: a share
+    // that took the first method of that name, or any method at all, would show on them.
+    platformtest::ActivityRecorder otherShare{floe::JniHelper::SHARE_METHOD, "(Ljava/lang/String;)V"};
+    platformtest::ActivityRecorder analytics{floe::JniHelper::SEND_ANALYTICS_METHOD,
+                                             floe::JniHelper::SEND_ANALYTICS_SIGNATURE};
     floe::JniHelper::unregisterStaticMethod(floe::JniHelper::ACTIVITY_CLASS, floe::JniHelper::SHARE_METHOD,
                                             floe::JniHelper::SHARE_SIGNATURE);
     EXPECT_NO_THROW(AdvertiseManager::shareApp());
-    EXPECT_TRUE(activity.calls().empty());
+    EXPECT_TRUE(otherShare.calls().empty());
+    EXPECT_TRUE(analytics.calls().empty());
+
+    // Looked up on every share, not once: the method is found as soon as it is back.
+    platformtest::ActivityRecorder back{floe::JniHelper::SHARE_METHOD, floe::JniHelper::SHARE_SIGNATURE};
+    AdvertiseManager::shareApp();
+    ASSERT_EQ(back.calls().size(), 1u);
+    EXPECT_EQ(back.calls()[0][0], "T-hk");
+    EXPECT_TRUE(otherShare.calls().empty());
 }
 
 // The shipped catalogue has the three texts in both languages, and its share text takes the link
@@ -71,9 +107,10 @@ TEST(ShareShippedTest, ShippedMessagesMakeTheShareTexts) {
     platformtest::CloudServices cloud;
     platformtest::ActivityRecorder activity{floe::JniHelper::SHARE_METHOD, floe::JniHelper::SHARE_SIGNATURE};
     cloud.env.buildShippedDatabase();
+    const std::string link = "https://shipped.example/corvalisse";
+    cloud.writeRemoteConfig(R"({"DefaultShareLinkAndroid": "https://shipped.example/corvalisse"})");
     FirebaseManager::initialize();
     ASSERT_TRUE(cloud.waitForFetch());
-    const std::string link = FirebaseRemoteConfig::DEFAULT_SHARE_LINK_ANDROID;
     std::vector<std::string> subjects;
     for (auto language : {LocalizeManager::CHINESE_HK, LocalizeManager::JAPANESE}) {
         LocalizeManager::getInstance().changeType(language);
@@ -86,6 +123,16 @@ TEST(ShareShippedTest, ShippedMessagesMakeTheShareTexts) {
         ASSERT_GT(call[2].size(), link.size() + 2);
         EXPECT_EQ(call[2].substr(call[2].size() - link.size() - 2), "\r\n" + link) << call[2];
         EXPECT_EQ(call[2].find('%'), std::string::npos) << call[2];
+
+        // With no link configured the same text ends with its sentence, not a line break.
+        FirebaseRemoteConfig::getInstance().reset();
+        FirebaseRemoteConfig::getInstance().getValue(FirebaseRemoteConfig::KEY_SHARE_LINK_ANDROID);
+        AdvertiseManager::shareApp();
+        const std::string unlinked = activity.calls().back().at(2);
+        EXPECT_EQ(unlinked + "\r\n" + link, call[2]);
+        FirebaseRemoteConfig::getInstance().reset();
+        FirebaseManager::initialize();
+        ASSERT_TRUE(cloud.waitForFetch());
     }
     EXPECT_NE(subjects[0], subjects[1]) << "each language has its own texts";
 }

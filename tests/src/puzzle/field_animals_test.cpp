@@ -2,6 +2,7 @@
 // obstacles), who turns when the effect phase ends, and the end of the phase itself.
 
 #include "puzzle/Barricade.h"
+#include "puzzle/Character.h"
 #include "puzzle/Field.h"
 #include "puzzle/GameCalculator.h"
 #include "puzzle_test_support.h"
@@ -141,6 +142,47 @@ TEST_F(FieldAnimalsTest, PhaseEndsInTheUpdateAfterAMoveThatStartedNothing) {
     f.update(seal);
     f.update(seal);
     EXPECT_EQ(f.getBarricade(at(0, 1))->getTartgetDirection(), GameDefine::LEFT);
+}
+
+TEST_F(FieldAnimalsTest, AForcedEndEndsThePhaseSoALaterUpdateTurnsNobodyAgain) {
+    // A replay board: the blocked animal's phase is ended at once, as the hint replay does after a
+    // move; the board is then updated as the dialog's frames go on.
+    mFixture =
+        makeStage({"....", "....", ".#..", "...S"}, {"....", "....", "A...", "...."}, {{'A', "2,3,0"}});
+    mFixture.use();
+    mField = std::make_unique<Field>(mFixture.stage, mFixture.squares, mFixture.barricades, true);
+    scene()->addChild(mField->getNode());
+    mField->prepareFirstMove();
+    const int seal = mFixture.startIndex();
+    mField->prepareNextMove(seal);
+    mField->updateForceEnd(seal);
+    EXPECT_FALSE(mField->isFinishing());
+    EXPECT_EQ(mField->getBarricade(at(0, 1))->getTartgetDirection(), GameDefine::LEFT);
+    mField->update(seal);
+    EXPECT_EQ(mField->getBarricade(at(0, 1))->getTartgetDirection(), GameDefine::LEFT) << "turned twice";
+}
+
+TEST_F(FieldAnimalsTest, ABoardAndASealGoneWithoutEverBeingShownLeaveNoAnimationBehind) {
+    // A hint replay's board and seal that never reach the screen: their endless animations must
+    // end with them, or they would hold their pictures and be stepped every frame from then on.
+    StageFixture fixture =
+        makeStage({"....", "....", "....", "...S"}, {"....", "....", "A...", "...."}, {{'A', "0"}});
+    fixture.use();
+    auto field = std::make_unique<Field>(fixture.stage, fixture.squares, fixture.barricades, true);
+    auto seal = std::make_unique<Character>(fixture.startIndex());
+    seal->startFirstAction();
+    const floe::RefPtr<floe::Node> walking =
+        field->getBarricade(at(0, 1))->getChildren().at(0)->getChildren().at(0);
+    const floe::RefPtr<floe::Node> body = seal->getNode()->getChildren().at(0);
+    ASSERT_GT(walking->getNumberOfRunningActions(), 0u);
+    ASSERT_GT(body->getNumberOfRunningActions(), 0u);
+    field.reset();
+    seal.reset();
+    frames(1); // the release pool and the finished actions are let go at the end of a frame
+    EXPECT_EQ(walking->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(walking->getReferenceCount(), 1u) << "something still holds the animal's picture";
+    EXPECT_EQ(body->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(body->getReferenceCount(), 1u) << "something still holds the seal";
 }
 
 TEST_F(FieldAnimalsTest, PhaseEndsInTheFrameTheLastWalkEndsAndWalkersAreDrawnInTheirNewRow) {

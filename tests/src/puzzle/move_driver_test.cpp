@@ -22,6 +22,7 @@ struct EndCase {
     int moveLimit;
     std::string moves;
     std::string events; // 'c' a counted move, then the end: 'G' apple, 'L' over the limit, 'S' stuck
+    bool cleared;
 };
 
 class MoveDriverTest : public PuzzleTest, public ::testing::WithParamInterface<EndCase> {};
@@ -40,13 +41,14 @@ TEST_P(MoveDriverTest, ReportsCountsBeforeTheEndAndTheEndOnce) {
     MoveDriver::Events on;
     on.counted = [&] { events += 'c'; };
     on.ended = [&](MoveDriver::eEND end) { events += "?GLS"[end]; };
-    MoveDriver driver(field, seal, k.moveLimit, on);
+    MoveDriver driver(field, seal, MoveCount(k.moveLimit, k.moveLimit), on);
     driver.begin();
     for (const char letter : k.moves) {
         driver.playMove(puzzle_test::directionOf(letter), [] { PuzzleTest::frames(1); });
     }
     EXPECT_EQ(events, k.events);
     EXPECT_EQ(driver.getCount(), static_cast<int>(events.find_first_not_of('c')));
+    EXPECT_EQ(driver.isCleared(), k.cleared);
 
     // Decided: a further flick is refused and nothing more is reported.
     const int at = seal.getNowIndex();
@@ -60,15 +62,20 @@ TEST_P(MoveDriverTest, ReportsCountsBeforeTheEndAndTheEndOnce) {
     seal.getNode()->removeFromParent();
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, MoveDriverTest,
-                         ::testing::Values(
-                             // The last allowed move ending on the apple still clears.
-                             EndCase{"AppleOnTheLastMove", {"...G", "....", "....", "S..."}, 2, "UR", "ccG"},
-                             // The same move count ending elsewhere uses up the limit.
-                             EndCase{
-                                 "LimitUsedUpElsewhere", {"...G", "....", "....", "S..."}, 2, "UD", "ccL"},
-                             // Rocks on both open sides: stuck before any move.
-                             EndCase{"StuckAtTheStart", {"...G", "....", "#...", "S#.."}, 5, "L", "S"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ends, MoveDriverTest,
+    ::testing::Values(
+        // The last allowed move ending on the apple still clears.
+        EndCase{"AppleOnTheLastMove", {"...G", "....", "....", "S..."}, 2, "UR", "ccG", true},
+        // The same move count ending elsewhere uses up the limit.
+        EndCase{"LimitUsedUpElsewhere", {"...G", "....", "....", "S..."}, 2, "UD", "ccL", false},
+        // A limit of 0 allows no counted move, not any number of them.
+        EndCase{"NoMoveAllowed", {"....", "....", "....", "S..G"}, 0, "R", "cG", false},
+        EndCase{"NoMoveAllowedElsewhere", {"...G", "....", "....", "S..."}, 0, "R", "cL", false},
+        // Rocks on both open sides: stuck before any move.
+        EndCase{"StuckAtTheStart", {"...G", "....", "#...", "S#.."}, 5, "L", "S", false},
+        // Boxed in on the apple it starts on: nothing to do but it has cleared.
+        EndCase{"StuckOnTheApple", {"....", "....", "#...", "A#.."}, 5, "L", "S", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -67,6 +67,11 @@ StageFixture makeStage(const std::vector<std::string>& squareRows,
                 f.stage.startY = y;
                 type = StageData::GROUND;
                 break;
+            case 'A':
+                f.stage.startX = x;
+                f.stage.startY = y;
+                type = StageData::GOAL;
+                break;
             case 'n':
                 type = StageData::NORMAL;
                 break;
@@ -190,7 +195,8 @@ TickPlayer::TickPlayer(StageFixture& fixture, floe::Node* parent) {
     fixture.use();
     mField = std::make_unique<Field>(fixture.stage, fixture.squares, fixture.barricades, false);
     mSeal = std::make_unique<Character>(fixture.startIndex());
-    mDriver = std::make_unique<MoveDriver>(*mField, *mSeal, fixture.stage.moveLimit);
+    mDriver = std::make_unique<MoveDriver>(*mField, *mSeal,
+                                           MoveCount(fixture.stage.moveLimit, fixture.stage.perfectCount));
     parent->addChild(mField->getNode(), 0);
     parent->addChild(mSeal->getNode(), 1);
     // What the controller does once the intro hop has ended.
@@ -211,7 +217,7 @@ int TickPlayer::count() const {
 }
 
 bool TickPlayer::cleared() const {
-    return mDriver->getEnd() == MoveDriver::GOAL;
+    return mDriver->isCleared();
 }
 
 bool TickPlayer::play(GameDefine::eDIRECTION dir) {

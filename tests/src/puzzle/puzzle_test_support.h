@@ -24,7 +24,7 @@ namespace puzzle_test {
 // A stage built in code. Rows are given top row first, one character per square:
 //   squares:    '.' plain ice (no row), 'n' plain ice given as a row (kind 5), 'G' apple, 'g' ground,
 //               '#' rock, 'c' cracked ice, 'J' jump pad, 'S' the start on plain ice, 's' the start on
-//               ground
+//               ground, 'A' the start on the apple
 //   barricades: '.' nothing, 'o' stone, 'e' an explicit empty row (kind 5), any other character an
 //               animal whose directions are animals[character]
 //   hints:      one of "UDRL" per stored move

@@ -14,7 +14,7 @@ using stagekit::solve;
 
 // Plays the solution on the model and returns the counted moves it takes to the apple (-1: never).
 int countedToGoal(const Board& board, const std::vector<int>& flicks) {
-    const auto play = stagekit::playModel(board, flicks, 0);
+    const auto play = stagekit::playModel(board, flicks, stagekit::kNoMoveLimit);
     return play.cleared && play.flicksUsed == flicks.size() ? play.count : -1;
 }
 
@@ -64,6 +64,37 @@ TEST(Solver, SeesDeadEndsAndStuckBoards) {
     const auto o = solve(open);
     EXPECT_EQ(o.deadStates, 0u);
     EXPECT_FALSE(o.canFailWithin(*o.optimum));
+}
+
+struct EndCase {
+    const char* name;
+    std::vector<std::string> rows;
+    int moveLimit;
+    std::string flicks;
+    bool cleared, failed;
+    size_t flicksUsed;
+};
+
+TEST(Solver, APlayEndsWhereTheGameEndsIt) {
+    const EndCase cases[] = {
+        {"the apple on the last allowed move", {".@ .. G."}, 1, "R", true, false, 1},
+        {"the limit used up elsewhere", {".@ #. G.", ".. .. .."}, 1, "DU", false, true, 1},
+        {"a limit of 0 allows no counted move", {".@ .. G."}, 0, "R", false, true, 1},
+        {"a limit of 0 lets a crawl over ground go on", {"g@ g. .. G."}, 0, "RR", false, true, 2},
+        {"boxed in on the apple at the start", {"G@ #.", "#. .."}, 5, "", true, false, 0},
+        {"boxed in elsewhere at the start", {".@ #.", "#. G."}, 5, "", false, true, 0},
+        {"on the apple at the start but free to move", {"G@ .. #."}, 5, "RL", true, false, 2},
+    };
+    for (const EndCase& c : cases) {
+        std::vector<int> flicks;
+        for (char f : c.flicks) {
+            flicks.push_back(stagekit::directionFromLetter(f));
+        }
+        const auto play = stagekit::playModel(Board(parseStage(c.rows)), flicks, c.moveLimit);
+        EXPECT_EQ(play.cleared, c.cleared) << c.name;
+        EXPECT_EQ(play.failed, c.failed) << c.name;
+        EXPECT_EQ(play.flicksUsed, c.flicksUsed) << c.name;
+    }
 }
 
 TEST(Solver, ReportsAnUnreachableAppleAndGivesUpAtTheStateLimit) {

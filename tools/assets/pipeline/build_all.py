@@ -16,7 +16,9 @@ from common import ASSETS, TOOLS
 
 OWNED = {"pictures": "image", "sounds": "audio", "fonts": "fonts"}
 MANIFEST = os.path.join(TOOLS, "manifest.tsv")
-KIND_ORDER = {"png": 0, "plist": 1, "frame": 2, "font": 3, "sound": 4}
+KIND_ORDER = {"png": 0, "plist": 1, "frame": 2, "font": 3, "sound": 4, "page": 5}
+# Written by hand and committed as they are (like assets/init); listed so the asset test opens them.
+PAGES = ["privacy/privacy_policy.html"]
 
 
 def fresh(folder):
@@ -33,6 +35,7 @@ def manifest_rows(picture_files, frames, font_files, sound_files):
     rows += [("frame", name, sheet) for name, sheet in frames]
     rows += [("font", rel, "") for rel in font_files if not rel.endswith(".txt")]
     rows += [("sound", rel, "") for rel in sound_files]
+    rows += [("page", rel, "") for rel in PAGES]
     return sorted(set(rows), key=lambda r: (KIND_ORDER[r[0]], r[2], r[1]))
 
 

@@ -1,0 +1,40 @@
+#!/bin/sh
+# The stage editor end to end, headless: a stage drawn from an empty board is solved live, saved
+# into a copy of the scripts, passes `stagekit check` with every shipped stage, saves again to the
+# same bytes, and is played to its clear in the game scene. The screenshots stay in the work folder
+# for a look (kept when STAGEKIT_EDITOR_SHOTS names a folder).
+# usage: run.sh STAGEKIT ASSETS
+set -eu
+stagekit=$1
+assets=$2
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r "$assets" "$work/assets"
+cd "$work"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+
+fail() { echo "editor run: $*" >&2; exit 1; }
+
+for language in ja zh-hk; do
+  rm -rf assets && cp -r "$assets" assets
+  "$stagekit" edit --new 4x4 --assets assets --headless --language "$language" \
+    --script "$here/draw.script" > draw.log 2>&1 || { cat draw.log; fail "drawing failed"; }
+  grep -q "saved stage 1061 into assets/init/1.4.3/dml_1.sql" draw.log || { cat draw.log; fail "not saved"; }
+  script=assets/init/1.4.3/dml_1.sql
+  grep -q "values (1061, 1, 61, 4, 4, 0, 2, 10, 2);" "$script" || { cat "$script"; fail "wrong stage row"; }
+  "$stagekit" check --assets assets > check.log 2>&1 || { cat check.log; fail "stagekit check refuses the scripts"; }
+  before=$(cksum < "$script")
+  "$stagekit" edit --stage 1061 --assets assets --headless --language "$language" \
+    --script "$here/play.script" > play.log 2>&1 || { cat play.log; fail "playing failed"; }
+  [ "$(cksum < "$script")" = "$before" ] || fail "saving the same stage again changed the script"
+  grep -q "back from the game: cleared after 2 counted moves" play.log || { cat play.log; fail "not cleared in the game"; }
+  for shot in drawn undone watching saved play_start play_clear play_back; do
+    [ -s "$shot.png" ] || fail "no screenshot $shot.png"
+  done
+  if [ -n "${STAGEKIT_EDITOR_SHOTS:-}" ]; then
+    mkdir -p "$STAGEKIT_EDITOR_SHOTS/$language"
+    cp ./*.png "$STAGEKIT_EDITOR_SHOTS/$language/"
+  fi
+done
+echo "editor run: drawn, solved, saved, checked and cleared in both languages"

@@ -1,0 +1,153 @@
+// Saving from the editor into the data scripts: the editor's own script per version, blocks in id
+// order replaced on a second save (the file then unchanged), ids of other scripts refused, free ids
+// proposed; and the live solver handing out only the newest board's verdict.
+
+#include "stagekit/StageFile.h"
+#include "stagekit/StageSource.h"
+#include "stagekit/editor/EditorModel.h"
+#include "stagekit/editor/LiveSolver.h"
+#include "stagekit/editor/StageScripts.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+using namespace stagekit;
+using namespace stagekit::editor;
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+StageDef stageWithId(int id) {
+    EditorModel m(4, 4, id);
+    m.paint(3, 3, Tool::Apple);
+    m.paint(0, 3, Tool::Clod);
+    return m.toStageDef({0, 2}, 2);
+}
+
+class Scripts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::copy(fs::path(CORVALISSE_ASSETS_DIR) / "init", fs::path(dir.path()) / "init",
+                 fs::copy_options::recursive);
+    }
+    std::string root() const { return dir.path(); }
+    ScratchDir dir;
+};
+
+TEST_F(Scripts, TheEditorsScriptIsTheNextFreeDmlOfTheVersion) {
+    EXPECT_EQ(fs::path(editorScriptPath(root(), "1.4.3")).filename(), "dml_1.sql");
+    EXPECT_EQ(fs::path(editorScriptPath(root(), "1.0.0")).filename(), "dml_2.sql");
+    EXPECT_THROW(editorScriptPath(root(), "9.9.9"), std::invalid_argument);
+}
+
+TEST_F(Scripts, SavingTwiceLeavesTheSameFileAndTheDatabaseBuildsWithTheStage) {
+    const auto shipped = loadStages(root());
+    const std::string path = saveStageToScripts(root(), "1.4.3", stageWithId(5062), shipped);
+    saveStageToScripts(root(), "1.4.3", stageWithId(5061), shipped);
+    const std::string once = slurp(path);
+    saveStageToScripts(root(), "1.4.3", stageWithId(5061), shipped);
+    EXPECT_EQ(slurp(path), once);
+    EXPECT_EQ(stagesInScript(once), (std::vector<int>{5061, 5062}));
+
+    // A changed board replaces its block.
+    StageDef changed = stageWithId(5061);
+    changed.stage.moveLimit = 9;
+    saveStageToScripts(root(), "1.4.3", changed, shipped);
+    EXPECT_EQ(stagesInScript(slurp(path)).size(), 2u);
+
+    const auto built = loadStages(root());
+    ASSERT_EQ(built.size(), shipped.size() + 2);
+    const auto it =
+        std::find_if(built.begin(), built.end(), [](const auto& d) { return d.stage.stageId == 5061; });
+    ASSERT_NE(it, built.end());
+    EXPECT_EQ(it->stage.moveLimit, 9);
+    EXPECT_EQ(it->hintDirections(), (std::vector<int>{0, 2}));
+    EXPECT_EQ(canonicalLayout(*it), canonicalLayout(changed));
+}
+
+TEST_F(Scripts, AnIdOfAnotherScriptIsRefusedAndTheFilesStayAsTheyWere) {
+    const auto shipped = loadStages(root());
+    const std::string generated = slurp(fs::path(root()) / "init/1.2.0/dml_1.sql");
+    EXPECT_THROW(saveStageToScripts(root(), "1.2.0", stageWithId(4012), shipped), std::invalid_argument);
+    EXPECT_EQ(slurp(fs::path(root()) / "init/1.2.0/dml_1.sql"), generated);
+    EXPECT_FALSE(fs::exists(fs::path(root()) / "init/1.2.0/dml_2.sql"));
+    // Nor may an editor stage of one version be saved again into another.
+    saveStageToScripts(root(), "1.4.3", stageWithId(5061), shipped);
+    EXPECT_THROW(saveStageToScripts(root(), "1.4.0", stageWithId(5061), loadStages(root())),
+                 std::invalid_argument);
+}
+
+TEST(EditorScriptText, AScriptThatIsNotTheEditorsIsNotTouched) {
+    EXPECT_THROW(withStage("insert into stage values (1);\n", stageWithId(1061)), std::invalid_argument);
+    EXPECT_THROW(stagesInScript(std::string(kEditorScriptHeader) + "\ninsert into x values (1);\n"),
+                 std::invalid_argument);
+}
+
+TEST(ProposedStageId, TheSmallestFreeNumberOfTheSection) {
+    EXPECT_EQ(proposeStageId(2, {}), 2001);
+    EXPECT_EQ(proposeStageId(2, {2001, 2002, 2004, 3003}), 2003);
+    std::vector<int> full;
+    for (int n = 1; n <= 999; ++n) {
+        full.push_back(3000 + n);
+    }
+    EXPECT_EQ(proposeStageId(3, full), 0);
+}
+
+TEST(LiveSolver, OnlyTheNewestBoardsVerdictIsHandedOut) {
+    LiveSolver solver(SolveLimits{100'000}, 2);
+    // A large open board first (slow), then a small solvable one that supersedes it.
+    EditorModel big(8, 10);
+    big.paint(7, 9, Tool::Apple);
+    for (int k = 0; k < 6; ++k) {
+        big.paint(k, k + 2, Tool::Stone);
+    }
+    solver.submit(1, big.toStageDef());
+    solver.submit(2, stageWithId(1061));
+    solver.wait();
+    const auto r = solver.take();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->revision, 2);
+    ASSERT_TRUE(r->optimum);
+    EXPECT_EQ(*r->optimum, 2);
+    EXPECT_FALSE(solver.take()); // handed out once
+    EXPECT_FALSE(solver.busy());
+}
+
+TEST(Analysis, TheVerdictOfABoard) {
+    // Solvable: up, then right onto the apple; the readings agree and the stage cannot be lost
+    // within a wide limit.
+    EditorModel m(4, 4);
+    m.paint(3, 3, Tool::Apple);
+    m.setMoveLimit(9);
+    Analysis a = analyze(m.toStageDef(), SolveLimits{});
+    ASSERT_TRUE(a.complete);
+    ASSERT_TRUE(a.optimum);
+    EXPECT_EQ(*a.optimum, 2);
+    EXPECT_TRUE(a.hint);
+    EXPECT_TRUE(a.readingsAgree());
+    EXPECT_EQ(a.countWhereSlidesEnd, 2);
+
+    // Walled off by ice blocks: no optimum.
+    m.paint(2, 3, Tool::IceBlock);
+    m.paint(3, 2, Tool::IceBlock);
+    a = analyze(m.toStageDef(), SolveLimits{});
+    EXPECT_TRUE(a.complete);
+    EXPECT_FALSE(a.optimum);
+
+    // Over the state limit: reported, no verdict.
+    a = analyze(m.toStageDef(), SolveLimits{2});
+    EXPECT_FALSE(a.complete);
+    EXPECT_FALSE(a.optimum);
+    EXPECT_EQ(a.stateLimit, 2u);
+}
+
+} // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// What the editor's panel shows about a board, worked out on the toolkit's model alone (no engine),
+// so it can run on a worker thread: the solver's verdict, and how the optimal solution counts under
+// both readings of the counting rule and in the hint replay.
+
+#include "stagekit/Solver.h"
+#include "stagekit/StageDef.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace stagekit::editor {
+
+struct Analysis {
+    int revision = 0;       // the editor's revision the board was taken from
+    std::string modelError; // the board cannot be modelled (the rest is then empty)
+    bool complete = false;  // the whole state space was searched (false: the state limit was hit)
+    size_t states = 0;
+    size_t stateLimit = 0;
+    std::optional<int> optimum; // counted moves; empty when the apple cannot be reached
+    std::vector<int> solution;  // one optimal solution
+    // The optimal solution the editor saves as the hint: every move of it counts the same under both
+    // readings and in the replay; empty when no optimal solution does.
+    std::optional<std::vector<int>> hint;
+    size_t stuckStates = 0;
+    size_t deadEnds = 0;
+    bool canBeLost = false; // within the stage's move limit
+    // The optimal solution, played on the model, counted three ways.
+    int countWhereSlidesEnd = 0;
+    int countOnlySquaresLeft = 0;
+    int countByReplay = 0;
+    bool readingsAgree() const {
+        return countWhereSlidesEnd == countOnlySquaresLeft && countWhereSlidesEnd == countByReplay;
+    }
+    double seconds = 0;
+};
+
+// The whole analysis of one board, on the calling thread.
+Analysis analyze(const StageDef& def, const SolveLimits& limits, int revision = 0);
+
+} // namespace stagekit::editor
