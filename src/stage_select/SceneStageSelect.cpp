@@ -2,6 +2,7 @@
 
 #include "app/SceneUtil.h"
 #include "audio/AudioManager.h"
+#include "data/FocusStage.h"
 #include "data/UserDefaultManager.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
@@ -75,8 +76,7 @@ bool SceneStageSelect::init() {
         return false;
     scheduleUpdate();
 
-    const StageData::Stage focus =
-        StageData::selectStage(UserDefaultManager::getInstance().getInt(UserDefaultManager::FOCUS_STAGE_ID));
+    const StageData::Stage focus = FocusStage::read();
 
     _sections = SectionData::selectSectionList();
     if (_sections.empty())
