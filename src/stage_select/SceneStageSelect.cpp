@@ -1,5 +1,6 @@
 #include "stage_select/SceneStageSelect.h"
 
+#include "app/SceneTitle.h"
 #include "app/SceneUtil.h"
 #include "audio/AudioManager.h"
 #include "data/FocusStage.h"
@@ -21,13 +22,6 @@
 
 #include <cmath>
 #include <cstdlib>
-
-// The title scene comes with the application shell; until it is in the tree the title button has
-// nowhere to lead.
-#if __has_include("app/SceneTitle.h")
-#include "app/SceneTitle.h"
-#define CORVALISSE_HAS_TITLE_SCENE 1
-#endif
 
 namespace {
 
@@ -138,9 +132,7 @@ bool SceneStageSelect::init() {
     if (!titleBtn)
         return false;
     titleBtn->setPosition(59, 1076);
-#ifdef CORVALISSE_HAS_TITLE_SCENE
     titleBtn->addClickEvent([](TouchNode*) { SceneUtil::replaceScene(SceneTitle::createScene()); });
-#endif
     addChild(titleBtn);
 
     _hintRepairLabel = LocalizeManager::getInstance().makeLabel("", 15, "");
