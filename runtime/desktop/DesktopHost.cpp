@@ -158,6 +158,7 @@ floe::GLView* DesktopHost::createView(const std::string& title, const floe::GLCo
     }
     if (!mOptions.fullscreen)
         noteWindowedGeometry();
+    SDL_GetWindowSize(mWindow, &mHandledSize.width, &mHandledSize.height);
     if (mRecorder.isOpen()) {
         // The same design points land elsewhere in another size: say which one to replay in.
         int w = 0, h = 0;
@@ -188,6 +189,7 @@ floe::GLView* DesktopHost::createView(const std::string& title, const floe::GLCo
     }
     mRenderer = std::make_unique<floe::SdlRenderer>(mSdlRenderer);
     Director::getInstance().setRenderer(mRenderer.get());
+    SDL_GetRendererOutputSize(mSdlRenderer, &mHandledSize.pixelWidth, &mHandledSize.pixelHeight);
     mView = std::make_unique<View>(title, mSdlRenderer);
     const floe::Size frame = mView->getFrameSize();
     Director::getInstance().setFrameSize(frame.width, frame.height);
@@ -257,6 +259,32 @@ void DesktopHost::setFullscreen(bool on) {
     if (SDL_SetWindowFullscreen(mWindow, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         say(std::string("cannot switch fullscreen: ") + SDL_GetError());
     updateFrameSize();
+    windowResized(); // for the recording: the frame may have a new size
+}
+
+void DesktopHost::windowResized() {
+    if (!mWindow)
+        return;
+    WindowSize now;
+    SDL_GetWindowSize(mWindow, &now.width, &now.height);
+    SDL_GetRendererOutputSize(mSdlRenderer, &now.pixelWidth, &now.pixelHeight);
+    // One change may come as several events (and a scripted resize is followed by SDL's own event):
+    // the application hears of each new size once, in the frame it happened.
+    if (now == mHandledSize)
+        return;
+    mHandledSize = now;
+    noteWindowedGeometry();
+    updateFrameSize();
+    if (mRecorder.isOpen())
+        mRecorder.resize(now.width, now.height);
+}
+
+void DesktopHost::resizeWindow(int width, int height) {
+    if (!mWindow)
+        return;
+    // Headless too: the offscreen window takes the size, and the same path as a player's resize runs.
+    SDL_SetWindowSize(mWindow, width, height);
+    windowResized();
 }
 
 floe::Vec2 DesktopHost::windowToFramePixel(int x, int y) const {
@@ -357,8 +385,7 @@ void DesktopHost::handleEvent(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            noteWindowedGeometry();
-            updateFrameSize();
+            windowResized();
             break;
         case SDL_WINDOWEVENT_MOVED:
             noteWindowedGeometry();
@@ -448,8 +475,6 @@ bool DesktopHost::runFrame() {
     ScriptFrame script;
     if (mPlayer)
         script = mPlayer->step(dt);
-    for (int i = 0; i < script.backKeys; ++i)
-        backKey();
     if (mRecorder.isOpen())
         for (const ScriptCommand* shot : script.screenshots)
             mRecorder.screenshot(shot->path);
@@ -528,7 +553,9 @@ bool DesktopHost::launch(floe::Application& app) {
     else
         mClock = std::make_unique<floe::SteadyClock>();
     if (mScript)
-        mPlayer = std::make_unique<ScriptPlayer>(std::move(*mScript), mTouch);
+        mPlayer = std::make_unique<ScriptPlayer>(
+            std::move(*mScript), mTouch,
+            ScriptHostActions{[this] { backKey(); }, [this](int w, int h) { resizeWindow(w, h); }});
     mScript.reset();
     return true;
 }
