@@ -258,25 +258,27 @@ void DesktopHost::setFullscreen(bool on) {
     // Desktop fullscreen keeps the screen's own mode: the window just grows to cover it.
     if (SDL_SetWindowFullscreen(mWindow, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         say(std::string("cannot switch fullscreen: ") + SDL_GetError());
-    updateFrameSize();
-    windowResized(); // for the recording: the frame may have a new size
+    // The application hears of the switch even when the window keeps its size (as offscreen).
+    if (!windowResized())
+        updateFrameSize();
 }
 
-void DesktopHost::windowResized() {
+bool DesktopHost::windowResized() {
     if (!mWindow)
-        return;
+        return false;
     WindowSize now;
     SDL_GetWindowSize(mWindow, &now.width, &now.height);
     SDL_GetRendererOutputSize(mSdlRenderer, &now.pixelWidth, &now.pixelHeight);
     // One change may come as several events (and a scripted resize is followed by SDL's own event):
     // the application hears of each new size once, in the frame it happened.
     if (now == mHandledSize)
-        return;
+        return false;
     mHandledSize = now;
     noteWindowedGeometry();
     updateFrameSize();
     if (mRecorder.isOpen())
         mRecorder.resize(now.width, now.height);
+    return true;
 }
 
 void DesktopHost::resizeWindow(int width, int height) {
@@ -475,9 +477,6 @@ bool DesktopHost::runFrame() {
     ScriptFrame script;
     if (mPlayer)
         script = mPlayer->step(dt);
-    if (mRecorder.isOpen())
-        for (const ScriptCommand* shot : script.screenshots)
-            mRecorder.screenshot(shot->path);
     if (script.quit) {
         // No new frame: screenshots asked for just before quitting show the current one.
         takeScriptScreenshots(script, true);
@@ -555,7 +554,11 @@ bool DesktopHost::launch(floe::Application& app) {
     if (mScript)
         mPlayer = std::make_unique<ScriptPlayer>(
             std::move(*mScript), mTouch,
-            ScriptHostActions{[this] { backKey(); }, [this](int w, int h) { resizeWindow(w, h); }});
+            ScriptHostActions{[this] { backKey(); }, [this](int w, int h) { resizeWindow(w, h); },
+                              [this](const std::string& path) {
+                                  if (mRecorder.isOpen())
+                                      mRecorder.screenshot(path);
+                              }});
     mScript.reset();
     return true;
 }

@@ -81,7 +81,8 @@ public:
     // The window's size in pixels has changed (or may have): the view tells the director.
     void updateFrameSize();
     // What the host does when the window's size changes: the view follows, the recording notes it.
-    void windowResized();
+    // false when the size is the one already followed.
+    bool windowResized();
     // A script's resize: the window takes the size (or asks for it), then as windowResized().
     void resizeWindow(int width, int height);
     void setFullscreen(bool on);

@@ -84,6 +84,8 @@ bool ScriptPlayer::start(const ScriptCommand& c, ScriptFrame& frame) {
         break;
     case Kind::SCREENSHOT:
         frame.screenshots.push_back(&c);
+        if (mHost.screenshotAsked)
+            mHost.screenshotAsked(c.path);
         return false;
     case Kind::QUIT:
         frame.quit = true;

@@ -31,6 +31,9 @@ struct ScriptFrame {
 struct ScriptHostActions {
     std::function<void()> backKey;
     std::function<void(int width, int height)> resizeWindow;
+    // A screenshot was asked for (it is taken once the frame is drawn): heard in order with the
+    // rest, so a recording writes it where the script had it.
+    std::function<void(const std::string& path)> screenshotAsked;
 };
 
 class ScriptPlayer {
