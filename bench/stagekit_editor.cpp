@@ -106,7 +106,8 @@ template <typename Work> void measureChanges(benchmark::State& state, Work work)
     state.counters["slowest/frame"] = benchmark::Counter(slowest / kFrameSeconds);
 }
 
-const SolveLimits kLimits{1'000'000};
+// As the editor solves: its state limit and its threads.
+const SolveLimits kLimits{1'000'000, editorSearchThreads()};
 
 void BM_EditToResult(benchmark::State& state) {
     measureChanges(state, [](const StageDef& def, int revision) {
