@@ -106,8 +106,7 @@ template <typename Work> void measureChanges(benchmark::State& state, Work work)
     state.counters["slowest/frame"] = benchmark::Counter(slowest / kFrameSeconds);
 }
 
-// As the editor solves: its state limit and its threads.
-const SolveLimits kLimits{1'000'000, editorSearchThreads()};
+const SolveLimits kLimits{1'000'000};
 
 void BM_EditToResult(benchmark::State& state) {
     measureChanges(state, [](const StageDef& def, int revision) {

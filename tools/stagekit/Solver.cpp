@@ -16,11 +16,12 @@ class StateTable {
 public:
     explicit StateTable(std::vector<State>& states) : mStates(states) { mSlots.assign(1 << 12, Slot{}); }
 
-    // The number of the state (whose hash is h), adding it when new.
-    int32_t intern(const State& s, uint64_t h, bool& added) {
+    // The number of the state, adding it when new.
+    int32_t intern(const State& s, bool& added) {
         if ((mStates.size() + 1) * 2 > mSlots.size()) {
             grow();
         }
+        const uint64_t h = s.hash();
         const auto tag = static_cast<uint32_t>(h >> 32);
         size_t slot = h & (mSlots.size() - 1);
         while (mSlots[slot].id >= 0) {
@@ -68,59 +69,6 @@ struct Edge {
     bool counted = false;
     bool safe = false;
 };
-
-// One flick from a known state: where it leads (with that state's hash) and how it counts.
-struct Successor {
-    State state;
-    uint64_t hash = 0;
-    MoveResult move;
-};
-
-// States whose moves are worked out together; bounds the memory a batch holds.
-constexpr size_t kBatchStates = 4096;
-// Below this many states a batch stays on the calling thread: starting threads would cost more.
-constexpr size_t kStatesPerThread = 512;
-
-void expandRange(const Board& board, const std::vector<State>& states, size_t first, size_t from, size_t to,
-                 std::vector<Successor>& out) {
-    for (size_t id = from; id < to; ++id) {
-        const State& s = states[id];
-        if (board.onGoal(s)) {
-            continue; // never expanded
-        }
-        for (int d = 0; d < 4; ++d) {
-            Successor& next = out[4 * (id - first) + d];
-            next.state = s;
-            next.move = board.apply(next.state, d);
-            if (next.move.kind != MoveKind::Bump) {
-                next.hash = next.state.hash();
-            }
-        }
-    }
-}
-
-// The moves of states [first, end), four per state in direction order, into out.
-void expandBatch(const Board& board, const std::vector<State>& states, size_t first, size_t end, int threads,
-                 std::vector<Successor>& out) {
-    const size_t count = end - first;
-    if (out.size() < 4 * count) {
-        out.resize(4 * count);
-    }
-    const size_t workers =
-        std::clamp<size_t>(count / kStatesPerThread, 1, static_cast<size_t>(std::max(1, threads)));
-    if (workers == 1) {
-        expandRange(board, states, first, first, end, out);
-        return;
-    }
-    std::vector<std::jthread> helpers;
-    const size_t share = (count + workers - 1) / workers;
-    for (size_t w = 1; w < workers; ++w) {
-        const size_t from = first + std::min(count, w * share);
-        const size_t to = first + std::min(count, (w + 1) * share);
-        helpers.emplace_back([&, from, to] { expandRange(board, states, first, from, to, out); });
-    }
-    expandRange(board, states, first, first, first + std::min(count, share), out);
-}
 
 // Fewest (counted moves, flicks) from the start over the allowed edges; the path to the best goal.
 struct Paths {
@@ -260,46 +208,40 @@ SolveResult solve(const Board& board, const SolveLimits& limits, const std::atom
     std::vector<std::array<Edge, 4>> edges;
     std::vector<bool> goal;
     bool added = false;
-    table.intern(board.initial(), board.initial().hash(), added);
+    table.intern(board.initial(), added);
     // A seal that starts on the apple counts as having cleared there. The game would let it play on
     // unless it is boxed in, but no stage may start on the apple (check refuses it), and the
     // generator's search, which meets such drafts on its way, depends on this reading.
     r.complete = true;
-    // The states are numbered in the order they are first met: each state's moves in turn, in
-    // direction order. The moves of a batch of known states are worked out first (on several
-    // threads when the batch is large enough and the caller allows it), then taken in that same
-    // order, so the numbering, and with it every path found, is the same however many threads ran.
-    std::vector<Successor> batch;
-    for (size_t id = 0; id < states.size();) {
-        if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) {
+    constexpr size_t kCancelCheckEvery = 4096;
+    for (size_t id = 0; id < states.size(); ++id) {
+        if (cancel != nullptr && id % kCancelCheckEvery == 0 && cancel->load(std::memory_order_relaxed)) {
             r.complete = false;
             r.cancelled = true;
             r.states = states.size();
             return r;
         }
-        const size_t end = std::min(states.size(), id + kBatchStates);
-        expandBatch(board, states, id, end, limits.threads, batch);
-        for (size_t k = 0; id < end; ++id, ++k) {
-            edges.emplace_back();
-            goal.push_back(board.onGoal(states[id]));
-            if (goal.back()) {
-                continue; // the stage is over
+        edges.emplace_back();
+        const State from = states[id];
+        goal.push_back(board.onGoal(from));
+        if (goal.back()) {
+            continue; // the stage is over
+        }
+        for (int d = 0; d < 4; ++d) {
+            State to = from;
+            const MoveResult m = board.apply(to, d);
+            if (m.kind == MoveKind::Bump) {
+                continue;
             }
-            for (int d = 0; d < 4; ++d) {
-                Successor& next = batch[4 * k + d];
-                if (next.move.kind == MoveKind::Bump) {
-                    continue;
-                }
-                if (states.size() >= limits.maxStates) {
-                    r.complete = false;
-                    continue;
-                }
-                Edge e;
-                e.to = table.intern(next.state, next.hash, added);
-                e.counted = next.move.counted;
-                e.safe = next.move.unambiguous();
-                edges[id][d] = e;
+            if (states.size() >= limits.maxStates) {
+                r.complete = false;
+                continue;
             }
+            Edge e;
+            e.to = table.intern(to, added);
+            e.counted = m.counted;
+            e.safe = m.unambiguous();
+            edges[id][d] = e;
         }
     }
     r.states = states.size();
@@ -314,10 +256,10 @@ SolveResult solve(const Board& board, const SolveLimits& limits, const std::atom
         return best;
     };
     // The search backwards from the apples needs nothing from the searches forwards: on a board
-    // worth a thread, when the caller allows more than one, it runs beside them.
+    // worth a thread it runs beside them.
     constexpr size_t kStatesWorthAThread = 8192;
     std::jthread backwards; // joins on every way out
-    if (limits.threads > 1 && states.size() >= kStatesWorthAThread) {
+    if (states.size() >= kStatesWorthAThread) {
         backwards = std::jthread([&] { r.distToGoal = movesToGoal(edges, goal); });
     } else {
         r.distToGoal = movesToGoal(edges, goal);

@@ -17,9 +17,6 @@ namespace stagekit {
 
 struct SolveLimits {
     size_t maxStates = 4'000'000; // give up beyond this many distinct states
-    // Threads the search may use; the answer is the same for any number. One for callers that run
-    // many searches side by side already.
-    int threads = 1;
 };
 
 struct SolveResult {

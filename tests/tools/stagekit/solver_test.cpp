@@ -2,7 +2,6 @@
 // and the ways a stage can be lost.
 
 #include "stagekit/Solver.h"
-#include "stagekit/StageSource.h"
 
 #include <gtest/gtest.h>
 
@@ -127,29 +126,4 @@ TEST(Solver, StopsWhenCalledOffAndOnlyThen) {
     EXPECT_LT(off.states, plain.states);
 }
 
-// The search may work out moves on several threads; the answer must not depend on how many. Every
-// shipped stage large enough to be split among threads is solved both ways.
-TEST(Solver, TheAnswerIsTheSameOnAnyNumberOfThreads) {
-    int compared = 0;
-    for (const auto& def : stagekit::loadStages(CORVALISSE_ASSETS_DIR)) {
-        const Board board(def);
-        const auto one = solve(board);
-        if (one.states < 2000) {
-            continue;
-        }
-        ++compared;
-        const auto many = solve(board, {.threads = 4});
-        const auto id = def.stage.stageId;
-        EXPECT_EQ(many.states, one.states) << id;
-        EXPECT_EQ(many.optimum, one.optimum) << id;
-        EXPECT_EQ(many.solution, one.solution) << id;
-        EXPECT_EQ(many.safeSolution, one.safeSolution) << id;
-        EXPECT_EQ(many.stuckStates, one.stuckStates) << id;
-        EXPECT_EQ(many.deadStates, one.deadStates) << id;
-        EXPECT_EQ(many.optimalFirstMoves, one.optimalFirstMoves) << id;
-        EXPECT_EQ(many.distFromStart, one.distFromStart) << id;
-        EXPECT_EQ(many.distToGoal, one.distToGoal) << id;
-    }
-    EXPECT_GT(compared, 0);
-}
 } // namespace

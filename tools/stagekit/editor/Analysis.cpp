@@ -1,15 +1,8 @@
 #include "Analysis.h"
 
-#include <algorithm>
 #include <chrono>
-#include <thread>
 
 namespace stagekit::editor {
-
-int editorSearchThreads() {
-    constexpr unsigned kMost = 4;
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMost));
-}
 
 Analysis analyze(const StageDef& def, const SolveLimits& limits, int revision,
                  const std::atomic<bool>* cancel) {

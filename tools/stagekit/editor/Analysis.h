@@ -37,10 +37,6 @@ struct Analysis {
     double seconds = 0;
 };
 
-// The threads one of the editor's searches may use: a few (the window and the superseded
-// searches still stopping want theirs), never more than the machine has.
-int editorSearchThreads();
-
 // The whole analysis of one board, on the calling thread. Setting *cancel calls it off soon after.
 Analysis analyze(const StageDef& def, const SolveLimits& limits, int revision = 0,
                  const std::atomic<bool>* cancel = nullptr);

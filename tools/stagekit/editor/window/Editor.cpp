@@ -196,7 +196,6 @@ int Editor::run() {
     floe::Director::getInstance().runWithScene(mView->scene());
     SolveLimits limits;
     limits.maxStates = mOptions.stateLimit;
-    limits.threads = editorSearchThreads();
     mSolver = std::make_unique<LiveSolver>(limits);
 
     const auto frameTime = std::chrono::microseconds(16'667);
