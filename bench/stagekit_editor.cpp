@@ -2,8 +2,9 @@
 // as a designer's click makes it) and the whole verdict the panel shows after it (the search, the
 // solution counted three ways, whether the stage can be lost). Measured on the shipped stage with
 // the largest state space of each board size, 4 x 4 to 8 x 10, and on the one of median size (the
-// typical board), against the 16.7 ms of one frame ("slowest/frame" above 1 is over the budget;
-// the panel then shows "Solving..." for a few frames, the window itself never waits).
+// typical board), against the 16.7 ms of one frame ("mean/frame" and "slowest/frame" above 1 are
+// over the budget; the panel then shows "Solving..." for a few frames, the window itself never
+// waits). The time column is that of a whole round of changes; "ms/change" is the figure to read.
 // BM_EditToSolve times the same changes with the solver alone (the model built from the board and
 // searched), so what the rest of the analysis adds is the difference of the two.
 
@@ -71,11 +72,24 @@ Subject subjectOf(const benchmark::State& state) {
             }
         }
     }
+    // At most kSpots of them, spread over the board: a round of changes stays short.
+    constexpr size_t kSpots = 12;
+    if (subject.spots.size() > kSpots) {
+        std::vector<std::pair<int, int>> spread;
+        for (size_t k = 0; k < kSpots; ++k) {
+            spread.push_back(subject.spots[k * subject.spots.size() / kSpots]);
+        }
+        subject.spots = std::move(spread);
+    }
     return subject;
 }
 
 // One change after another on the subject (a clod painted, then taken back, so every change is a
 // real one), each measured by `work`, which returns the states it searched.
+// One round of changes on the subject: a clod painted on each spot and taken back (so every change
+// is a real one), each measured by `work`, which returns the states it searched. Every iteration is
+// the same round, so two runs (or the two benchmarks) time the very same boards; the counters are
+// per change.
 template <typename Work> void measureChanges(benchmark::State& state, Work work) {
     const Subject subject = subjectOf(state);
     if (subject.def == nullptr) {
@@ -83,26 +97,35 @@ template <typename Work> void measureChanges(benchmark::State& state, Work work)
         return;
     }
     EditorModel model = EditorModel::fromStage(*subject.def);
-    size_t k = 0;
+    size_t changes = 0;
     size_t states = 0;
+    double seconds = 0;
     double slowest = 0;
-    for (auto _ : state) {
-        const auto [x, y] = subject.spots[(k / 2) % subject.spots.size()];
-        if (k++ % 2 == 0) {
-            model.paint(x, y, Tool::Clod);
-        } else {
-            model.undo();
-        }
+    const auto change = [&] {
         const StageDef def = model.toStageDef();
         const auto t0 = std::chrono::steady_clock::now();
         states += work(def, model.revision());
-        slowest =
-            std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        seconds += took;
+        slowest = std::max(slowest, took);
+        ++changes;
+    };
+    for (auto _ : state) {
+        for (const auto& [x, y] : subject.spots) {
+            model.paint(x, y, Tool::Clod);
+            change();
+            model.undo();
+            change();
+        }
     }
     state.SetLabel(std::string(state.range(2) == 1 ? "median" : "hardest") + " stage " +
                    std::to_string(subject.def->stage.stageId));
-    state.counters["states/change"] =
-        benchmark::Counter(static_cast<double>(states) / static_cast<double>(k));
+    const auto perChange = [&](double total) {
+        return benchmark::Counter(total / static_cast<double>(changes));
+    };
+    state.counters["ms/change"] = perChange(seconds * 1e3);
+    state.counters["states/change"] = perChange(static_cast<double>(states));
+    state.counters["mean/frame"] = perChange(seconds / kFrameSeconds);
     state.counters["slowest/frame"] = benchmark::Counter(slowest / kFrameSeconds);
 }
 

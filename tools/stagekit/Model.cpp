@@ -147,12 +147,15 @@ Board::Board(const StageDef& def) : mWidth(def.stage.width), mHeight(def.stage.h
         throw std::invalid_argument("the start square is off the board");
     }
     mInitial.seal = static_cast<uint8_t>(def.stage.startX + def.stage.startY * mWidth);
+    mNeighbors.resize(static_cast<size_t>(cells()) * kSteps);
+    for (int i = 0; i < cells(); ++i) {
+        for (int d = 0; d < kSteps; ++d) {
+            mNeighbors[i * kSteps + d] = static_cast<int16_t>(stepOnBoard(i, d));
+        }
+    }
 }
 
-int Board::neighbor(int i, int d) const {
-    if (i < 0 || i >= cells()) {
-        return -1;
-    }
+int Board::stepOnBoard(int i, int d) const {
     switch (d) {
     case 0:
         return i / mWidth < mHeight - 1 ? i + mWidth : -1;

@@ -1,9 +1,7 @@
 #include "Solver.h"
 
 #include <algorithm>
-#include <deque>
 #include <map>
-#include <thread>
 
 namespace stagekit {
 
@@ -153,27 +151,36 @@ std::vector<int> movesToGoal(const std::vector<std::array<Edge, 4>>& edges, cons
             }
         }
     }
+    // Level by level: the states k counted moves away are settled from a stack (free moves stay on
+    // the level), and the counted moves found fill the next level. Distances are the same whichever
+    // order finds them; two plain vectors are cheaper than a double-ended queue.
     std::vector<int> dist(edges.size(), SolveResult::kUnreached);
-    std::deque<int32_t> open;
+    std::vector<int32_t> level;
+    std::vector<int32_t> nextLevel;
     for (size_t id = 0; id < edges.size(); ++id) {
         if (goal[id]) {
             dist[id] = 0;
-            open.push_back(static_cast<int32_t>(id));
+            level.push_back(static_cast<int32_t>(id));
         }
     }
-    while (!open.empty()) {
-        const int32_t id = open.front();
-        open.pop_front();
-        for (uint32_t k = firstIn[id]; k < firstIn[id + 1]; ++k) {
-            const auto [from, counted] = incoming[k];
-            const int next = dist[id] + (counted ? 1 : 0);
-            if (next < dist[from]) {
-                dist[from] = next;
-                counted ? open.push_back(from) : open.push_front(from);
+    for (int k = 0; !level.empty(); ++k) {
+        while (!level.empty()) {
+            const int32_t id = level.back();
+            level.pop_back();
+            if (dist[id] != k) {
+                continue; // settled on an earlier level
+            }
+            for (uint32_t e = firstIn[id]; e < firstIn[id + 1]; ++e) {
+                const auto [from, counted] = incoming[e];
+                const int next = k + (counted ? 1 : 0);
+                if (next < dist[from]) {
+                    dist[from] = next;
+                    (counted ? nextLevel : level).push_back(from);
+                }
             }
         }
+        level.swap(nextLevel);
     }
-
     return dist;
 }
 
@@ -207,6 +214,14 @@ SolveResult solve(const Board& board, const SolveLimits& limits, const std::atom
     StateTable table(states);
     std::vector<std::array<Edge, 4>> edges;
     std::vector<bool> goal;
+    // Room for the state spaces of the shipped boards from the start: growing there copied every
+    // state several times over, and each new block cost its pages afresh. Only the pages a search
+    // fills are ever touched, so a small board pays next to nothing for it.
+    constexpr size_t kStatesReserved = size_t{1} << 16;
+    const size_t reserved = std::min(limits.maxStates, kStatesReserved);
+    states.reserve(reserved);
+    edges.reserve(reserved);
+    goal.reserve(reserved);
     bool added = false;
     table.intern(board.initial(), added);
     // A seal that starts on the apple counts as having cleared there. The game would let it play on
@@ -255,15 +270,7 @@ SolveResult solve(const Board& board, const SolveLimits& limits, const std::atom
         }
         return best;
     };
-    // The search backwards from the apples needs nothing from the searches forwards: on a board
-    // worth a thread it runs beside them.
-    constexpr size_t kStatesWorthAThread = 8192;
-    std::jthread backwards; // joins on every way out
-    if (states.size() >= kStatesWorthAThread) {
-        backwards = std::jthread([&] { r.distToGoal = movesToGoal(edges, goal); });
-    } else {
-        r.distToGoal = movesToGoal(edges, goal);
-    }
+    r.distToGoal = movesToGoal(edges, goal);
     const Paths all = shortestPaths(edges, false);
     const int32_t bestGoal = bestGoalOf(all);
     if (bestGoal >= 0) {
@@ -284,10 +291,6 @@ SolveResult solve(const Board& board, const SolveLimits& limits, const std::atom
                 r.safeSolution = pathTo(safe, bestSafe);
             }
         }
-    }
-
-    if (backwards.joinable()) {
-        backwards.join();
     }
 
     r.distFromStart.assign(states.size(), SolveResult::kUnreached);
