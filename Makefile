@@ -3,7 +3,7 @@ PRESET ?= debug
 JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 
-.PHONY: deps test-deps build test run install package bench assets fuzz format clean
+.PHONY: deps test-deps build test run install package bench assets fuzz format clean web serve-web test-web
 
 deps:
 	scripts/install-deps
@@ -52,6 +52,20 @@ fuzz:
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j $(JOBS)
 	tests/fuzz/run-fuzzers build/fuzz $(FUZZ_SECONDS)
+
+# The game in a web page (build/web); the libraries are built once into ~/.cache/corvalisse/web-deps.
+web:
+	scripts/install-deps --web
+	scripts/build-web
+
+serve-web: web
+	scripts/serve-web build/web
+
+# The page in headless Chromium against the desktop's own screenshots, then the web measurements.
+test-web: web
+	cmake --preset release >/dev/null
+	cmake --build --preset release --target corvalisse -j $(JOBS)
+	tests/web/run build/web build/release
 
 format:
 	find src runtime tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

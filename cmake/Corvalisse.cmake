@@ -7,6 +7,14 @@ set(CORVALISSE_WARNINGS -Wall -Wextra -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   list(APPEND CORVALISSE_WARNINGS -Wno-restrict)
 endif()
+# Clang (the web build's compiler) counts an init(...) beside a virtual init() as hiding it; the
+# engine's factories overload init on purpose, and every call names its arguments.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  list(APPEND CORVALISSE_WARNINGS -Wno-overloaded-virtual)
+  # It also calls a range check on a value cast to an enumeration always true; the game makes such
+  # checks on purpose, because the value came from outside the enumeration.
+  list(APPEND CORVALISSE_WARNINGS -Wno-tautological-constant-out-of-range-compare)
+endif()
 
 # corvalisse_library(<name> DIRS <dir>... [DEPS <target>...])
 # A static library of every .cpp under the given folders (recursively). Folders are relative to the

@@ -40,6 +40,13 @@ bool startsWithNoCase(const std::string& text, const char* prefix) {
     return true;
 }
 
+#ifdef __EMSCRIPTEN__
+// A web page starts no programs: the browser host installs an opener that opens a tab instead.
+bool launch(const std::vector<std::string>&, const std::string& url) {
+    std::fprintf(stderr, "UrlOpener: no opener installed in this page; not opening %s\n", url.c_str());
+    return false;
+}
+#else
 // Starts command + url as a child process (no shell) and reaps it in the background so it never
 // lingers as a zombie.
 bool launch(const std::vector<std::string>& command, const std::string& url) {
@@ -67,6 +74,7 @@ bool launch(const std::vector<std::string>& command, const std::string& url) {
     }).detach();
     return true;
 }
+#endif
 
 // The address as it may be shown in a terminal: control characters become '?'.
 std::string printable(const std::string& text) {

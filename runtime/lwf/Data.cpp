@@ -1,5 +1,7 @@
 #include "lwf/Data.h"
 
+#include "engine/base/ParseNumber.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -79,8 +81,7 @@ float parseFloat(const pugi::xml_node& node, const pugi::xml_attribute& a) {
     const char* text = a.value();
     const char* end = text + std::strlen(text);
     float value = 0.0f;
-    auto [stop, ec] = std::from_chars(text, end, value);
-    if (ec != std::errc() || stop != end || !std::isfinite(value))
+    if (!floe::parseFloatExact(text, end, value))
         fail(node, std::string("attribute \"") + a.name() + "\" is not a number: \"" + text + "\"");
     return value;
 }

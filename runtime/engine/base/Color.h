@@ -7,6 +7,10 @@ namespace floe {
 
 struct Color3B {
     uint8_t r = 255, g = 255, b = 255;
+    // Spelled out so Color3B(r, g, b) also builds where the compiler lacks C++20's parenthesised
+    // aggregate initialisation (the web build's clang).
+    constexpr Color3B() = default;
+    constexpr Color3B(uint8_t r_, uint8_t g_, uint8_t b_) : r(r_), g(g_), b(b_) {}
     constexpr bool operator==(const Color3B&) const = default;
 
     static const Color3B WHITE;

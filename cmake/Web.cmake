@@ -1,0 +1,84 @@
+# The web build (emscripten): the libraries come from scripts/web-deps, each in its own prefix on
+# CMAKE_PREFIX_PATH, and stand in for the system packages the desktop build finds with pkg-config.
+
+# Every object shares memory with the browser threads the database build and sound decoding run on,
+# and the game's error paths throw and catch.
+set(CORVALISSE_WEB_FLAGS -pthread -fexceptions)
+add_compile_options(${CORVALISSE_WEB_FLAGS})
+add_link_options(${CORVALISSE_WEB_FLAGS})
+
+function(corvalisse_web_find_library var name)
+  find_library(${var} NAMES ${name} REQUIRED NO_CMAKE_SYSTEM_PATH)
+endfunction()
+
+find_package(Threads REQUIRED)
+find_package(pugixml REQUIRED CONFIG)
+find_path(CORVALISSE_WEB_SQLITE_INCLUDE sqlite3.h REQUIRED)
+find_path(CORVALISSE_WEB_SDL_INCLUDE SDL.h PATH_SUFFIXES SDL2 REQUIRED)
+find_path(CORVALISSE_WEB_SDL_IMAGE_INCLUDE SDL_image.h PATH_SUFFIXES SDL2 REQUIRED)
+find_path(CORVALISSE_WEB_SDL_TTF_INCLUDE SDL_ttf.h PATH_SUFFIXES SDL2 REQUIRED)
+find_path(CORVALISSE_WEB_SDL_MIXER_INCLUDE SDL_mixer.h PATH_SUFFIXES SDL2 REQUIRED)
+corvalisse_web_find_library(CORVALISSE_WEB_SQLITE sqlite3)
+corvalisse_web_find_library(CORVALISSE_WEB_SDL2 SDL2)
+corvalisse_web_find_library(CORVALISSE_WEB_SDL2_IMAGE SDL2_image)
+corvalisse_web_find_library(CORVALISSE_WEB_SDL2_TTF SDL2_ttf)
+corvalisse_web_find_library(CORVALISSE_WEB_SDL2_MIXER SDL2_mixer)
+corvalisse_web_find_library(CORVALISSE_WEB_PNG png16)
+corvalisse_web_find_library(CORVALISSE_WEB_FREETYPE freetype)
+corvalisse_web_find_library(CORVALISSE_WEB_ZLIB z)
+
+# The same target names the desktop build gets from pkg-config.
+# Plain (not system) include folders: emcc puts its own SDL 1 headers on the system search path,
+# and SDL 2's must come first.
+add_library(corvalisse_web_sqlite3 INTERFACE)
+target_include_directories(corvalisse_web_sqlite3 INTERFACE ${CORVALISSE_WEB_SQLITE_INCLUDE})
+target_link_libraries(corvalisse_web_sqlite3 INTERFACE ${CORVALISSE_WEB_SQLITE})
+add_library(PkgConfig::SQLITE3 ALIAS corvalisse_web_sqlite3)
+
+add_library(corvalisse_web_sdl2 INTERFACE)
+add_library(PkgConfig::SDL2 ALIAS corvalisse_web_sdl2)
+target_include_directories(corvalisse_web_sdl2 INTERFACE ${CORVALISSE_WEB_SDL_INCLUDE} ${CORVALISSE_WEB_SDL_IMAGE_INCLUDE}
+                           ${CORVALISSE_WEB_SDL_TTF_INCLUDE} ${CORVALISSE_WEB_SDL_MIXER_INCLUDE})
+target_link_libraries(corvalisse_web_sdl2 INTERFACE ${CORVALISSE_WEB_SDL2_IMAGE} ${CORVALISSE_WEB_SDL2_TTF}
+                      ${CORVALISSE_WEB_SDL2_MIXER} ${CORVALISSE_WEB_SDL2} ${CORVALISSE_WEB_PNG}
+                      ${CORVALISSE_WEB_FREETYPE} ${CORVALISSE_WEB_ZLIB})
+
+# nlohmann-json is headers only: Debian's copy serves both builds. The system include folder itself
+# must stay out of a WebAssembly build, so a folder holding just that library stands in for it.
+if(NOT EXISTS /usr/include/nlohmann/json.hpp)
+  message(FATAL_ERROR "nlohmann/json.hpp is missing: install nlohmann-json3-dev")
+endif()
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/web-include)
+file(CREATE_LINK /usr/include/nlohmann ${PROJECT_BINARY_DIR}/web-include/nlohmann SYMBOLIC)
+include_directories(SYSTEM ${PROJECT_BINARY_DIR}/web-include)
+
+# corvalisse_web_program(<target> <source>...)
+# The page's program: corvalisse.js, corvalisse.wasm, corvalisse.worker.js and the preloaded asset
+# package corvalisse.data, with index.html beside them, all in the build folder itself.
+function(corvalisse_web_program target)
+  add_executable(${target} ${ARGN})
+  target_compile_options(${target} PRIVATE ${CORVALISSE_WARNINGS})
+  set(web_dir ${PROJECT_SOURCE_DIR}/runtime/web)
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME corvalisse SUFFIX ".js"
+                        RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+  target_link_options(${target} PRIVATE
+    "SHELL:-s ENVIRONMENT=web,worker"
+    # Browser threads for the database build, sound decoding and analytics; made up front so a
+    # thread starts without waiting for the page to return to the browser.
+    "SHELL:-s USE_PTHREADS=1" "SHELL:-s PTHREAD_POOL_SIZE=4"
+    "SHELL:-s INITIAL_MEMORY=268435456" "SHELL:-s ALLOW_MEMORY_GROWTH=1" -Wno-pthreads-mem-growth
+    "SHELL:-s MIN_WEBGL_VERSION=1" "SHELL:-s MAX_WEBGL_VERSION=2"
+    "SHELL:-s FORCE_FILESYSTEM=1" -lidbfs.js
+    "SHELL:-s EXPORTED_RUNTIME_METHODS=['UTF8ToString','FS','ccall']"
+    # SDL's browser code calls these helpers of emscripten's, which a port build would pull in. Read
+    # from a file: their names begin with "$", which make and the shell would each take for theirs.
+    "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_dir}/sdl-js-helpers.json"
+    "SHELL:--pre-js ${web_dir}/storage.js" "SHELL:--pre-js ${web_dir}/sound_unlock.js"
+    "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web_dir}/storage.js ${web_dir}/sound_unlock.js
+                                                              ${web_dir}/sdl-js-helpers.json)
+  # Beside the package, the pages a new tab opens (the privacy policy).
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy ${web_dir}/shell.html ${PROJECT_BINARY_DIR}/index.html
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/assets/privacy ${PROJECT_BINARY_DIR}/assets/privacy)
+endfunction()

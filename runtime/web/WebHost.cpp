@@ -1,0 +1,274 @@
+#include "WebHost.h"
+
+#include "BrowserServices.h"
+#include "FrameStats.h"
+#include "TouchInput.h"
+#include "engine/audio/SdlAudioEngine.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/core/Application.h"
+#include "engine/core/AudioEngine.h"
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/event/KeyboardDispatch.h"
+
+#include <cstdio>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+namespace web {
+
+using floe::Director;
+
+namespace {
+void frameCallback(void* host) {
+    static_cast<WebHost*>(host)->runFrame();
+}
+
+// The canvas's size in CSS pixels, which the page sets to fill the window.
+void canvasCssSize(int& width, int& height) {
+    double w = 0, h = 0;
+    emscripten_get_element_css_size("#canvas", &w, &h);
+    width = w > 0 ? int(w) : 450;
+    height = h > 0 ? int(h) : 800;
+}
+} // namespace
+
+// The canvas as the engine sees it: its size in device pixels is the frame.
+class WebHost::View : public floe::GLView {
+public:
+    View(const std::string& title, SDL_Renderer* renderer) : GLView(title), mRenderer(renderer) {}
+    floe::Size getFrameSize() const override {
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(mRenderer, &w, &h) == 0 && w > 0 && h > 0)
+            return floe::Size(float(w), float(h));
+        return Director::getInstance().getFrameSize();
+    }
+
+private:
+    SDL_Renderer* mRenderer;
+};
+
+WebHost::WebHost(WebOptions options)
+    : mOptions(std::move(options)), mTouch(std::make_unique<desktop::TouchInput>()) {}
+
+WebHost::~WebHost() {
+    // The page normally closes without this; tests and an early failure come through here.
+    floe::GLView::setFactory(nullptr);
+    Director& director = Director::getInstance();
+    if (mView && director.getOpenGLView() == mView.get())
+        director.setOpenGLView(nullptr);
+    mView.reset();
+    if (mRenderer && director.getRenderer() == mRenderer.get())
+        director.setRenderer(nullptr);
+    mRenderer.reset();
+    floe::AudioEngine::install(nullptr);
+    floe::uninstallSdlBackend();
+    if (mSdlRenderer)
+        SDL_DestroyRenderer(mSdlRenderer);
+    if (mWindow)
+        SDL_DestroyWindow(mWindow);
+    SDL_Quit();
+}
+
+bool WebHost::open(std::string& error) {
+    floe::FileUtils& files = floe::FileUtils::getInstance();
+    files.setAssetRoot(mOptions.assetsDir);
+    files.setWritablePath(mOptions.dataDir);
+
+    // The page owns the keyboard outside the canvas (browser shortcuts, reload) ...
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+    // ... and a touch is the finger through the mouse events SDL makes from it.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        error = std::string("cannot start SDL video: ") + SDL_GetError();
+        return false;
+    }
+    installBrowserServices();
+    // The browser keeps the sound suspended until the first tap or key (sound_unlock.js).
+    if (!floe::installSdlAudioEngine())
+        std::fprintf(stderr, "corvalisse: no sound in this browser; running silent\n");
+    floe::GLView::setFactory([this](const std::string& title, const floe::GLContextAttrs& attrs) {
+        return createView(title, attrs);
+    });
+    return true;
+}
+
+floe::GLView* WebHost::createView(const std::string& title, const floe::GLContextAttrs& attrs) {
+    if (mView)
+        return mView.get(); // one canvas per page
+    mViewError.clear();
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attrs.redBits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attrs.greenBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attrs.blueBits);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attrs.alphaBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencilBits);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, attrs.multisamplingCount > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attrs.multisamplingCount);
+
+    int width = 0, height = 0;
+    canvasCssSize(width, height);
+    mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+    if (!mWindow) {
+        mViewError = std::string("cannot open the canvas: ") + SDL_GetError();
+        return nullptr;
+    }
+    // WebGL; the browser paces the frames, so no vsync flag is needed. The page has already said
+    // so when WebGL is missing; SDL's software drawing onto the canvas still works then.
+    mSdlRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED);
+    if (!mSdlRenderer)
+        mSdlRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
+    if (!mSdlRenderer) {
+        mViewError = std::string("cannot make a renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::string error;
+    if (!floe::installSdlBackend(mSdlRenderer, error)) {
+        mViewError = error;
+        return nullptr;
+    }
+    mRenderer = std::make_unique<floe::SdlRenderer>(mSdlRenderer);
+    Director::getInstance().setRenderer(mRenderer.get());
+    mView = std::make_unique<View>(title, mSdlRenderer);
+    const floe::Size frame = mView->getFrameSize();
+    Director::getInstance().setFrameSize(frame.width, frame.height);
+    return mView.get();
+}
+
+bool WebHost::run(floe::Application& app) {
+    mApp = &app;
+    const bool launched = app.applicationDidFinishLaunching();
+    if (!launched || !mView || Director::getInstance().getOpenGLView() != mView.get()) {
+        if (!mViewError.empty())
+            std::fprintf(stderr, "corvalisse: %s\n", mViewError.c_str());
+        std::fprintf(stderr, "corvalisse: %s\n",
+                     launched ? "the application made no view" : "the application did not finish launching");
+        mApp = nullptr;
+        return false;
+    }
+    // 0: the browser's own frame rate through requestAnimationFrame. false: return here; main()
+    // then ends, and the runtime lives on with the loop.
+    emscripten_set_main_loop_arg(frameCallback, this, 0, false);
+    return true;
+}
+
+void WebHost::updateFrameSize() {
+    if (mView)
+        mView->frameSizeChanged();
+}
+
+floe::Vec2 WebHost::windowToFramePixel(int x, int y) const {
+    // SDL reports CSS pixels; the frame is in device pixels.
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(mWindow, &ww, &wh);
+    SDL_GetRendererOutputSize(mSdlRenderer, &pw, &ph);
+    const float sx = ww > 0 ? float(pw) / float(ww) : 1.0f, sy = wh > 0 ? float(ph) / float(wh) : 1.0f;
+    return floe::Vec2(float(x) * sx, float(y) * sy);
+}
+
+void WebHost::enterBackground() {
+    if (mInBackground)
+        return;
+    mInBackground = true;
+    mTouch->cancelMouse();
+    if (mApp)
+        mApp->applicationDidEnterBackground();
+}
+
+void WebHost::enterForeground() {
+    if (!mInBackground)
+        return;
+    mInBackground = false;
+    if (mApp)
+        mApp->applicationWillEnterForeground();
+}
+
+void WebHost::handleEvent(const SDL_Event& e) {
+    using desktop::FlickDirection;
+    switch (e.type) {
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            updateFrameSize();
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            enterBackground();
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+            enterForeground();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_LEAVE:
+            mTouch->cancelMouse();
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT)
+            mTouch->mouseDown(windowToFramePixel(e.button.x, e.button.y));
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.state & SDL_BUTTON_LMASK)
+            mTouch->mouseMoved(windowToFramePixel(e.motion.x, e.motion.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT)
+            mTouch->mouseUp(windowToFramePixel(e.button.x, e.button.y));
+        break;
+    case SDL_KEYDOWN:
+        if (e.key.repeat)
+            break;
+        switch (e.key.keysym.sym) {
+        case SDLK_UP:
+            mTouch->queueGesture(desktop::makeFlick(FlickDirection::UP));
+            break;
+        case SDLK_DOWN:
+            mTouch->queueGesture(desktop::makeFlick(FlickDirection::DOWN));
+            break;
+        case SDLK_LEFT:
+            mTouch->queueGesture(desktop::makeFlick(FlickDirection::LEFT));
+            break;
+        case SDLK_RIGHT:
+            mTouch->queueGesture(desktop::makeFlick(FlickDirection::RIGHT));
+            break;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            floe::KeyboardDispatch::getInstance().dispatchKeyPressed(floe::KeyCode::BACK);
+            break;
+        default:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void WebHost::runFrame() {
+    // A test holds a frame still for its screenshot: nothing advances, events wait in SDL's queue,
+    // and the game's clock skips the held time.
+    if (FrameStats::instance().isHeld()) {
+        mClock = floe::SteadyClock();
+        return;
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        handleEvent(event);
+
+    const double start = emscripten_get_now();
+    const float dt = mClock.nextFrameDelta();
+    mTouch->advanceFrame();
+    Director& director = Director::getInstance();
+    const bool drawing = director.isAnimating();
+    director.mainLoop(dt);
+    if (drawing)
+        SDL_RenderPresent(mSdlRenderer);
+    FrameStats::instance().recordFrame(emscripten_get_now() - start, dt, director);
+}
+
+} // namespace web
