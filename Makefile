@@ -3,7 +3,7 @@ PRESET ?= debug
 JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 
-.PHONY: deps test-deps build test run install package bench assets fuzz format clean web serve-web test-web
+.PHONY: deps test-deps build test run install package bench assets gallery fuzz format clean web serve-web test-web
 
 deps:
 	scripts/install-deps
@@ -44,6 +44,10 @@ bench:
 assets:
 	scripts/install-deps --assets
 	tools/assets/build-all
+
+# A picture of every screen in both languages: build/gallery/{ja,zh-HK}/*.png and build/gallery/index.html.
+gallery: build
+	python3 tools/gallery/gallery.py $(BUILD)/src/main/corvalisse build/gallery --jobs $(JOBS)
 
 # Every fuzz target for FUZZ_SECONDS each (clang, libFuzzer, address and undefined sanitizers).
 FUZZ_SECONDS ?= 60

@@ -6,7 +6,6 @@
 #include "audio/AudioManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
-#include "engine/scene/Scene.h"
 #include "localize/LocalizeManager.h"
 #include "platform/FirebaseManager.h"
 
@@ -70,12 +69,8 @@ void GameApplication::onSoundPreloadFailed(const std::string& assetPath) {
                  "corvalisse: cannot start: the sound \"%s\" is missing or cannot be decoded; "
                  "the install is broken\n",
                  assetPath.c_str());
-    if (!_startupError) {
-        floe::Scene* scene = StartupErrorLayer::createScene();
-        _startupError =
-            static_cast<StartupErrorLayer*>(scene->getChildren().empty() ? nullptr : scene->getChildren()[0]);
-        floe::Director::getInstance().runWithScene(scene);
-    }
+    if (!_startupError)
+        _startupError = StartupErrorLayer::show();
     if (_startupError)
         _startupError->addBrokenFile(assetPath);
 }

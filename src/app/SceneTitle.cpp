@@ -1,10 +1,16 @@
 #include "app/SceneTitle.h"
 
+#include "app/RepairNotice.h"
 #include "app/SceneUtil.h"
+#include "app/StartupErrorLayer.h"
 #include "audio/AudioManager.h"
 #include "data/AppDataMaker.h"
+#include "data/DataDirectory.h"
+#include "data/DataError.h"
+#include "data/DatabaseRepair.h"
 #include "data/ItemUserData.h"
-#include "data/SqlText.h"
+#include "data/SqliteManager.h"
+#include "data/TextFormat.h"
 #include "data/UserManager.h"
 #include "engine/action/Actions.h"
 #include "engine/core/BackgroundWork.h"
@@ -14,6 +20,7 @@
 #include "engine/scene/Sprite.h"
 #include "jni/UrlOpener.h"
 #include "localize/MsgManager.h"
+#include "localize/SystemTexts.h"
 #include "platform/AdvertiseManager.h"
 #include "platform/FirebaseManager.h"
 #include "platform/FirebaseRemoteConfig.h"
@@ -26,6 +33,8 @@
 #include <cstdio>
 #include <exception>
 #include <functional>
+#include <iterator>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -39,6 +48,7 @@ constexpr float kButtonY = 175;
 constexpr float kButtonOffset = 82 + 15;
 constexpr float kButtonScale = 1.2f;
 constexpr int kMaskZOrder = 100;
+constexpr int kNoticeZOrder = 90;
 constexpr int kFramesPerDot = 60;
 
 const char* const kLoadingTexts[] = {"Loading", "Loading.", "Loading..", "Loading..."};
@@ -147,19 +157,86 @@ bool SceneTitle::init() {
 
 void SceneTitle::onEnterTransitionDidFinish() {
     floe::Layer::onEnterTransitionDidFinish();
-    if (AppDataMaker::check()) {
+    if (_mask) {
+        _mask->removeFromParent();
+        _mask = nullptr;
+    }
+    // The data folder and the database file first: a folder that takes no writes or a damaged file
+    // must be found before the version check reads either.
+    bool ready = false;
+    if (!runGuarded([&] {
+            DataDirectory::requireWritable();
+            DatabaseRepair::examine();
+            ready = AppDataMaker::check();
+        }))
+        return;
+    if (ready)
+        showTapToStart();
+    else
+        startDatabaseBuild();
+}
+
+bool SceneTitle::runGuarded(const std::function<void()>& body) {
+    try {
+        body();
+        return true;
+    } catch (const DataError& e) {
+        showDataError(e.kind(), e.file(), e.detail());
+    } catch (const std::out_of_range&) {
+        // A message the catalogue must hold is not there: the database lost its master data.
+        showDataError(DataError::DATABASE, SqliteManager::getInstance().getDbPath(),
+                      "the messages are missing");
+    } catch (...) {
+        showDataError(DataError::DATABASE, SqliteManager::getInstance().getDbPath(),
+                      "the database cannot be opened or written");
+    }
+    return false;
+}
+
+void SceneTitle::showDataError(int kind, const std::string& file, const std::string& detail) {
+    static constexpr SystemTexts::eCAUSE kCauses[] = {SystemTexts::VERSION_FILE, SystemTexts::MISSING_SCRIPTS,
+                                                      SystemTexts::SCRIPT_FAILED, SystemTexts::DATABASE,
+                                                      SystemTexts::DATA_DIRECTORY};
+    unscheduleUpdate();
+    _state = FAILED;
+    const SystemTexts::eCAUSE cause =
+        kind >= 0 && kind < int(std::size(kCauses)) ? kCauses[kind] : SystemTexts::DATABASE;
+    if (StartupErrorLayer* error = StartupErrorLayer::show())
+        error->setProblem(cause, file, detail);
+}
+
+void SceneTitle::showTapToStart() {
+    runGuarded([&] {
+        // The catalogue lives in the database, complete only now.
         MsgManager::getInstance().init();
         if (_tapLabel) {
             _tapLabel->setString(MsgManager::getInstance().getMsg("tap_to_start"));
             _tapLabel->setVisible(true);
         }
-    } else {
-        startDatabaseBuild();
+        if (auto notice = DatabaseRepair::takeNotice())
+            showRepairNotice(notice->keptRows > 0, notice->asidePath);
+    });
+}
+
+void SceneTitle::showRepairNotice(bool progressKept, const std::string& asidePath) {
+    _repairNotice = RepairNotice::create(progressKept, asidePath);
+    if (!_repairNotice)
+        return;
+    addChild(_repairNotice, kNoticeZOrder);
+    // Over everything else: the first tap closes the notice and does nothing more.
+    TouchLayer* closer = TouchLayer::create(Util::getDisplayVisibleSize(), floe::Vec2(0.5f, 0.5f), true);
+    if (closer) {
+        closer->setPosition(Util::getDisplayCenterPos());
+        closer->addClickEvent([this](TouchNode*) { closeRepairNotice(); });
+        _repairNotice->addChild(closer);
     }
-    if (_mask) {
-        _mask->removeFromParent();
-        _mask = nullptr;
-    }
+}
+
+void SceneTitle::closeRepairNotice() {
+    if (!_repairNotice)
+        return;
+    _repairNotice->removeFromParent();
+    _repairNotice = nullptr;
 }
 
 void SceneTitle::startDatabaseBuild() {
@@ -182,10 +259,16 @@ void SceneTitle::startDatabaseBuild() {
                             completeAllDownload();
                     });
                 });
+        } catch (const DataError& e) {
+            postToTitle(token, [this, kind = int(e.kind()), file = e.file(), detail = e.detail()] {
+                showDataError(kind, file, detail);
+            });
         } catch (...) {
-            std::fprintf(stderr,
-                         "corvalisse: the game data could not be built from the scripts of the install\n");
-            postToTitle(token, [this] { onBuildFailed(); });
+            // BEGIN or COMMIT refused: the file is locked, read-only or the disk is full.
+            postToTitle(token, [this] {
+                showDataError(DataError::DATABASE, SqliteManager::getInstance().getDbPath(),
+                              "the database could not be written while it was built");
+            });
         }
     }).detach();
     if (_tapLabel)
@@ -193,14 +276,6 @@ void SceneTitle::startDatabaseBuild() {
     if (_loadingLabel)
         _loadingLabel->setVisible(true);
     _state = BUILDING;
-}
-
-void SceneTitle::onBuildFailed() {
-    // The title stays in the loading state: with an incomplete database nothing further can work.
-    // What was committed stays; the next start builds the rest.
-    unscheduleUpdate();
-    if (_loadingLabel)
-        _loadingLabel->setString("Loading failed. Please restart the game.");
 }
 
 void SceneTitle::update(float dt) {
@@ -226,25 +301,19 @@ void SceneTitle::completeAllDownload() {
     runAction(floe::Sequence::create(floe::DelayTime::create(kReadyDelay), floe::CallFunc::create([this] {
                                          if (_loadingLabel)
                                              _loadingLabel->setVisible(false);
-                                         // The catalogue lives in the database, complete only now.
-                                         MsgManager::getInstance().init();
-                                         if (_tapLabel) {
-                                             _tapLabel->setString(
-                                                 MsgManager::getInstance().getMsg("tap_to_start"));
-                                             _tapLabel->setVisible(true);
-                                         }
                                          _state = BUILT;
+                                         showTapToStart();
                                      })));
 }
 
 void SceneTitle::updateLoadingLabel() {
     if (_loadingLabel)
         _loadingLabel->setString(
-            SqlText::format("%s  %d / %d", _loadingText.c_str(), _doneCount, _totalCount));
+            TextFormat::format("%s  %d / %d", _loadingText.c_str(), _doneCount, _totalCount));
 }
 
 void SceneTitle::onTapToStart() {
-    if (_state == BUILDING)
+    if (_state == BUILDING || _state == FAILED)
         return;
     replaceToStageSelect();
     // A second tap finds nothing to press.

@@ -6,6 +6,7 @@
 #include "engine/scene/Layer.h"
 #include "localize/LocalizeManager.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@ namespace floe {
 class Scene;
 }
 class Mask;
+class RepairNotice;
 class TouchLayer;
 class TouchSprite;
 
@@ -23,6 +25,7 @@ public:
         BUILDING = 1, // the database build is running
         BUILT = 2,    // ready after a build
         LEAVING = 3,  // on the way to the stage select
+        FAILED = 4,   // the data cannot be used: the error screen has taken over
     };
 
     // The loading label lingers this long at n / n before the tap label takes its place.
@@ -55,13 +58,21 @@ public:
     TouchSprite* getShareButton() const { return _shareButton; }
     // nullptr outside Hong Kong Chinese.
     TouchSprite* getPrivacyButton() const { return _privacyButton; }
+    // The notice after a repaired database; nullptr when there is none (or it was closed).
+    RepairNotice* getRepairNotice() const { return _repairNotice; }
 
 protected:
     SceneTitle() = default;
 
 private:
     void startDatabaseBuild();
-    void onBuildFailed();
+    // Runs body; a data problem it raises goes to the error screen (then false).
+    bool runGuarded(const std::function<void()>& body);
+    void showDataError(int kind, const std::string& file, const std::string& detail);
+    // The message catalogue, the tap label and, once after a repair, the repair notice.
+    void showTapToStart();
+    void showRepairNotice(bool progressKept, const std::string& asidePath);
+    void closeRepairNotice();
     void onTapToStart();
     void onShare();
     void onPrivacyPolicy();
@@ -77,6 +88,7 @@ private:
     TouchLayer* _touchLayer = nullptr;
     TouchSprite* _shareButton = nullptr;
     TouchSprite* _privacyButton = nullptr;
+    RepairNotice* _repairNotice = nullptr;
     // The build's progress reaches the main thread after this layer may be gone (the build keeps
     // running whatever happens to the scene): posted functions check the token first.
     std::shared_ptr<char> _aliveToken = std::make_shared<char>();

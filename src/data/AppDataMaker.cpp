@@ -1,15 +1,18 @@
 #include "data/AppDataMaker.h"
 
+#include "data/BuildLedger.h"
+#include "data/DataError.h"
+#include "data/DatabaseRepair.h"
 #include "data/ItemUserData.h"
 #include "data/SectionData.h"
 #include "data/SectionUserData.h"
-#include "data/SqlText.h"
 #include "data/SqliteManager.h"
 #include "data/StageData.h"
 #include "data/StageUserData.h"
+#include "data/TextFormat.h"
 #include "data/UserDefaultManager.h"
+#include "data/VersionFile.h"
 #include "engine/core/FileUtils.h"
-#include "engine/core/UserDefault.h"
 #include "ui/StringUtil.h"
 
 #include <algorithm>
@@ -20,20 +23,18 @@ namespace {
 
 const char* const kVersionFile = "init/version.txt";
 
-// Versions whose scripts are committed but whose upgrade step has not run yet. Written before a
-// build starts and emptied step by step, so a build killed after its last commit still runs the
-// upgrade steps on the next start (the version markers alone would no longer list them).
-const char* const kPendingUpgradeKey = "PendingUpgradeVersions";
-
+// The setting "PendingUpgradeVersions" lists versions whose upgrade step is still to run. Written
+// before a build starts and emptied step by step, so a build killed after its last commit still
+// runs the upgrade steps on the next start.
 std::vector<std::string> readPendingUpgrades() {
-    return StringUtil::split(floe::UserDefault::getInstance().getStringForKey(kPendingUpgradeKey), ';');
+    return StringUtil::split(UserDefaultManager::getInstance().getPendingUpgradeVersions(), ';');
 }
 
 void writePendingUpgrades(const std::vector<std::string>& versions) {
     std::string text;
     for (const auto& v : versions)
         text += v + ";";
-    floe::UserDefault::getInstance().setStringForKey(kPendingUpgradeKey, text);
+    UserDefaultManager::getInstance().setPendingUpgradeVersions(text);
 }
 
 bool contains(const std::vector<std::string>& list, const std::string& value) {
@@ -50,6 +51,16 @@ void dropPendingUpgrades(const std::vector<std::string>& versions) {
     writePendingUpgrades(pending);
 }
 
+// Pending names the version file does not list (an edited file, an older install) can never be
+// upgraded: they would ask for a build on every start.
+std::vector<std::string> listedPendingUpgrades(const std::vector<std::string>& versions) {
+    std::vector<std::string> listed;
+    for (const auto& v : readPendingUpgrades())
+        if (contains(versions, v))
+            listed.push_back(v);
+    return listed;
+}
+
 void createEmptyFileIfMissing(const std::string& path) {
     if (FILE* existing = std::fopen(path.c_str(), "rb")) {
         std::fclose(existing);
@@ -59,65 +70,111 @@ void createEmptyFileIfMissing(const std::string& path) {
         std::fclose(created);
 }
 
+std::string scriptPath(const std::string& version, const char* kind, int n) {
+    return TextFormat::format("init/%s/%s_%d.sql", version.c_str(), kind, n);
+}
+
+// Every listed version must come with its scripts: a name without them is a damaged install (or a
+// damaged version file), never a version to mark as built.
+void requireScripts(const std::vector<std::string>& versions) {
+    auto& files = floe::FileUtils::getInstance();
+    for (const auto& version : versions)
+        if (!files.isFileExist(scriptPath(version, "ddl", 0)) &&
+            !files.isFileExist(scriptPath(version, "dml", 0)))
+            throw DataError(DataError::MISSING_SCRIPTS, "init/" + version + "/",
+                            "version " + version + " is listed in " + kVersionFile + " but has no scripts");
+}
+
 } // namespace
 
 std::vector<std::string> AppDataMaker::getVersionList() {
-    std::string text = floe::FileUtils::getInstance().getStringFromFile(kVersionFile);
-    StringUtil::erase(text, '\r');
-    StringUtil::erase(text, '\n');
-    std::vector<std::string> versions;
-    for (auto& piece : StringUtil::split(text, ';'))
-        if (!piece.empty())
-            versions.push_back(std::move(piece));
-    return versions;
+    auto& files = floe::FileUtils::getInstance();
+    if (!files.isFileExist(kVersionFile))
+        throw DataError(DataError::VERSION_FILE, kVersionFile, "the file is missing");
+    const VersionFile::Parsed parsed = VersionFile::parse(files.getStringFromFile(kVersionFile));
+    if (!parsed.ok())
+        throw DataError(DataError::VERSION_FILE, kVersionFile, parsed.error);
+    return parsed.versions;
 }
 
 bool AppDataMaker::check() {
     const auto versions = getVersionList();
-    // Upgrade steps left over from a build that died after its last commit still need a build pass.
-    return !versions.empty() && UserDefaultManager::getInstance().getIsInitVersion(versions.back()) &&
-           readPendingUpgrades().empty();
+    // The database says what it holds; the settings say which settings-side steps have run.
+    const auto ledger = BuildLedger::read();
+    if (!ledger)
+        return false;
+    auto& settings = UserDefaultManager::getInstance();
+    for (const auto& version : versions) {
+        auto it = ledger->find(version);
+        if (it == ledger->end() || !it->second || !settings.getIsInitVersion(version))
+            return false;
+    }
+    // Upgrade steps left over from a build that died after its last commit still need a build pass;
+    // names the version file does not list are dropped here, as no build would ever run them.
+    const auto listed = listedPendingUpgrades(versions);
+    if (listed != readPendingUpgrades())
+        writePendingUpgrades(listed);
+    return listed.empty();
 }
 
 void AppDataMaker::make(const std::function<void(int)>& prepare, const std::function<void()>& stepDone) {
+    const auto versions = getVersionList();
+    requireScripts(versions);
     createEmptyFileIfMissing(SqliteManager::getInstance().getDbPath());
 
-    const auto versions = getVersionList();
-    const auto leftOver = readPendingUpgrades();
+    const auto ledger = BuildLedger::adopt(versions);
+    const auto leftOver = listedPendingUpgrades(versions);
+    auto& settings = UserDefaultManager::getInstance();
     std::vector<std::string> pending;
     std::vector<std::string> upgrades;
     for (const auto& version : versions) {
-        const bool built = UserDefaultManager::getInstance().getIsInitVersion(version);
+        auto it = ledger.find(version);
+        const bool built = it != ledger.end();
         if (!built)
             pending.push_back(version);
-        if (!built || contains(leftOver, version))
+        // A version's upgrade step runs when its scripts run now, when the settings lost what the
+        // step wrote, or when an earlier build died before the step.
+        if (!built || !it->second || !settings.getIsInitVersion(version) || contains(leftOver, version))
             upgrades.push_back(version);
     }
 
     prepare(static_cast<int>(pending.size()) + 1);
-    if (!pending.empty()) {
+    if (!upgrades.empty() && upgrades != readPendingUpgrades())
         writePendingUpgrades(upgrades);
-        for (const auto& version : pending) {
-            make(version);
-            stepDone();
-        }
+    for (const auto& version : pending) {
+        make(version);
+        stepDone();
     }
+    // A database rebuilt after damage gets the player's rows back before any upgrade step reads them.
+    DatabaseRepair::restoreSalvagedRows();
+    for (const auto& version : upgrades)
+        if (!settings.getIsInitVersion(version))
+            settings.setIsInitVersion(version);
     if (!upgrades.empty())
         makeLast(upgrades);
+    else if (!readPendingUpgrades().empty())
+        writePendingUpgrades({});
     stepDone();
 }
 
 void AppDataMaker::runScripts(const std::string& version, const char* kind) {
     auto& files = floe::FileUtils::getInstance();
     for (int n = 0;; ++n) {
-        const std::string path = SqlText::format("init/%s/%s_%d.sql", version.c_str(), kind, n);
+        const std::string path = scriptPath(version, kind, n);
         if (!files.isFileExist(path))
             return;
         // Scripts run as one text; line breaks become spaces, so scripts hold no "--" comments.
         std::string sql = files.getStringFromFile(path);
         StringUtil::replace(sql, "\r", " ");
         StringUtil::replace(sql, "\n", " ");
-        SqliteManager::getInstance().create(sql);
+        if (auto failure = SqliteManager::getInstance().runScript(sql)) {
+            std::string statement = failure->statement;
+            if (statement.size() > 160)
+                statement = statement.substr(0, 157) + "...";
+            throw DataError(DataError::SCRIPT_FAILED, path,
+                            TextFormat::format("statement %d failed (%s): %s", failure->number,
+                                               failure->message.c_str(), statement.c_str()));
+        }
     }
 }
 
@@ -127,18 +184,11 @@ void AppDataMaker::make(const std::string& version) {
         sqlite.startTransactionWithOpen();
         runScripts(version, "ddl");
         runScripts(version, "dml");
+        BuildLedger::recordBuilt(version);
         sqlite.commitTransactionWithClose();
-    } catch (int) {
-        // A transaction left open would keep the database locked for every other connection, and
-        // every later write of the game would fail silently. Give it up and close the connection;
-        // the version stays unmarked and is built again at the next start.
-        if (sqlite.isExistsDb()) {
-            sqlite3_exec(sqlite.getDb(), "ROLLBACK;", nullptr, nullptr, nullptr);
-            try {
-                sqlite.close();
-            } catch (int) {
-            }
-        }
+    } catch (...) {
+        // Nothing of a version that did not run whole stays: it is built again at the next start.
+        sqlite.abandonTransaction();
         throw;
     }
     UserDefaultManager::getInstance().setIsInitVersion(version);
@@ -151,11 +201,7 @@ void AppDataMaker::makeLast(const std::vector<std::string>& builtVersions) {
             body();
     };
     step("1.0.0", [&] { settings.setInt(UserDefaultManager::FOCUS_STAGE_ID, 1001); });
-    step("1.2.0", [] {
-        grantTicketsForOpenedSections();
-        // The only step that adds rather than sets: never run it twice.
-        dropPendingUpgrades({"1.2.0"});
-    });
+    step(BuildLedger::kTicketVersion, [] { grantTicketsForOpenedSections(); });
     step("1.4.0", [&] { settings.setString(UserDefaultManager::HINT_REPAIR_START, "-1"); });
     step("1.4.3", [] { markMetKindsAsExplained(); });
     // The other steps only set values; running one again after a crash does no harm.
@@ -163,8 +209,27 @@ void AppDataMaker::makeLast(const std::vector<std::string>& builtVersions) {
 }
 
 // Hint tickets arrived with 1.2.0; a player who already played gets what opening sections and every
-// 50 apples of a section would have earned.
+// 50 apples of a section would have earned. The only step that adds rather than sets: it runs in one
+// transaction with the ledger's record of it, so it is given exactly once.
 void AppDataMaker::grantTicketsForOpenedSections() {
+    auto& sqlite = SqliteManager::getInstance();
+    sqlite.startTransactionWithOpen();
+    try {
+        const auto ledger = BuildLedger::read();
+        const bool granted =
+            ledger && ledger->count(BuildLedger::kTicketVersion) && ledger->at(BuildLedger::kTicketVersion);
+        if (!granted) {
+            ItemUserData::updateGetItem("hint_ticket", countTicketsOwed());
+            BuildLedger::recordUpgraded(BuildLedger::kTicketVersion);
+        }
+        sqlite.commitTransactionWithClose();
+    } catch (...) {
+        sqlite.abandonTransaction();
+        throw;
+    }
+}
+
+int AppDataMaker::countTicketsOwed() {
     const auto sections = SectionData::selectSectionList();
     std::vector<int> ids;
     for (const auto& section : sections)
@@ -179,7 +244,7 @@ void AppDataMaker::grantTicketsForOpenedSections() {
             total += 1;
         total += it->second.appleCount / 50;
     }
-    ItemUserData::updateGetItem("hint_ticket", total);
+    return total;
 }
 
 // The explanations of square and obstacle kinds arrived with 1.4.3; a player should not be shown
@@ -229,7 +294,7 @@ void AppDataMaker::markMetKindsAsExplained() {
     auto& settings = UserDefaultManager::getInstance();
     for (int kind : squares)
         if (kind != StageData::GOAL)
-            settings.setBool(UserDefaultManager::SQUARE_TUTORIAL_SHOWN, SqlText::format("%d", kind), true);
+            settings.setBool(UserDefaultManager::SQUARE_TUTORIAL_SHOWN, TextFormat::format("%d", kind), true);
     for (int kind : barricades)
-        settings.setBool(UserDefaultManager::BARRICADE_TUTORIAL_SHOWN, SqlText::format("%d", kind), true);
+        settings.setBool(UserDefaultManager::BARRICADE_TUTORIAL_SHOWN, TextFormat::format("%d", kind), true);
 }

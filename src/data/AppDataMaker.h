@@ -16,8 +16,9 @@
 
 class AppDataMaker {
 public:
-    // True when the newest listed version has been built and no upgrade step is left over from an
-    // interrupted build: nothing to do.
+    // True when the database records every listed version as built and upgraded, the settings
+    // hold every version's marker and no upgrade step is left over from an interrupted build:
+    // nothing to do. Throws DataError for an unusable version file.
     static bool check();
     // The whole build: prepare(total steps) once, then stepDone() after each step.
     static void make(const std::function<void(int)>& prepare, const std::function<void()>& stepDone);
@@ -26,11 +27,13 @@ public:
     // The upgrade steps of the versions just built, in their fixed order.
     static void makeLast(const std::vector<std::string>& builtVersions);
 
-    // The non-empty version names of the version file, in file order (line breaks ignored).
+    // The versions of the version file, in file order (see VersionFile). Throws DataError when
+    // the file is missing or unusable.
     static std::vector<std::string> getVersionList();
 
 private:
     static void runScripts(const std::string& version, const char* kind);
     static void grantTicketsForOpenedSections();
+    static int countTicketsOwed();
     static void markMetKindsAsExplained();
 };

@@ -2,13 +2,14 @@
 
 #include "data/SqlText.h"
 #include "data/SqliteManager.h"
+#include "data/TextFormat.h"
 
 #include <vector>
 
 ItemData::Item ItemData::selectItem(const std::string& id) {
     std::vector<Item> items;
     SqliteManager::getInstance().select(
-        SqlText::format("select * from item where id = '%s';", SqlText::quoted(id).c_str()),
+        TextFormat::format("select * from item where id = '%s';", SqlText::quoted(id).c_str()),
         [&](sqlite3_stmt* stmt) {
             while (sqlite3_step(stmt) == SQLITE_ROW)
                 items.push_back({SqlText::columnText(stmt, 0), SqlText::columnText(stmt, 1),

@@ -2,13 +2,14 @@
 
 #include "data/SqlText.h"
 #include "data/SqliteManager.h"
+#include "data/TextFormat.h"
 
 #include <vector>
 
 ItemUserData::ItemUser ItemUserData::selectItemUser(const std::string& id) {
     std::vector<ItemUser> items;
     SqliteManager::getInstance().select(
-        SqlText::format("select * from item_user where id = '%s';", SqlText::quoted(id).c_str()),
+        TextFormat::format("select * from item_user where id = '%s';", SqlText::quoted(id).c_str()),
         [&](sqlite3_stmt* stmt) {
             while (sqlite3_step(stmt) == SQLITE_ROW)
                 items.push_back({SqlText::columnText(stmt, 0), sqlite3_column_int(stmt, 1)});
@@ -30,12 +31,12 @@ std::map<std::string, ItemUserData::ItemUser> ItemUserData::selectItemUserMap() 
 }
 
 void ItemUserData::updateGetItem(const std::string& id, int count) {
-    SqliteManager::getInstance().insertOrUpdate(SqlText::format(
+    SqliteManager::getInstance().insertOrUpdate(TextFormat::format(
         "update item_user set qty = qty + %d where id = '%s';", count, SqlText::quoted(id).c_str()));
 }
 
 void ItemUserData::updateUseItem(const std::string& id, int count) {
     SqliteManager::getInstance().insertOrUpdate(
-        SqlText::format("update item_user set qty = qty - %d where id = '%s' and %d <= qty;", count,
-                        SqlText::quoted(id).c_str(), count));
+        TextFormat::format("update item_user set qty = qty - %d where id = '%s' and %d <= qty;", count,
+                           SqlText::quoted(id).c_str(), count));
 }

@@ -2,11 +2,12 @@
 
 #include "data/SqlText.h"
 #include "data/SqliteManager.h"
+#include "data/TextFormat.h"
 
 std::map<std::string, MsgData::Msg> MsgData::selectMsgMap(const std::string& postfix) {
     const std::string sql = postfix.empty()
                                 ? "select * from msg;"
-                                : SqlText::format("select id, value_%s from msg;", postfix.c_str());
+                                : TextFormat::format("select id, value_%s from msg;", postfix.c_str());
     std::map<std::string, Msg> messages;
     SqliteManager::getInstance().select(sql, [&](sqlite3_stmt* stmt) {
         while (sqlite3_step(stmt) == SQLITE_ROW) {

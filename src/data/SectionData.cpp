@@ -2,6 +2,7 @@
 
 #include "data/SqlText.h"
 #include "data/SqliteManager.h"
+#include "data/TextFormat.h"
 
 std::vector<SectionData::Section> SectionData::selectSectionList() {
     std::vector<Section> sections;
@@ -17,7 +18,7 @@ std::vector<SectionData::Section> SectionData::selectSectionList() {
 SectionData::SectionOpen SectionData::selectSectionOpen(int sectionId) {
     SectionOpen open{sectionId, 0, -1};
     SqliteManager::getInstance().select(
-        SqlText::format("select * from section_open where section_id = '%d';", sectionId),
+        TextFormat::format("select * from section_open where section_id = '%d';", sectionId),
         [&](sqlite3_stmt* stmt) {
             if (sqlite3_step(stmt) == SQLITE_ROW)
                 open = {sqlite3_column_int(stmt, 0), sqlite3_column_int(stmt, 1),

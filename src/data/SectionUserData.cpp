@@ -2,13 +2,14 @@
 
 #include "data/SqlText.h"
 #include "data/SqliteManager.h"
+#include "data/TextFormat.h"
 
 std::map<int, SectionUserData::SectionUser>
 SectionUserData::selectSectionUserMap(const std::vector<int>& ids) {
     std::map<int, SectionUser> users;
     SqliteManager::getInstance().select(
-        SqlText::format("select * from section_user where section_id in (%s);",
-                        SqlText::joinIds(ids).c_str()),
+        TextFormat::format("select * from section_user where section_id in (%s);",
+                           SqlText::joinIds(ids).c_str()),
         [&](sqlite3_stmt* stmt) {
             while (sqlite3_step(stmt) == SQLITE_ROW) {
                 SectionUser user{sqlite3_column_int(stmt, 0), sqlite3_column_int(stmt, 1),
@@ -29,19 +30,19 @@ bool SectionUserData::selectSectionUser(SectionUser& out, int sectionId) {
 }
 
 void SectionUserData::insertIgnore(int sectionId, eSECTION_USER_STATUS status, int appleCount) {
-    SqliteManager::getInstance().insertOrUpdate(
-        SqlText::format("insert or ignore into section_user (section_id, status, apple_count, flags) values "
-                        "(%d, %d, %d, %d);",
-                        sectionId, static_cast<int>(status), appleCount, 0));
+    SqliteManager::getInstance().insertOrUpdate(TextFormat::format(
+        "insert or ignore into section_user (section_id, status, apple_count, flags) values "
+        "(%d, %d, %d, %d);",
+        sectionId, static_cast<int>(status), appleCount, 0));
 }
 
 void SectionUserData::updateSectionAppleCount(int sectionId, int appleCount) {
-    SqliteManager::getInstance().insertOrUpdate(SqlText::format(
+    SqliteManager::getInstance().insertOrUpdate(TextFormat::format(
         "update section_user set apple_count = %d where section_id = '%d';", appleCount, sectionId));
 }
 
 void SectionUserData::updateSectionFlagOn(int sectionId, eFLAGS flag) {
     SqliteManager::getInstance().insertOrUpdate(
-        SqlText::format("update section_user set flags = (flags | %d) where section_id = '%d';",
-                        static_cast<int>(flag), sectionId));
+        TextFormat::format("update section_user set flags = (flags | %d) where section_id = '%d';",
+                           static_cast<int>(flag), sectionId));
 }

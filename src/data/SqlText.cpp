@@ -1,26 +1,6 @@
 #include "data/SqlText.h"
 
-#include <cstdarg>
-#include <cstdio>
-
 namespace SqlText {
-
-std::string format(const char* fmt, ...) {
-    va_list args;
-    va_start(args, fmt);
-    va_list copy;
-    va_copy(copy, args);
-    const int length = std::vsnprintf(nullptr, 0, fmt, copy);
-    va_end(copy);
-    std::string text;
-    if (length > 0) {
-        text.resize(static_cast<std::size_t>(length) + 1);
-        std::vsnprintf(text.data(), text.size(), fmt, args);
-        text.resize(static_cast<std::size_t>(length));
-    }
-    va_end(args);
-    return text;
-}
 
 std::string quoted(const std::string& value) {
     std::string text;
@@ -38,7 +18,7 @@ std::string joinIds(const std::vector<int>& ids) {
     for (std::size_t i = 0; i < ids.size(); ++i) {
         if (i > 0)
             text += ",";
-        text += format("%d", ids[i]);
+        text += std::to_string(ids[i]);
     }
     return text;
 }

@@ -7,9 +7,6 @@
 
 namespace SqlText {
 
-// printf-style formatting into a string of any length.
-std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-
 // A value to inline between single quotes: quotes inside it are doubled, so the value can never
 // end the literal early and change what the statement does.
 std::string quoted(const std::string& value);

@@ -2,6 +2,7 @@
 
 #include "engine/core/FileUtils.h"
 
+#include <cstring>
 #include <pthread.h>
 
 SqliteManager& SqliteManager::getInstance() {
@@ -59,29 +60,104 @@ std::size_t SqliteManager::getConnectionCount() {
 
 void SqliteManager::withAutoClose(const std::function<void(sqlite3*)>& body) {
     const bool wasOpen = isExistsDb();
-    body(getDb());
-    if (!wasOpen)
-        close();
+    sqlite3* db = getDb();
+    if (wasOpen) {
+        body(db);
+        return;
+    }
+    // A body that throws (a reader that gives up on a row) must not leave this thread holding a
+    // connection: the next call would take it for an open transaction and never close it.
+    try {
+        body(db);
+    } catch (...) {
+        try {
+            close();
+        } catch (int) {
+        }
+        throw;
+    }
+    close();
+}
+
+namespace {
+thread_local int failedWrites = 0;
+
+void execCounted(sqlite3* db, const std::string& sql) {
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        ++failedWrites;
+}
+} // namespace
+
+int SqliteManager::getFailedWriteCount() {
+    return failedWrites;
 }
 
 void SqliteManager::create(const std::string& sql) {
-    withAutoClose([&](sqlite3* db) { sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr); });
+    withAutoClose([&](sqlite3* db) { execCounted(db, sql); });
 }
 
 void SqliteManager::select(const std::string& sql, const Reader& reader) {
     withAutoClose([&](sqlite3* db) {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
-            // A text without a statement prepares to none; stepping that simply yields no row.
-            reader(stmt);
-            sqlite3_reset(stmt);
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(stmt);
+            return;
         }
-        sqlite3_finalize(stmt);
+        // Finalised whatever the reader does, or the connection could not be closed.
+        const struct Finalize {
+            sqlite3_stmt* stmt;
+            ~Finalize() {
+                sqlite3_reset(stmt);
+                sqlite3_finalize(stmt);
+            }
+        } finalize{stmt};
+        // A text without a statement prepares to none; stepping that simply yields no row.
+        reader(stmt);
     });
 }
 
 void SqliteManager::insertOrUpdate(const std::string& sql) {
-    withAutoClose([&](sqlite3* db) { sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr); });
+    withAutoClose([&](sqlite3* db) { execCounted(db, sql); });
+}
+
+std::optional<SqliteManager::StatementFailure> SqliteManager::runScript(const std::string& sql) {
+    std::optional<StatementFailure> failure;
+    withAutoClose([&](sqlite3* db) {
+        const char* next = sql.c_str();
+        for (int number = 1; *next; ++number) {
+            const char* start = next;
+            sqlite3_stmt* stmt = nullptr;
+            int rc = sqlite3_prepare_v2(db, start, -1, &stmt, &next);
+            const bool prepared = rc == SQLITE_OK;
+            if (prepared && stmt) {
+                while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+                }
+                if (rc == SQLITE_DONE)
+                    rc = SQLITE_OK;
+            }
+            if (rc != SQLITE_OK) {
+                // A statement that does not even prepare leaves its end mark where the parser
+                // gave up: it is shown up to its ";".
+                const char* semicolon = std::strchr(start, ';');
+                const std::size_t length = prepared ? std::size_t(next - start)
+                                           : semicolon ? std::size_t(semicolon - start + 1)
+                                                       : std::strlen(start);
+                std::string text(start, length);
+                const auto first = text.find_first_not_of(" \t\r\n");
+                const auto last = text.find_last_not_of(" \t\r\n");
+                text = first == std::string::npos ? "" : text.substr(first, last - first + 1);
+                failure = StatementFailure{number, text, sqlite3_errmsg(db)};
+                sqlite3_finalize(stmt);
+                return;
+            }
+            sqlite3_finalize(stmt);
+            if (!stmt)
+                --number; // only blanks or a comment were left: no statement
+            if (!next)
+                break;
+        }
+    });
+    return failure;
 }
 
 void SqliteManager::startTransactionWithOpen() {
@@ -94,4 +170,15 @@ void SqliteManager::commitTransactionWithClose() {
     if (sqlite3_exec(getDb(), "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK)
         throw 1;
     close();
+}
+
+void SqliteManager::abandonTransaction() {
+    sqlite3* db = findDb();
+    if (!db)
+        return;
+    sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
+    if (sqlite3_close(db) == SQLITE_OK) {
+        std::lock_guard lock(mMutex);
+        mConnections.erase(threadKey());
+    }
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sqlite3.h>
 #include <string>
 
@@ -39,8 +40,26 @@ public:
     // Runs one complete statement; failures are ignored.
     void insertOrUpdate(const std::string& sql);
 
+    // Which statement of a script failed and why.
+    struct StatementFailure {
+        int number = 0;        // 1 for the first statement of the text
+        std::string statement; // its text, blanks around it trimmed
+        std::string message;   // SQLite's explanation
+    };
+    // Runs text of several statements one after another and stops at the first that fails (the
+    // data scripts, which must run whole or not at all). Nothing when every statement ran.
+    std::optional<StatementFailure> runScript(const std::string& sql);
+
     void startTransactionWithOpen();
     void commitTransactionWithClose();
+    // Gives up the calling thread's transaction, if any: rolls it back and closes the connection.
+    // Never throws; for error paths, where a transaction left open would keep the database locked
+    // for every other connection and make every later write fail.
+    void abandonTransaction();
+
+    // How many statements of create() and insertOrUpdate() have failed on the calling thread so
+    // far. A writer that must not lose part of its work (the clear) compares it before and after.
+    int getFailedWriteCount();
 
     // How many threads hold a connection right now.
     std::size_t getConnectionCount();

@@ -2,6 +2,7 @@
 
 #include "data/SqlText.h"
 #include "data/SqliteManager.h"
+#include "data/TextFormat.h"
 
 namespace {
 
@@ -46,19 +47,19 @@ template <typename Row> std::vector<Row> selectPlacedRows(const std::string& sql
 
 std::vector<StageData::Stage> StageData::selectStageList(int sectionId) {
     return selectStages(
-        SqlText::format("select * from stage where section_id = %d order by stage_no;", sectionId));
+        TextFormat::format("select * from stage where section_id = %d order by stage_no;", sectionId));
 }
 
 StageData::Stage StageData::selectStage(int stageId) {
-    auto stages = selectStages(SqlText::format("select * from stage where stage_id = %d;", stageId));
+    auto stages = selectStages(TextFormat::format("select * from stage where stage_id = %d;", stageId));
     if (stages.size() != 1)
         throw 1;
     return stages.front();
 }
 
 bool StageData::selectStage(Stage& out, int sectionId, int stageNo) {
-    auto stages = selectStages(
-        SqlText::format("select * from stage where section_id = %d and stage_no = %d;", sectionId, stageNo));
+    auto stages = selectStages(TextFormat::format(
+        "select * from stage where section_id = %d and stage_no = %d;", sectionId, stageNo));
     if (stages.size() != 1)
         return false;
     out = stages.front();
@@ -83,18 +84,18 @@ int StageData::selectStageCount() {
 
 std::vector<StageData::StageSquare> StageData::selectStageSquareList(int stageId) {
     return selectPlacedRows<StageSquare>(
-        SqlText::format("select * from stage_square where stage_id = %d;", stageId));
+        TextFormat::format("select * from stage_square where stage_id = %d;", stageId));
 }
 
 std::vector<StageData::StageBarricade> StageData::selectStageBarricadeList(int stageId) {
     return selectPlacedRows<StageBarricade>(
-        SqlText::format("select * from stage_barricade where stage_id = %d;", stageId));
+        TextFormat::format("select * from stage_barricade where stage_id = %d;", stageId));
 }
 
 std::vector<StageData::StageHint> StageData::selectStageHintList(int stageId) {
     std::vector<StageHint> hints;
     SqliteManager::getInstance().select(
-        SqlText::format("select * from stage_hint where stage_id = %d order by move_no;", stageId),
+        TextFormat::format("select * from stage_hint where stage_id = %d order by move_no;", stageId),
         [&](sqlite3_stmt* stmt) {
             while (sqlite3_step(stmt) == SQLITE_ROW)
                 hints.push_back(

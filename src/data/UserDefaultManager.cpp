@@ -1,12 +1,15 @@
 #include "data/UserDefaultManager.h"
 
-#include <cstdio>
-
 #include "engine/core/UserDefault.h"
 
 namespace {
-floe::UserDefault& store() { return floe::UserDefault::getInstance(); }
-std::string versionKey(const std::string& version) { return "IsInitVersion_" + version; }
+floe::UserDefault& store() {
+    return floe::UserDefault::getInstance();
+}
+const char* const kPendingUpgradeKey = "PendingUpgradeVersions";
+std::string versionKey(const std::string& version) {
+    return "IsInitVersion_" + version;
+}
 } // namespace
 
 UserDefaultManager& UserDefaultManager::getInstance() {
@@ -14,16 +17,26 @@ UserDefaultManager& UserDefaultManager::getInstance() {
     return instance;
 }
 
-std::string UserDefaultManager::makeKey(eTYPE type) { return std::to_string(static_cast<int>(type)); }
+std::string UserDefaultManager::makeKey(eTYPE type) {
+    return std::to_string(static_cast<int>(type));
+}
 
 std::string UserDefaultManager::makeKey(eTYPE type, const std::string& suffix) {
     return std::to_string(static_cast<int>(type)) + "_" + suffix;
 }
 
-int UserDefaultManager::getInt(eTYPE type) { return store().getIntegerForKey(makeKey(type)); }
-void UserDefaultManager::setInt(eTYPE type, int value) { store().setIntegerForKey(makeKey(type), value); }
-bool UserDefaultManager::getBool(eTYPE type) { return store().getBoolForKey(makeKey(type)); }
-void UserDefaultManager::setBool(eTYPE type, bool value) { store().setBoolForKey(makeKey(type), value); }
+int UserDefaultManager::getInt(eTYPE type) {
+    return store().getIntegerForKey(makeKey(type));
+}
+void UserDefaultManager::setInt(eTYPE type, int value) {
+    store().setIntegerForKey(makeKey(type), value);
+}
+bool UserDefaultManager::getBool(eTYPE type) {
+    return store().getBoolForKey(makeKey(type));
+}
+void UserDefaultManager::setBool(eTYPE type, bool value) {
+    store().setBoolForKey(makeKey(type), value);
+}
 
 bool UserDefaultManager::getBool(eTYPE type, const std::string& suffix) {
     return store().getBoolForKey(makeKey(type, suffix));
@@ -33,7 +46,9 @@ void UserDefaultManager::setBool(eTYPE type, const std::string& suffix, bool val
     store().setBoolForKey(makeKey(type, suffix), value);
 }
 
-std::string UserDefaultManager::getString(eTYPE type) { return store().getStringForKey(makeKey(type)); }
+std::string UserDefaultManager::getString(eTYPE type) {
+    return store().getStringForKey(makeKey(type));
+}
 
 void UserDefaultManager::setString(eTYPE type, const std::string& value) {
     store().setStringForKey(makeKey(type), value);
@@ -45,4 +60,12 @@ bool UserDefaultManager::getIsInitVersion(const std::string& version) {
 
 void UserDefaultManager::setIsInitVersion(const std::string& version) {
     store().setBoolForKey(versionKey(version), true);
+}
+
+std::string UserDefaultManager::getPendingUpgradeVersions() {
+    return store().getStringForKey(kPendingUpgradeKey);
+}
+
+void UserDefaultManager::setPendingUpgradeVersions(const std::string& versions) {
+    store().setStringForKey(kPendingUpgradeKey, versions);
 }

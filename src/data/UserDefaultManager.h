@@ -37,6 +37,11 @@ public:
     bool getIsInitVersion(const std::string& version);
     void setIsInitVersion(const std::string& version);
 
+    // Versions whose one-time upgrade step is still to run, ";"-separated (kept under
+    // "PendingUpgradeVersions", a key that stored settings files already hold).
+    std::string getPendingUpgradeVersions();
+    void setPendingUpgradeVersions(const std::string& versions);
+
 private:
     UserDefaultManager() = default;
 };

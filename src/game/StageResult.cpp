@@ -5,6 +5,7 @@
 #include "data/UserDefaultManager.h"
 #include "data/UserManager.h"
 #include "localize/MsgManager.h"
+#include "localize/SystemTexts.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/FirebaseManager.h"
 #include "puzzle/MoveCount.h"
@@ -37,14 +38,14 @@ StageResult::Outcome StageResult::record(const Input& input) {
     out.tickets = out.milestones + (out.openSection >= 0 ? 1 : 0);
 
     if (input.oldStatus < out.newStatus) {
-        write(input, out);
         out.written = true;
+        out.saved = write(input, out);
     }
     // Reported on every clear, also when nothing was written: each report's condition holds only
     // on the clear that first reaches it.
     sendReports(input, out);
 
-    if (out.tickets >= 1)
+    if (out.tickets >= 1 && out.saved)
         UserManager::getInstance().updateItem(ItemUserData::selectItemUser(kHintTicket));
 
     findNextStage(input, out);
@@ -101,21 +102,37 @@ void StageResult::findSectionToOpen(const Input& input, Outcome& out) {
         out.toOpen.push_back(row.stageId);
 }
 
-void StageResult::write(const Input& input, const Outcome& out) {
+bool StageResult::write(const Input& input, const Outcome& out) {
     SqliteManager& db = SqliteManager::getInstance();
-    db.startTransactionWithOpen();
-    StageUserData::updateStageClaer(input.stage.stageId, StageUserData::eSTAGE_USER_STATUS(out.newStatus));
-    if (!out.toOpen.empty())
-        StageUserData::insertIgnoreList(out.toOpen, StageUserData::OPEN);
-    if (out.openSection >= 0)
-        SectionUserData::insertIgnore(out.openSection, SectionUserData::OPEN, 0);
-    if (out.newApples != input.oldApples)
-        SectionUserData::updateSectionAppleCount(input.stage.sectionId, out.newApples);
-    if (out.tickets >= 1)
-        ItemUserData::updateGetItem(kHintTicket, out.tickets);
+    // All of it or none of it: a statement that fails (a full disk, a locked or read-only file)
+    // takes the whole clear back with it, so no reward is half given, and the player is told.
+    const int failedBefore = db.getFailedWriteCount();
+    try {
+        db.startTransactionWithOpen();
+        StageUserData::updateStageClaer(input.stage.stageId,
+                                        StageUserData::eSTAGE_USER_STATUS(out.newStatus));
+        if (!out.toOpen.empty())
+            StageUserData::insertIgnoreList(out.toOpen, StageUserData::OPEN);
+        if (out.openSection >= 0)
+            SectionUserData::insertIgnore(out.openSection, SectionUserData::OPEN, 0);
+        if (out.newApples != input.oldApples)
+            SectionUserData::updateSectionAppleCount(input.stage.sectionId, out.newApples);
+        if (out.tickets >= 1)
+            ItemUserData::updateGetItem(kHintTicket, out.tickets);
+        if (db.getFailedWriteCount() != failedBefore)
+            throw 1;
+        db.commitTransactionWithClose();
+    } catch (int) {
+        db.abandonTransaction();
+        std::fprintf(stderr, "corvalisse: the clear of stage %d could not be saved in %s\n",
+                     input.stage.stageId, db.getDbPath().c_str());
+        return false;
+    }
+    // The setting only after the commit: a kill in between must never leave the stage select
+    // pointing at a stage the database does not hold open.
     if (out.focusStage >= 0)
         UserDefaultManager::getInstance().setInt(UserDefaultManager::FOCUS_STAGE_ID, out.focusStage);
-    db.commitTransactionWithClose();
+    return true;
 }
 
 void StageResult::sendReports(const Input& input, const Outcome& out) {
@@ -152,6 +169,11 @@ void StageResult::findNextStage(const Input& input, Outcome& out) {
 }
 
 void StageResult::collectMessages(const Input&, Outcome& out) {
+    if (!out.saved) {
+        // Nothing of this clear is kept: it shows no rewards, only that it was not saved.
+        out.messages.push_back(SystemTexts::clearNotSaved());
+        return;
+    }
     MsgManager& msg = MsgManager::getInstance();
     if (out.openSection >= 0) {
         char key[32];

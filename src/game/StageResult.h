@@ -34,7 +34,8 @@ public:
         int openSection = -1;
         int milestones = 0;
         int tickets = 0;
-        bool written = false; // the clear raised the status and progress was written
+        bool written = false; // the clear raised the status, so progress was to be written
+        bool saved = true;    // false when that write failed and was taken back whole
 
         bool hasNext = false;
         StageData::Stage nextStage;
@@ -54,7 +55,8 @@ public:
 private:
     static void findStagesToOpen(const Input& input, Outcome& out);
     static void findSectionToOpen(const Input& input, Outcome& out);
-    static void write(const Input& input, const Outcome& out);
+    // False when the transaction failed and was rolled back.
+    static bool write(const Input& input, const Outcome& out);
     static void sendReports(const Input& input, const Outcome& out);
     static void findNextStage(const Input& input, Outcome& out);
     static void collectMessages(const Input& input, Outcome& out);

@@ -20,7 +20,9 @@ void LocalizeManager::initialize() {
     mType = JAPANESE;
     FONT = kJapaneseFont;
     const int stored = UserDefaultManager::getInstance().getInt(UserDefaultManager::LOCALIZE_TYPE);
-    if (stored == UNDECIDED) {
+    // A value no release stores (an edited or damaged file) reads as never stored: every lookup of
+    // the language's font, texts and pictures needs one of the two.
+    if (stored != JAPANESE && stored != CHINESE_HK) {
         setLocalizeType(CHINESE_HK);
         return;
     }

@@ -1,10 +1,10 @@
 #include "localize/MsgManager.h"
 
+#include "data/TextFormat.h"
 #include "localize/LocalizeManager.h"
 #include "ui/StringUtil.h"
 
 #include <cstdarg>
-#include <cstdio>
 #include <stdexcept>
 
 MsgManager& MsgManager::getInstance() {
@@ -24,16 +24,7 @@ std::string MsgManager::getMsg(const char* key, ...) {
 
     va_list args;
     va_start(args, key);
-    va_list copy;
-    va_copy(copy, args);
-    const int length = std::vsnprintf(nullptr, 0, format.c_str(), copy);
-    va_end(copy);
-    std::string text;
-    if (length > 0) {
-        text.resize(static_cast<std::size_t>(length) + 1);
-        std::vsnprintf(text.data(), text.size(), format.c_str(), args);
-        text.resize(static_cast<std::size_t>(length));
-    }
+    std::string text = TextFormat::vformat(format.c_str(), args);
     va_end(args);
 
     StringUtil::replace(text, "\\r\\n", "\r\n");

@@ -2,6 +2,7 @@
 
 #include "app/SceneUtil.h"
 #include "audio/AudioManager.h"
+#include "data/FocusStage.h"
 #include "data/UserDefaultManager.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
@@ -30,6 +31,7 @@
 
 namespace {
 
+constexpr int kOverGuideZOrder = 1;
 constexpr int kFadeZOrder = 99;
 constexpr int kDialogZOrder = 100;
 constexpr int kMaskZOrder = 101;
@@ -74,8 +76,7 @@ bool SceneStageSelect::init() {
         return false;
     scheduleUpdate();
 
-    const StageData::Stage focus =
-        StageData::selectStage(UserDefaultManager::getInstance().getInt(UserDefaultManager::FOCUS_STAGE_ID));
+    const StageData::Stage focus = FocusStage::read();
 
     _sections = SectionData::selectSectionList();
     if (_sections.empty())
@@ -145,7 +146,9 @@ bool SceneStageSelect::init() {
     _hintRepairLabel = LocalizeManager::getInstance().makeLabel("", 15, "");
     _hintRepairLabel->setColor(floe::Color3B(67, 135, 233));
     _hintRepairLabel->setPosition(centre.x, 868);
-    addChild(_hintRepairLabel);
+    // Drawn over the guide: it strolls just above the ledge, and in the middle its feet would
+    // hide the countdown and the "+1" announcement.
+    addChild(_hintRepairLabel, kOverGuideZOrder);
     bool regenerated = false;
     updateHintRepair(regenerated);
 

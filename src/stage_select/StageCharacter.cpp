@@ -18,6 +18,14 @@ constexpr float kMinStrollDistance = 100.0f;
 constexpr float kOffScreenMargin = 100.0f;
 // The fraction of a step that still counts as arrived.
 constexpr float kArrivalSlack = 0.01f;
+// Where the open bubble rests, from the talk spot: beside the guide, not over it, and at the
+// guide's head height, so it stays below the apple row and the header and above the labels on
+// the ledge (a bubble higher up covered the apples, the completion badge and the header, and
+// its corner, with the "Touch Close" note, lay under the right section arrow).
+constexpr float kBubbleOffsetX = 200.0f;
+constexpr float kBubbleOffsetY = 8.0f;
+// The bubble grows from the guide's mouth, this far right of the talk spot.
+constexpr float kBubbleStartX = 65.0f;
 
 floe::Vec2 truncated(const floe::Vec2& point) {
     return floe::Vec2(std::trunc(point.x), std::trunc(point.y));
@@ -60,7 +68,7 @@ void StageCharacter::makeTalkArea() {
     if (!_talkFrame)
         return;
     _talkFrame->_pushEffect = false;
-    _talkFrame->setPosition(_areaMin.x + 200, _areaMin.y + 50);
+    _talkFrame->setPosition(_areaMin.x + kBubbleOffsetX, _areaMin.y + kBubbleOffsetY);
     _talkFrame->setVisible(false);
     _talkFrame->addClickEvent([this](TouchNode*) { changeState(IDLE); });
     addChild(_talkFrame);
@@ -189,11 +197,12 @@ void StageCharacter::updateGoTalk() {
     const float k = float(_count) / kBubbleGrowSteps;
     _talkFrame->setVisible(true);
     _talkFrame->setScale(k);
-    _talkFrame->setPosition(k * 135 + _areaMin.x + 65, k * 50 + _areaMin.y);
+    _talkFrame->setPosition(k * (kBubbleOffsetX - kBubbleStartX) + _areaMin.x + kBubbleStartX,
+                            k * kBubbleOffsetY + _areaMin.y);
     if (_count < kBubbleGrowSteps)
         return;
     _talkFrame->setScale(1);
-    _talkFrame->setPosition(_areaMin.x + 200, _areaMin.y + 50);
+    _talkFrame->setPosition(_areaMin.x + kBubbleOffsetX, _areaMin.y + kBubbleOffsetY);
     _talkLabel->setVisible(true);
     _closeLabel->setVisible(true);
     _count = 0;

@@ -11,6 +11,7 @@ public:
 
     using TouchNode::init;
     virtual bool init(const floe::Size& size, const floe::Vec2& anchor, bool swallow);
+    floe::Rect getHitRect() const override;
 
 protected:
     TouchLayer() = default;

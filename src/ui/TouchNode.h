@@ -46,6 +46,8 @@ public:
     void cancel();
     // True when this widget and all its ancestors are visible.
     bool isVisibleOnDisplay() const;
+    // The rectangle a touch must land in, in the widget's own coordinates (what _isInNode tests).
+    virtual floe::Rect getHitRect() const = 0;
 
     void onExit() override;
 

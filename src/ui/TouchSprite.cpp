@@ -32,8 +32,12 @@ floe::Size TouchSprite::getSpriteSize() const {
     return _sprite->getContentSize();
 }
 
+floe::Rect TouchSprite::getHitRect() const {
+    return _sprite->getBoundingBox();
+}
+
 bool TouchSprite::_isInNode(floe::Touch* touch) {
     if (!isVisible())
         return false;
-    return _sprite->getBoundingBox().containsPoint(convertToNodeSpace(touch->getLocation()));
+    return getHitRect().containsPoint(convertToNodeSpace(touch->getLocation()));
 }

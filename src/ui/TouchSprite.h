@@ -21,6 +21,7 @@ public:
     virtual bool init(const std::string& picture, const std::string& disabledPicture, bool swallow);
 
     floe::Size getSpriteSize() const;
+    floe::Rect getHitRect() const override;
 
 protected:
     TouchSprite() = default;

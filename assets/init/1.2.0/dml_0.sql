@@ -13,14 +13,14 @@ insert or ignore into stage_user (stage_id, status)
   select stage_id, 1 from section_open_stage
   where section_id = 4 and exists (select 1 from section_user where section_id = 4);
 insert or ignore into msg (id, value_jp, value_zh_hk) values
-  ('section_4', 'ごろごろ岩の浜', '滾石海灘'),
+  ('section_4', 'ごろごろ浜', '滾石海灘'),
   ('clear_msg', '「%s」がひらいたよ！\r\nヒントチケットを%d枚もらったよ', '「%s」開放了！\r\n獲得%d張提示券'),
   ('clear_progress_msg', 'りんごが%d個になったよ！\r\nヒントチケットを%d枚もらったよ', '已收集%d個蘋果！\r\n獲得%d張提示券'),
-  ('hint_explain', 'りんごまでのすべりかただよ。\r\n矢印でつぎの手を見てね', '這是滑到蘋果的方法。\r\n按箭頭看下一步'),
+  ('hint_explain', '矢印でつぎの手を見てね', '按箭頭看下一步'),
   ('hint_up', 'うえ', '上'),
   ('hint_down', 'した', '下'),
   ('hint_right', 'みぎ', '右'),
   ('hint_left', 'ひだり', '左'),
   ('hint_msg', '%sにすべろう', '向%s滑'),
-  ('tips_game_hint', 'こまったらヒントボタンを\r\nおしてみてね', '遇到難關的話，\r\n試試按提示按鈕吧'),
-  ('tips_game_hint_ticket', 'ヒントチケットは\r\nりんご50個ごとにもらえるよ', '每收集50個蘋果\r\n就可以獲得提示券');
+  ('tips_game_hint', 'こまったら\r\nヒントボタン！', '遇到難關的話，\r\n試試按提示按鈕吧'),
+  ('tips_game_hint_ticket', 'ヒントチケットは\r\nりんご50個ごと', '每收集50個蘋果\r\n就可以獲得提示券');

@@ -10,6 +10,6 @@ insert or ignore into stage_user (stage_id, status)
   select stage_id, 1 from section_open_stage
   where section_id = 5 and exists (select 1 from section_user where section_id = 5);
 insert or ignore into msg (id, value_jp, value_zh_hk) values
-  ('section_5', 'にぎやか動物島', '熱鬧動物島'),
+  ('section_5', 'にぎやか島', '動物島'),
   ('stage_select_hint_repair', 'ヒントチケットが1枚ふえたよ！', '提示券增加了1張！'),
   ('stage_select_hint_repair_time', 'つぎのヒントチケットまで %d:%02d:%02d', '距離下一張提示券：%d:%02d:%02d');

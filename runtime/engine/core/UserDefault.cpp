@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -18,6 +19,7 @@ void UserDefault::setFilePath(const std::string& path) {
     std::lock_guard lock(mMutex);
     mPath = path;
     mLoaded = false;
+    mSaveBlocked = false;
     mEntries.clear();
 }
 
@@ -33,9 +35,28 @@ namespace {
 // Values come back byte for byte: no line-end conversion, whitespace-only strings kept.
 constexpr unsigned kParseFlags = (pugi::parse_default | pugi::parse_ws_pcdata) & ~pugi::parse_eol;
 
+// Exactly one element at the top, <settings>: anything else was not written by this store.
+bool isSettingsDocument(const pugi::xml_document& doc) {
+    int elements = 0;
+    for (pugi::xml_node node : doc.children())
+        if (node.type() == pugi::node_element)
+            ++elements;
+    return elements == 1 && doc.child("settings");
+}
+
 void readEntries(const pugi::xml_document& doc, std::map<std::string, UserDefault::Entry>& entries) {
     for (pugi::xml_node e : doc.child("settings").children("entry"))
         entries[e.attribute("key").as_string()] = {e.attribute("type").as_string(), e.text().as_string()};
+}
+
+bool readWholeFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream out;
+    out << in.rdbuf();
+    text = out.str();
+    return !in.bad();
 }
 
 } // namespace
@@ -48,6 +69,10 @@ bool UserDefault::parseSettings(const std::string& text, std::map<std::string, E
         error = result.description();
         return false;
     }
+    if (!isSettingsDocument(doc)) {
+        error = "its root element is not one <settings>";
+        return false;
+    }
     readEntries(doc, entries);
     return true;
 }
@@ -58,22 +83,34 @@ void UserDefault::loadIfNeeded() {
     mLoaded = true;
     if (mPath.empty())
         mPath = FileUtils::getInstance().getWritablePath() + "UserDefault.xml";
-    pugi::xml_document doc;
-    pugi::xml_parse_result result = doc.load_file(mPath.c_str(), kParseFlags);
-    if (result.status == pugi::status_file_not_found)
+    std::error_code ec;
+    if (!std::filesystem::exists(mPath, ec) && !ec)
+        return; // nothing stored yet
+    // A file that is there but cannot be opened (or is no file) is as unreadable as one that does
+    // not parse, or one written by something else.
+    std::string problem;
+    std::string text;
+    if (!std::filesystem::is_regular_file(mPath, ec) || !readWholeFile(mPath, text))
+        problem = "it cannot be opened or read";
+    else if (parseSettings(text, mEntries, problem))
         return;
-    if (!result) {
-        // Keep the unreadable file for inspection rather than overwriting it with defaults, and
-        // never over an earlier one.
-        std::string aside = mPath + ".unreadable";
-        for (int n = 1; std::filesystem::exists(aside); ++n)
-            aside = mPath + ".unreadable." + std::to_string(n);
-        std::rename(mPath.c_str(), aside.c_str());
-        std::fprintf(stderr, "UserDefault: %s is unreadable (%s); moved aside to %s\n", mPath.c_str(),
-                     result.description(), aside.c_str());
+    mEntries.clear();
+    // Keep the unreadable file for inspection rather than overwriting it with defaults, and
+    // never over an earlier one.
+    std::string aside = mPath + ".unreadable";
+    for (int n = 1; std::filesystem::exists(aside); ++n)
+        aside = mPath + ".unreadable." + std::to_string(n);
+    if (std::rename(mPath.c_str(), aside.c_str()) != 0) {
+        // It cannot even be moved: leave it as it is and save nothing over it.
+        mSaveBlocked = true;
+        std::fprintf(
+            stderr,
+            "UserDefault: %s is unreadable (%s) and cannot be moved aside; settings will not be saved\n",
+            mPath.c_str(), problem.c_str());
         return;
     }
-    readEntries(doc, mEntries);
+    std::fprintf(stderr, "UserDefault: %s is unreadable (%s); moved aside to %s\n", mPath.c_str(),
+                 problem.c_str(), aside.c_str());
 }
 
 std::optional<std::string> UserDefault::find(const std::string& key) {
@@ -126,6 +163,8 @@ void UserDefault::store(const std::string& key, const std::string& type, const s
 }
 
 void UserDefault::save() {
+    if (mSaveBlocked)
+        return;
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("settings");
     for (const auto& [key, entry] : mEntries) {

@@ -1,6 +1,9 @@
 #pragma once
 // The persistent key-value store: integers, booleans and strings by key. Every write is saved at
 // once, atomically, so a crash keeps either the old or the new file. Safe to use from any thread.
+// A settings file that cannot be read (not XML, cut short, another root element, not openable) is
+// moved aside as "<file>.unreadable[.n]" and the store starts empty; one that cannot even be moved
+// is left alone and never written over.
 
 #include <map>
 #include <mutex>
@@ -45,6 +48,7 @@ private:
     std::mutex mMutex;
     std::string mPath;
     bool mLoaded = false;
+    bool mSaveBlocked = false; // an unreadable file could not be moved aside: never write over it
     std::map<std::string, Entry> mEntries;
 };
 

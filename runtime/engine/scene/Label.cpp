@@ -104,7 +104,9 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
         mTextureDirty = false;
         mTexture.reset();
         if (TextRenderer* text = TextRenderer::current()) {
-            Texture2D* texture = text->render(mLayout, TextStyle{mFontFile, mFontSize, mTextColor});
+            const TextStyle style{mFontFile, mFontSize, mTextColor};
+            Texture2D* texture = text->render(mLayout, style);
+            mPictureArea = text->pictureArea(mLayout, style);
             mTexture = texture;
             if (texture)
                 texture->release(); // mTexture holds it now
@@ -113,15 +115,31 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!mTexture)
         return;
 
+    // The picture may reach past the box (glyphs taller than their line); the box stays the
+    // label's size for layout, the picture is placed where the renderer drew it.
+    const float left = mPictureArea.origin.x, right = left + mPictureArea.size.width;
+    const float top = size.height - mPictureArea.origin.y, bottom = top - mPictureArea.size.height;
     TexturedQuad quad;
     quad.texture = mTexture.get();
     quad.source = Rect(Vec2(), mTexture->getContentSize());
-    quad.corners[0] = nodeToWorld.apply({0, 0});
-    quad.corners[1] = nodeToWorld.apply({size.width, 0});
-    quad.corners[2] = nodeToWorld.apply({0, size.height});
-    quad.corners[3] = nodeToWorld.apply({size.width, size.height});
+    quad.corners[0] = nodeToWorld.apply({left, bottom});
+    quad.corners[1] = nodeToWorld.apply({right, bottom});
+    quad.corners[2] = nodeToWorld.apply({left, top});
+    quad.corners[3] = nodeToWorld.apply({right, top});
     quad.color = Color4B(getDisplayedColor(), getDisplayedOpacity());
     renderer.drawTexturedQuad(quad);
+}
+
+Rect Label::getInkArea() const {
+    TextRenderer* text = TextRenderer::current();
+    if (!text || mLayout.size.width <= 0 || mLayout.size.height <= 0)
+        return Rect();
+    const Rect ink = text->inkArea(mLayout, TextStyle{mFontFile, mFontSize, mTextColor});
+    if (ink.size.width <= 0 || ink.size.height <= 0)
+        return Rect();
+    // Box coordinates grow downwards from the top; the node's grow upwards from the bottom.
+    return Rect(ink.origin.x, mLayout.size.height - ink.origin.y - ink.size.height, ink.size.width,
+                ink.size.height);
 }
 
 } // namespace floe

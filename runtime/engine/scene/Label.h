@@ -51,6 +51,10 @@ public:
     const TextLayout& getTextLayout() const { return mLayout; }
     size_t getStringNumLines() const { return mLayout.lines.size(); }
 
+    // Where the glyphs put ink, in the node's own coordinates (origin at the box's bottom-left);
+    // it may reach outside the content size. Empty when nothing is drawn.
+    Rect getInkArea() const;
+
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
 protected:
@@ -71,6 +75,7 @@ private:
 
     TextLayout mLayout;
     RefPtr<Texture2D> mTexture;
+    Rect mPictureArea; // where mTexture lies, in box coordinates (from the top-left, y down)
     bool mTextureDirty = true;
 };
 

@@ -19,6 +19,14 @@ void TextRenderer::install(std::unique_ptr<TextRenderer> renderer) {
     installedRenderer() = std::move(renderer);
 }
 
+Rect TextRenderer::pictureArea(const TextLayout& layout, const TextStyle&) {
+    return Rect(Vec2(), layout.size);
+}
+
+Rect TextRenderer::inkArea(const TextLayout& layout, const TextStyle& style) {
+    return pictureArea(layout, style);
+}
+
 std::vector<std::string> splitTextLines(const std::string& text) {
     std::vector<std::string> lines(1);
     for (size_t i = 0; i < text.size(); ++i) {

@@ -50,6 +50,13 @@ public:
     // centred vertically in their line-height slot, so a line height above the font's natural one
     // spreads lines apart evenly. nullptr on failure.
     virtual Texture2D* render(const TextLayout& layout, const TextStyle& style) = 0;
+    // Where render()'s picture lies, in points from the box's top-left (y grows downwards). A font
+    // drawn in a line height below its own reaches past its slot, so the picture may be larger
+    // than the box: it holds every pixel the glyphs draw. The box itself unless overridden.
+    virtual Rect pictureArea(const TextLayout& layout, const TextStyle& style);
+    // The smallest rectangle (same coordinates) holding every pixel with ink; an empty rectangle
+    // for a text that draws nothing. Backends without real glyphs answer with the box.
+    virtual Rect inkArea(const TextLayout& layout, const TextStyle& style);
 
     // The renderer in use; nullptr until a backend installs one.
     static TextRenderer* current();

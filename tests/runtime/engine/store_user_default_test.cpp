@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 #include <random>
@@ -104,6 +105,54 @@ TEST_F(Store, UnreadableFileIsMovedAsideWithAMessageAndNeverOverwritten) {
     ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(readFile(path + ".unreadable"), first) << "the earlier broken file is kept";
     EXPECT_EQ(readFile(path + ".unreadable.1"), second);
+}
+
+// Every way a settings file can be unusable ends the same: kept aside as it was, never written
+// over, the store starting empty.
+TEST_F(Store, EveryKindOfUnreadableFileIsKeptAside) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* reason;
+    };
+    const std::string good =
+        "<?xml version=\"1.0\"?>\n<settings>\n  <entry key=\"n\" type=\"int\">5</entry>\n</settings>\n";
+    const Case cases[] = {
+        {"not XML", [&] { writeFile(path, "this is no settings file"); }, ""},
+        {"truncated", [&] { writeFile(path, good.substr(0, 50)); }, ""},
+        {"zero length", [&] { writeFile(path, ""); }, ""},
+        {"another root element",
+         [&] { writeFile(path, "<prefs><entry key=\"n\" type=\"int\">5</entry></prefs>"); }, "root element"},
+        {"two roots", [&] { writeFile(path, good + "<settings/>"); }, ""},
+        // A folder where the file should be cannot be opened, even by root.
+        {"not openable", [&] { fs::create_directory(path); }, "cannot be opened"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(path);
+        fs::remove_all(path + ".unreadable");
+        c.make();
+        const bool folder = fs::is_directory(path);
+        const std::string before = folder ? "" : readFile(path);
+        reopen();
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(store.getIntegerForKey("n"), 0);
+        const std::string message = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(message.find("unreadable"), std::string::npos) << message;
+        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        ASSERT_TRUE(fs::exists(path + ".unreadable"));
+        EXPECT_EQ(fs::is_directory(path + ".unreadable"), folder);
+        if (!folder) {
+            EXPECT_EQ(readFile(path + ".unreadable"), before);
+        }
+
+        store.setIntegerForKey("n", 1);
+        reopen();
+        EXPECT_EQ(store.getIntegerForKey("n"), 1);
+        if (!folder) {
+            EXPECT_EQ(readFile(path + ".unreadable"), before) << "the kept file is never written over";
+        }
+    }
 }
 
 std::string payloadFor(int n) {

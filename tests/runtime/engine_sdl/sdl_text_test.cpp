@@ -107,6 +107,57 @@ TEST_F(SdlTextTest, EachLineSitsInItsOwnLineHeightSlot) {
     EXPECT_EQ(inkInRow(500), 0) << "between the lines";
 }
 
+TEST_F(SdlTextTest, APictureHoldsEveryGlyphPixelWhateverTheLineHeight) {
+    // The game draws its Chinese labels 4 points smaller than their line height, so the font's
+    // own cell is taller than the slot: descenders of "g", "p" and "/" reach below the box. Drawn in
+    // a tight line and in a roomy one, the same text must show the same ink, and the ink the
+    // renderer reports must be where the pixels are.
+    openTarget(640, 1136); // one pixel per point
+    struct Case {
+        std::string font;
+        float size, lineHeight;
+        const char* text;
+    };
+    const Case cases[] = {{mChinese, 32, 36, "Loading 5 / 5"},
+                          {mChinese, 22, 26, "Ship gp/"},
+                          {mJapanese, 36, 20, "gp/ ステージ"},
+                          {mChinese, 32, 36, "gp\r\ngp"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        int inkHeight[2];
+        for (int roomy = 0; roomy < 2; ++roomy) {
+            RefPtr<Node> root = Node::create();
+            Label* label = Label::createWithTTF(c.text, c.font, c.size);
+            ASSERT_NE(label, nullptr);
+            label->setLineHeight(roomy ? c.lineHeight * 4 : c.lineHeight);
+            label->setAnchorPoint(Vec2(0, 0));
+            label->setPosition(Vec2(100, 500));
+            root->addChild(label);
+            drawFrame(root.get());
+            const Size box = label->getContentSize();
+            EXPECT_FLOAT_EQ(box.height, label->getLineHeight() * float(label->getStringNumLines()))
+                << "the box stays the lines' height, for layout";
+            int top = -1, bottom = -1; // pixel rows, from the top of the frame
+            for (int y = 0; y < 1136; ++y)
+                for (int x = 60; x < 140 + int(box.width); ++x)
+                    if (pixel(x, y).r > 0) {
+                        top = top < 0 ? y : top;
+                        bottom = y;
+                        break;
+                    }
+            ASSERT_GE(top, 0) << "the text shows";
+            inkHeight[roomy] =
+                bottom - top + 1 - int((label->getStringNumLines() - 1) * label->getLineHeight());
+
+            const Rect ink = label->getInkArea(); // node coordinates, y up from the box's bottom
+            EXPECT_NEAR(1136 - (500 + ink.getMaxY()), top, 1.0f);
+            EXPECT_NEAR(1136 - (500 + ink.getMinY()), bottom + 1, 1.0f);
+        }
+        // (a pixel either way: the two slots put the glyphs at different sub-pixel offsets)
+        EXPECT_NEAR(inkHeight[0], inkHeight[1], 1) << "a tight line must not cut the glyphs";
+    }
+}
+
 TEST_F(SdlTextTest, AFontThatCannotBeOpenedMakesNoLabel) {
     writeFile("fonts/broken.ttf", "not a font");
     EXPECT_FALSE(mText->canLoadFont("fonts/missing.ttf"));

@@ -2,6 +2,7 @@
 // Records the text of every statement any new connection runs, through SQLite's trace hook. The
 // hook is installed on every connection opened while a QueryTrace exists.
 
+#include <functional>
 #include <mutex>
 #include <sqlite3.h>
 #include <string>
@@ -23,6 +24,12 @@ public:
     QueryTrace(const QueryTrace&) = delete;
     QueryTrace& operator=(const QueryTrace&) = delete;
 
+    // Also called with each text as it runs (on the thread that runs it).
+    void onStatement(std::function<void(const std::string&)> observer) {
+        std::lock_guard lock(mMutex);
+        mObserver = std::move(observer);
+    }
+
     std::vector<std::string> take() {
         std::lock_guard lock(mMutex);
         return std::exchange(mTexts, {});
@@ -40,14 +47,21 @@ private:
     static int onStatement(unsigned, void*, void* stmt, void* text) {
         if (QueryTrace* trace = active()) {
             (void)stmt;
-            std::lock_guard lock(trace->mMutex);
-            trace->mTexts.emplace_back(static_cast<const char*>(text));
+            std::function<void(const std::string&)> observer;
+            {
+                std::lock_guard lock(trace->mMutex);
+                trace->mTexts.emplace_back(static_cast<const char*>(text));
+                observer = trace->mObserver;
+            }
+            if (observer)
+                observer(static_cast<const char*>(text));
         }
         return 0;
     }
 
     std::mutex mMutex;
     std::vector<std::string> mTexts;
+    std::function<void(const std::string&)> mObserver;
 };
 
 } // namespace testenv

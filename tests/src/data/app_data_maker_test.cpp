@@ -2,11 +2,13 @@
 
 #include "TestEnv.h"
 #include "data/AppDataMaker.h"
+#include "data/DataError.h"
 #include "data/ItemUserData.h"
 #include "data/SectionUserData.h"
 #include "data/StageUserData.h"
 #include "data/UserDefaultManager.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,24 +79,46 @@ TEST_F(AppDataMakerTest, CompleteDatabaseNeedsOnlyTheUpgradeStep) {
               counts);
 }
 
-TEST_F(AppDataMakerTest, VersionFileLineBreaksAndEmptyPiecesAreIgnored) {
-    const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
-        {"1.0.0;1.2.0", {"1.0.0", "1.2.0"}},
-        {"1.0.0;\r\n1.2.0;\r\n", {"1.0.0", "1.2.0"}},
-        {"1.0.0\n;\n1.2.0\n", {"1.0.0", "1.2.0"}},
-        {"\r\n1.0.0;;1.2.0;", {"1.0.0", "1.2.0"}},
-        {"1.4.3", {"1.4.3"}},
-    };
-    for (const auto& [text, expected] : cases) {
-        useFixtureAssets({{"init/version.txt", text}});
-        EXPECT_EQ(AppDataMaker::getVersionList(), expected) << text;
+TEST_F(AppDataMakerTest, TheVersionFileIsReadThroughItsParser) {
+    useFixtureAssets(
+        {{"init/version.txt", "\xEF\xBB\xBF 9.0.0 ;\r\n"}, {"init/9.0.0/dml_0.sql", "select 1;"}});
+    EXPECT_EQ(AppDataMaker::getVersionList(), std::vector<std::string>{"9.0.0"});
+
+    useFixtureAssets({{"init/version.txt", "9.0.0;../x"}});
+    try {
+        AppDataMaker::getVersionList();
+        FAIL() << "a junk name was accepted";
+    } catch (const DataError& e) {
+        EXPECT_EQ(e.kind(), DataError::VERSION_FILE);
+        EXPECT_EQ(e.file(), "init/version.txt");
+        EXPECT_NE(e.detail().find("../x"), std::string::npos) << e.detail();
     }
-    useFixtureAssets({{"init/version.txt", "1.0.0;\r\n1.2.0;\r\n"}});
-    settings().setIsInitVersion("1.2.0");
-    EXPECT_TRUE(AppDataMaker::check()); // the newest version decides
-    auto record = runBuild();
-    EXPECT_EQ(record.prepared, std::vector<int>{2});
-    EXPECT_TRUE(settings().getIsInitVersion("1.0.0"));
+    EXPECT_THROW(AppDataMaker::check(), DataError);
+    EXPECT_THROW(runBuild(), DataError);
+    EXPECT_FALSE(settings().getIsInitVersion("9.0.0"));
+}
+
+// A listed version whose scripts are missing is a damaged install, never a version to mark built:
+// nothing of the build runs, the next start says the same until the install is mended.
+TEST_F(AppDataMakerTest, AListedVersionWithoutScriptsIsAnErrorNamingIt) {
+    useFixtureAssets(
+        {{"init/version.txt", "9.0.0;9.1.0"}, {"init/9.0.0/ddl_0.sql", "create table log (n integer);"}});
+    try {
+        runBuild();
+        FAIL() << "built without scripts";
+    } catch (const DataError& e) {
+        EXPECT_EQ(e.kind(), DataError::MISSING_SCRIPTS);
+        EXPECT_NE(e.what(), std::string()) << e.what();
+        EXPECT_NE(std::string(e.what()).find("9.1.0"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(settings().getIsInitVersion("9.0.0"));
+    EXPECT_FALSE(settings().getIsInitVersion("9.1.0"));
+    EXPECT_FALSE(AppDataMaker::check());
+
+    env.writeFile("assets/init/9.1.0/dml_0.sql", "insert into log values (1);");
+    runBuild();
+    EXPECT_TRUE(AppDataMaker::check());
+    EXPECT_EQ(one("select group_concat(n) from log;"), "1");
 }
 
 TEST_F(AppDataMakerTest, ScriptsRunInOrderUpToTheFirstMissingNumber) {
@@ -104,16 +128,50 @@ TEST_F(AppDataMakerTest, ScriptsRunInOrderUpToTheFirstMissingNumber) {
         {"init/9.0.0/ddl_1.sql", "insert into log values (1);\r\ninsert into log\nvalues (2);"},
         {"init/9.0.0/ddl_3.sql", "insert into log values (3);"},
         {"init/9.0.0/dml_0.sql", "insert into log values (10);"},
+        {"init/9.0.0/dml_1.sql", "insert into log values (11); /* a comment at the end */"},
         {"init/9.0.0/dml_2.sql", "insert into log values (12);"},
-        // A failing statement skips the rest of its file only.
-        {"init/9.0.0/dml_1.sql", "insert into log values (11); insert into nowhere values (0); "
-                                 "insert into log values (99);"},
+        {"init/9.1.0/dml_0.sql", "insert into log values (20);"},
     });
     auto record = runBuild();
     EXPECT_EQ(record.prepared, std::vector<int>{3});
     EXPECT_EQ(record.steps, 3);
-    EXPECT_EQ(one("select group_concat(n) from log;"), "1,2,10,11,12");
-    EXPECT_TRUE(settings().getIsInitVersion("9.1.0")); // a version without scripts is still marked
+    EXPECT_EQ(one("select group_concat(n) from log;"), "1,2,10,11,12,20");
+    EXPECT_TRUE(settings().getIsInitVersion("9.1.0"));
+}
+
+// One failing statement fails its whole version: rolled back, not marked, named with its file and
+// its number and text; the next start tries again and builds it once the script is mended.
+TEST_F(AppDataMakerTest, AFailingStatementFailsTheWholeVersion) {
+    useFixtureAssets({
+        {"init/version.txt", "9.0.0;9.1.0"},
+        {"init/9.0.0/ddl_0.sql", "create table log (n integer);"},
+        {"init/9.1.0/ddl_0.sql", "create table later (n integer);"},
+        {"init/9.1.0/dml_0.sql", "insert into log values (20);"},
+        {"init/9.1.0/dml_1.sql", "insert into log values (21);\n  insert into nowhere values (0);\n"
+                                 "insert into log values (99);"},
+    });
+    try {
+        runBuild();
+        FAIL() << "the failing statement went unnoticed";
+    } catch (const DataError& e) {
+        EXPECT_EQ(e.kind(), DataError::SCRIPT_FAILED);
+        EXPECT_EQ(e.file(), "init/9.1.0/dml_1.sql");
+        EXPECT_NE(e.detail().find("statement 2"), std::string::npos) << e.detail();
+        EXPECT_NE(e.detail().find("insert into nowhere values (0);"), std::string::npos) << e.detail();
+        EXPECT_NE(e.detail().find("no such table"), std::string::npos) << e.detail();
+    }
+    EXPECT_EQ(SqliteManager::getInstance().getConnectionCount(), 0u);
+    EXPECT_TRUE(settings().getIsInitVersion("9.0.0"));  // committed before
+    EXPECT_FALSE(settings().getIsInitVersion("9.1.0")); // nothing of it stays
+    EXPECT_EQ(one("select count(*) from sqlite_master where name = 'later';"), "0");
+    EXPECT_EQ(one("select count(*) from log;"), "0");
+    EXPECT_FALSE(AppDataMaker::check());
+
+    env.writeFile("assets/init/9.1.0/dml_1.sql", "insert into log values (21);");
+    auto record = runBuild();
+    EXPECT_EQ(record.prepared, std::vector<int>{2});
+    EXPECT_TRUE(AppDataMaker::check());
+    EXPECT_EQ(one("select group_concat(n) from log;"), "20,21");
 }
 
 // A player who started on 1.0.0 gets the tickets that opened sections and every 50 apples of a
@@ -168,24 +226,60 @@ TEST_F(AppDataMakerTest, UpgradeTo143MarksTheKindsAlreadyMet) {
     EXPECT_EQ(settings().getInt(UserDefaultManager::FOCUS_STAGE_ID), 0); // other steps did not run
 }
 
-// A version run again after a crash between its commit and its marker neither fails nor
-// duplicates anything.
-TEST_F(AppDataMakerTest, VersionsBuiltAgainWithoutMarkersChangeNothing) {
+// The settings file lost (or moved aside) after a full build: the database says what it holds, so no
+// script runs again and no ticket is granted twice; the settings-side steps run again.
+TEST_F(AppDataMakerTest, LosingTheSettingsNeverGrantsTicketsTwice) {
     runBuild();
+    SectionUserData::insertIgnore(2, SectionUserData::OPEN, 60); // owed 2 tickets, had it been 1.0.0
+    settings().setInt(UserDefaultManager::FOCUS_STAGE_ID, 1003);
+    std::filesystem::remove(env.dir() + "/UserDefault.xml");
+    env.reloadSettings();
+
+    EXPECT_FALSE(AppDataMaker::check());
+    auto record = runBuild();
+    EXPECT_EQ(record.prepared, std::vector<int>{1});
+    EXPECT_EQ(ItemUserData::selectItemUser("hint_ticket").qty, 3);
+    EXPECT_EQ(settings().getInt(UserDefaultManager::FOCUS_STAGE_ID), 1001);
+    EXPECT_EQ(settings().getString(UserDefaultManager::HINT_REPAIR_START), "-1");
+    EXPECT_TRUE(AppDataMaker::check());
+}
+
+// A database of an earlier release (no ledger of its own) keeps working: with its settings, they
+// say what was built; without them, its scripts run again (they are written to be run twice) but
+// its tickets, already there, are not granted again.
+TEST_F(AppDataMakerTest, ADatabaseWithoutItsOwnLedgerIsAdopted) {
+    runBuild();
+    SectionUserData::insertIgnore(2, SectionUserData::OPEN, 60);
     const std::string dump =
-        one("select (select count(*) from stage) || (select count(*) from stage_square) ||"
-            " (select count(*) from stage_hint) || (select count(*) from msg) ||"
-            " (select count(*) from section_open_stage) || (select group_concat(qty) from "
-            "item_user) || (select count(*) from stage_user);");
+        one("select (select count(*) from stage) || '/' || (select count(*) from msg) || '/' ||"
+            " (select group_concat(qty) from item_user) || '/' || (select count(*) from "
+            "stage_user);");
+    SqliteManager::getInstance().create("drop table data_version;");
+
+    EXPECT_FALSE(AppDataMaker::check());
+    auto withSettings = runBuild();
+    EXPECT_EQ(withSettings.prepared, std::vector<int>{1});
+    EXPECT_EQ(one("select count(*) from data_version where upgraded = 1;"), "4");
+
+    SqliteManager::getInstance().create("drop table data_version;");
     for (const auto& v : kShippedVersions)
         floe::UserDefault::getInstance().setBoolForKey("IsInitVersion_" + v, false);
-    auto record = runBuild();
-    EXPECT_EQ(record.prepared, std::vector<int>{5});
-    EXPECT_EQ(one("select (select count(*) from stage) || (select count(*) from stage_square) ||"
-                  " (select count(*) from stage_hint) || (select count(*) from msg) ||"
-                  " (select count(*) from section_open_stage) || (select group_concat(qty) from "
-                  "item_user) || (select count(*) from stage_user);"),
+    auto withoutSettings = runBuild();
+    EXPECT_EQ(withoutSettings.prepared, std::vector<int>{4}); // all but 1.2.0, whose table is there
+    EXPECT_EQ(one("select (select count(*) from stage) || '/' || (select count(*) from msg) || '/' ||"
+                  " (select group_concat(qty) from item_user) || '/' || (select count(*) from stage_user);"),
               dump);
+    EXPECT_TRUE(AppDataMaker::check());
+}
+
+// A pending upgrade name the version file does not list can never run: it is dropped instead of
+// asking for a build on every start.
+TEST_F(AppDataMakerTest, APendingUpgradeNotInTheVersionFileIsDropped) {
+    runBuild();
+    settings().setPendingUpgradeVersions("0.9.0;");
+    EXPECT_TRUE(AppDataMaker::check());
+    runBuild();
+    EXPECT_EQ(settings().getPendingUpgradeVersions(), "");
 }
 
 // A commit that cannot take the write lock ends the build of that version without leaving the
@@ -197,7 +291,7 @@ TEST_F(AppDataMakerTest, FailedCommitLeavesNoConnectionAndNoMarker) {
     ASSERT_EQ(sqlite3_exec(reader, "begin; select count(*) from stage;", nullptr, nullptr, nullptr),
               SQLITE_OK);
 
-    EXPECT_THROW(AppDataMaker::make("1.2.0"), int);
+    EXPECT_ANY_THROW(AppDataMaker::make("1.2.0"));
     EXPECT_EQ(SqliteManager::getInstance().getConnectionCount(), 0u);
     EXPECT_FALSE(settings().getIsInitVersion("1.2.0"));
 

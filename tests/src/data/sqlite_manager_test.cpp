@@ -133,4 +133,78 @@ TEST_F(SqliteManagerTest, EveryThreadHasItsOwnConnection) {
     EXPECT_FALSE(db().isExistsDb());
 }
 
+// A reader that throws (a row it cannot use) must not leave the thread holding a connection: the
+// next call would take it for an open transaction and never close it, and the statement would keep
+// the database busy.
+TEST_F(SqliteManagerTest, AThrowingReaderKeepsNoConnection) {
+    db().insertOrUpdate("insert into t values (1);");
+    EXPECT_THROW(db().select("select v from t;",
+                             [](sqlite3_stmt* stmt) {
+                                 sqlite3_step(stmt);
+                                 throw 1;
+                             }),
+                 int);
+    EXPECT_FALSE(db().isExistsDb());
+    // The file is not kept busy by an unfinished statement: another connection can write.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(env.dbPath().c_str(), &other), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, "insert into t values (2);", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+
+    // Inside a transaction the connection stays open for the commit.
+    db().startTransactionWithOpen();
+    EXPECT_THROW(db().select("select v from t;", [](sqlite3_stmt*) { throw 1; }), int);
+    EXPECT_TRUE(db().isExistsDb());
+    db().commitTransactionWithClose();
+}
+
+TEST_F(SqliteManagerTest, RunScriptStopsAtTheFirstFailingStatementAndNamesIt) {
+    struct Case {
+        const char* script;
+        int number; // 0: every statement ran
+        const char* statement;
+        const char* message;
+        const char* rows;
+    };
+    const Case cases[] = {
+        {"insert into t values (1); insert into t values (2);", 0, "", "", "1,2"},
+        {"/* only a comment */", 0, "", "", ""},
+        {"insert into t values (1);  insert into nowhere values (0) ; insert into t values (3);", 2,
+         "insert into nowhere values (0) ;", "no such table: nowhere", "1"},
+        {"insert into t values (1); insret into t values (2);", 2, "insret into t values (2);",
+         "syntax error", "1"},
+        {"select 1; /* a */ insert into t values (5); insert into t (w) values (6)", 3,
+         "insert into t (w) values (6)", "no column named w", "5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        db().create("delete from t;");
+        const auto failure = db().runScript(c.script);
+        if (c.number == 0) {
+            EXPECT_FALSE(failure.has_value()) << failure->message;
+        } else {
+            ASSERT_TRUE(failure.has_value());
+            EXPECT_EQ(failure->number, c.number);
+            EXPECT_EQ(failure->statement, c.statement);
+            EXPECT_NE(failure->message.find(c.message), std::string::npos) << failure->message;
+        }
+        EXPECT_EQ(testenv::queryOne(env.dbPath(), "select coalesce(group_concat(v), '') from t;"), c.rows);
+        EXPECT_FALSE(db().isExistsDb());
+    }
+}
+
+TEST_F(SqliteManagerTest, FailedWritesAreCountedAndAnAbandonedTransactionLeavesNothing) {
+    const int before = db().getFailedWriteCount();
+    db().insertOrUpdate("insert into t values (1);");
+    EXPECT_EQ(db().getFailedWriteCount(), before);
+    db().startTransactionWithOpen();
+    db().insertOrUpdate("insert into t values (2);");
+    db().insertOrUpdate("insert into nowhere values (3);");
+    EXPECT_EQ(db().getFailedWriteCount(), before + 1);
+    db().abandonTransaction();
+    EXPECT_FALSE(db().isExistsDb());
+    EXPECT_EQ(rowsSeenByAnotherConnection(), 1);
+    db().abandonTransaction(); // nothing open: nothing happens
+}
+
 } // namespace

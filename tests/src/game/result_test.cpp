@@ -291,6 +291,9 @@ TEST_F(ResultTest, ReportsGoOutOnTheClearThatOpensCompletesOrFillsASection) {
     clear(ids.front(), perfectCount(ids.front()), 118, StageUserData::PERFECT);
     // The first perfect clear of the last stage completes the section and fills it.
     clear(last, perfectCount(last), 118, StageUserData::OPEN);
+    // Each clear sends its reports from a worker of its own: wait for this one's before the next
+    // clear, so the two workers cannot interleave.
+    EXPECT_TRUE(platformtest::waitUntil([&] { return activity.calls().size() >= 2; }));
     // A first clear that reaches the required apples opens the next section.
     const SectionData::SectionOpen rule = SectionData::selectSectionOpen(2);
     const int first = sectionStages(2).front();

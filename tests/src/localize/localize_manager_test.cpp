@@ -43,6 +43,21 @@ TEST(LocalizeManager, StoredLanguageIsKept) {
     }
 }
 
+// A value no release stores (an edited or damaged settings file) reads as never stored, instead of
+// a language whose font, texts and pictures every lookup refuses.
+TEST(LocalizeManager, AStoredLanguageOutOfRangeReadsAsTheDefault) {
+    for (int stored : {5, -1, 3}) {
+        SCOPED_TRACE(stored);
+        testenv::FreshInstall env;
+        UserDefaultManager::getInstance().setInt(UserDefaultManager::LOCALIZE_TYPE, stored);
+        lm().initialize();
+        EXPECT_EQ(lm().getLocalizeType(), LocalizeManager::CHINESE_HK);
+        EXPECT_EQ(LocalizeManager::FONT, "fonts/GenJyuuGothic-Bold.ttf");
+        EXPECT_EQ(lm().getLocalizedPostfix(), "zh_hk");
+        EXPECT_EQ(storedLanguage(), 2);
+    }
+}
+
 TEST(LocalizeManager, ChangingTheLanguageWithoutStoringIt) {
     testenv::FreshInstall env;
     lm().initialize();

@@ -53,7 +53,7 @@ TEST_F(MsgManagerTest, ShippedMessagesAreFilledWithTheirArguments) {
     EXPECT_EQ(msg.getMsg("clear_msg", name.c_str(), 1), "「裂冰湖」開放了！\r\n獲得1張提示券");
     start(1);
     EXPECT_EQ(msg.getMsg("game_stage_board", msg.getMsg("section_1").c_str(), 12),
-              "はじまりの氷原　ステージ12");
+              "こおりの原　12");
 }
 
 TEST_F(MsgManagerTest, UnknownKeyThrowsOutOfRange) {

@@ -204,7 +204,7 @@ TEST_F(StageCharacterTest, TipBubbleOpensAtTheTalkSpotAndClosesItselfAfterFiveSe
     EXPECT_TRUE(character->getTalkFrame()->isVisible());
     EXPECT_TRUE(character->getTalkLabel()->isVisible());
     EXPECT_FLOAT_EQ(character->getTalkFrame()->getScale(), 1);
-    EXPECT_EQ(character->getTalkFrame()->getPosition(), floe::Vec2(kAreaMin.x + 200, kAreaMin.y + 50));
+    EXPECT_EQ(character->getTalkFrame()->getPosition(), floe::Vec2(kAreaMin.x + 200, kAreaMin.y + 8));
     steps(1);
     EXPECT_EQ(visibleType(), CharacterBtn::FACE_RIGHT); // it talks facing right
 
@@ -231,14 +231,16 @@ TEST_F(StageCharacterTest, GreetingHopsThenOpensABubbleThatWaitsForATap) {
     EXPECT_EQ(talksStarted, 1);
     EXPECT_EQ(character->getTalkLabel()->getString(), "hello");
 
-    // No auto-close; tapping the character (below the bubble, which overlaps its head) does nothing
-    // while it talks.
+    // No auto-close; tapping the character right on it does nothing while it talks: no stunt, and
+    // the bubble, beside it rather than over it, stays open.
     steps(StageCharacter::kTipTalkSteps + 60);
     EXPECT_EQ(character->getState(), StageCharacter::TALK);
-    tap(kAreaMin.x, kAreaMin.y - 40);
+    tap(character->getBtn());
     steps(1);
     EXPECT_FALSE(character->getBtn()->isActing());
     EXPECT_EQ(visibleType(), CharacterBtn::FACE_RIGHT);
+    EXPECT_EQ(character->getState(), StageCharacter::TALK);
+    EXPECT_TRUE(character->getTalkFrame()->isVisible());
 
     tap(character->getTalkFrame());
     steps(1);

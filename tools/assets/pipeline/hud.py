@@ -36,9 +36,12 @@ def ribbon(w, fill, line):
 def perfect_badge(lang):
     w, h = BADGE_SIZE
     cx, cy = badge_px(207, 1062)
+    # The caption sits a little down the ribbon: centred at the ribbon's middle, the taller Chinese
+    # glyphs with their outline reached past the picture's top edge and were cut.
     body = rosette(cx, cy, 33, GOLD, "#9a6a00", WHITE) + ribbon(w, "#e9617f", "#8c2942")
-    size = 15 if lang == "ja" else 20
-    body += text_el(w / 2, 14, label("perfect", lang), size, lang, WHITE, stroke="#8c2942", stroke_w=3.5)
+    size = 15 if lang == "ja" else 17
+    body += text_el(w / 2, 16 if lang == "ja" else 18, label("perfect", lang), size, lang, WHITE,
+                    stroke="#8c2942", stroke_w=3)
     rel = localized_path(UI + "ui_perfect.png", lang)
     save_png(render(svg_doc(w, h, body)), rel)
     return rel
@@ -116,12 +119,15 @@ def build():
     out.append(stage_board())
     save_png(render(svg_doc(44, 44, sparkle(22, 22, 19) + sparkle(36, 9, 6, WHITE, "#c98a00"))), UI + "ico_kira.png")
     out.append(UI + "ico_kira.png")
-    # Moves left: large plum digits with a white edge, readable over the banner.
-    for d, img in enumerate(digit_set(44, 56, PLUM, WHITE, 50, 7)):
+    # Moves left: large plum digits with a white edge, readable over the banner. The counter sets
+    # its digits 6 points closer than the picture's width, so the picture is only as wide as a
+    # digit's edge plus those 6: two digits then sit edge to edge, with no gap between them.
+    for d, img in enumerate(digit_set(38, 56, PLUM, WHITE, 46, 7)):
         save_png(img, f"{UI}num_game_count_{d}.png")
         out.append(f"{UI}num_game_count_{d}.png")
-    # Perfect moves: sit in the white heart of the gold rosette.
-    for d, img in enumerate(digit_set(28, 36, "#c0392b", WHITE, 32, 4)):
+    # Perfect moves: sit in the white heart of the gold rosette. Set without spacing, so the
+    # picture is as wide as the digit with its edge.
+    for d, img in enumerate(digit_set(23, 36, "#c0392b", WHITE, 32, 4)):
         save_png(img, f"{UI}num_game_count_perfect_{d}.png")
         out.append(f"{UI}num_game_count_perfect_{d}.png")
     return out

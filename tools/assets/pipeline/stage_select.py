@@ -14,6 +14,7 @@ D = "image/stage_select/"
 AREA_COUNT = 8
 HEADER_SIZE = (1000, 300)          # top-aligned: spans y 836..1136 on the screen
 AREA_SIZE = (400, 104)             # centred at (cx, 1062)
+TALK_FRAME_SIZE = (296, 72)        # the guide's speech bubble (see talk_frame)
 LEDGE_ROW = 264                    # the snow ledge the guide rabbit walks on (y 872)
 
 # Colour and motif of each section's header, in section order; later sections repeat the cycle.
@@ -183,7 +184,9 @@ def stage_buttons():
 def progress():
     out = []
     # Milestones at 25, 50, 75, 100 and 120 apples: each a little bigger and brighter than the last.
-    sizes = {1: (16, False), 2: (18, False), 3: (20, False), 4: (22, False), 5: (28, True)}
+    # Apples 1 and 2 sit at the ends of the row, next to the guide's speech bubble, whose top edge
+    # they must stay above: they are the smaller ones.
+    sizes = {1: (10, False), 2: (10, False), 3: (20, False), 4: (22, False), 5: (28, True)}
     for n, (r, gold) in sizes.items():
         s = 2 * r + 14
         body = apple(s / 2, s / 2 + 3, r, gold=gold)
@@ -192,31 +195,37 @@ def progress():
         rel = f"{D}progress/apple_progress_{n}.png"
         save_png(render(svg_doc(s, s, body)), rel)
         out.append(rel)
-    # All 120 apples: a crown over the golden apple and a ribbon under it.
-    crown = ('<path d="M14 52 L10 18 L30 34 L45 8 L60 34 L80 18 L76 52 Z" fill="#ffd54a" stroke="#9a6a00" '
+    # All 120 apples: a crown on the golden apple's head and a ribbon across its foot. Both stay
+    # within the apple's height even at the top of their pop (scale 1.2), clear of the speech
+    # bubble below the row.
+    crown = ('<path d="M14 44 L10 14 L30 28 L45 4 L60 28 L80 14 L76 44 Z" fill="#ffd54a" stroke="#9a6a00" '
              'stroke-width="3" stroke-linejoin="round"/>'
-             '<circle cx="45" cy="8" r="5" fill="#e2403c" stroke="#7a1f22" stroke-width="2"/>'
-             '<circle cx="10" cy="18" r="4" fill="#4fb0e6"/><circle cx="80" cy="18" r="4" fill="#4fb0e6"/>')
-    # Centred on the golden apple (70 px) but drawn above it: the crown rests on the apple's top.
-    save_png(render(svg_doc(90, 136, f'<g transform="translate(0 -4)">{crown}</g>' + sparkle(10, 96, 8) +
-                            sparkle(80, 100, 8))), f"{D}progress/apple_complete_1.png")
-    ribbon = ('<path d="M4 8 H30 V34 H4 L14 21 Z" fill="#c9445f" stroke="#7a1f32" stroke-width="2.5" stroke-linejoin="round"/>'
-              '<path d="M156 8 H130 V34 H156 L146 21 Z" fill="#c9445f" stroke="#7a1f32" stroke-width="2.5" stroke-linejoin="round"/>'
-              '<rect x="24" y="4" width="112" height="26" rx="6" fill="#e9617f" stroke="#8c2942" stroke-width="2.5"/>')
+             '<circle cx="45" cy="6" r="4.5" fill="#e2403c" stroke="#7a1f22" stroke-width="2"/>'
+             '<circle cx="10" cy="14" r="3.5" fill="#4fb0e6"/><circle cx="80" cy="14" r="3.5" fill="#4fb0e6"/>')
+    # The crown is drawn in the picture's top part, so it sits on the golden apple's head and leaves
+    # the apple's face showing.
+    save_png(render(svg_doc(90, 62, f'<g transform="translate(13.5 0) scale(0.7 0.6)">{crown}</g>')),
+             f"{D}progress/apple_complete_1.png")
+    ribbon = ('<path d="M4 4 H30 V22 H4 L14 13 Z" fill="#c9445f" stroke="#7a1f32" stroke-width="2" stroke-linejoin="round"/>'
+              '<path d="M156 4 H130 V22 H156 L146 13 Z" fill="#c9445f" stroke="#7a1f32" stroke-width="2" stroke-linejoin="round"/>'
+              '<rect x="24" y="2" width="112" height="18" rx="5" fill="#e9617f" stroke="#8c2942" stroke-width="2"/>')
     for i in range(5):
-        ribbon += sparkle(42 + i * 19, 17, 7, WHITE, "#8c2942")
-    save_png(render(svg_doc(160, 40, ribbon)), f"{D}progress/apple_complete_2.png")
+        ribbon += sparkle(42 + i * 19, 11, 5, WHITE, "#8c2942")
+    save_png(render(svg_doc(160, 24, ribbon)), f"{D}progress/apple_complete_2.png")
     out += [f"{D}progress/apple_complete_1.png", f"{D}progress/apple_complete_2.png"]
     return out
 
 
 def guide_frames():
     """The guide rabbit: standing (two frames), walking right and walking left (two each)."""
-    W, H = 96, 104
-    front, side = load_svg("guide/front.svg"), load_svg("guide/side.svg")
+    # Drawn at 80 of its 104 design units' height: standing in the middle of its stroll area the
+    # rabbit's feet then stay above the hint-ticket countdown written on the ledge below it.
+    W, H = 96, 80
+    fit = lambda b: f'<g transform="translate({(W - 96 * H / 104) / 2:.3f} 0) scale({H / 104:.5f})">{b}</g>'
+    front, side = fit(load_svg("guide/front.svg")), fit(load_svg("guide/side.svg"))
     still = render(svg_doc(W, H, front))
     # Second standing frame: ears lean and the body settles, a little breathing loop.
-    breathe = render(svg_doc(W, H, f'<g transform="translate(0 2) rotate(-3 48 100)">{front}</g>'))
+    breathe = render(svg_doc(W, H, f'<g transform="translate(0 2) rotate(-3 48 {H * 100 / 104:.2f})">{front}</g>'))
     walk_a = side
     walk_b = side.replace('cx="36" cy="95"', 'cx="30" cy="93"').replace('cx="60" cy="95"', 'cx="66" cy="93"')
     hop = lambda b: f'<g transform="translate(0 -3)">{b}</g>'
@@ -237,15 +246,16 @@ def guide_frames():
 
 
 def talk_frame():
-    """Speech bubble. The game writes its text from 30 px in from the left edge and a small
-    "close" note 15 px above the bottom edge, so the bubble's body fills nearly the whole picture;
-    the tail pokes out of the lower-left corner, towards the guide it grows from."""
-    w, h = 440, 140
-    body = (f'<path d="M34 {h - 40} L3 {h - 4} L64 {h - 12} Z" fill="{WHITE}" stroke="{OUTLINE}" stroke-width="3" '
+    """Speech bubble, beside the guide at its talk spot: between the guide and the right section
+    arrow, and between the ledge's labels and the apple row. The game writes its text from 30 px
+    in from the left edge and a small "close" note 15 px above the bottom edge in the right
+    corner; the tail points left, at the guide."""
+    w, h = TALK_FRAME_SIZE
+    body = (f'<path d="M16 {h / 2 - 10} L1 {h / 2 + 6} L16 {h / 2 + 10} Z" fill="{WHITE}" stroke="{OUTLINE}" stroke-width="2.5" '
             f'stroke-linejoin="round"/>'
-            f'<rect x="18" y="4" width="{w - 22}" height="{h - 10}" rx="28" fill="{WHITE}" stroke="{OUTLINE}" stroke-width="3"/>'
-            f'<path d="M30 {h - 36} L58 {h - 12}" stroke="{WHITE}" stroke-width="6" stroke-linecap="round"/>'
-            f'<rect x="27" y="12" width="{w - 40}" height="{h - 26}" rx="21" fill="none" stroke="{ICE}" stroke-width="2"/>')
+            f'<rect x="12" y="2" width="{w - 14}" height="{h - 4}" rx="20" fill="{WHITE}" stroke="{OUTLINE}" stroke-width="2.5"/>'
+            f'<path d="M13 {h / 2 - 7} L13 {h / 2 + 7}" stroke="{WHITE}" stroke-width="4" stroke-linecap="round"/>'
+            f'<rect x="18" y="8" width="{w - 26}" height="{h - 16}" rx="15" fill="none" stroke="{ICE}" stroke-width="2"/>')
     save_png(render(svg_doc(w, h, body)), D + "character/talk_frame.png")
     return D + "character/talk_frame.png"
 

@@ -97,21 +97,63 @@ float SdlTextRenderer::naturalLineHeight(const std::string& fontFile, float font
     return f ? float(TTF_FontLineSkip(f)) : fontSize;
 }
 
-Texture2D* SdlTextRenderer::render(const TextLayout& layout, const TextStyle& style) {
+float SdlTextRenderer::pictureScale(const TextLayout& layout) const {
+    const float scale = std::max(1.0f, Director::getInstance().getScaleX());
+    const float longest = std::max(layout.size.width, layout.size.height);
+    return std::min(scale, float(kMaxTexturePixels) / longest);
+}
+
+std::vector<SdlTextRenderer::LineBox> SdlTextRenderer::lineBoxes(const TextLayout& layout, TTF_Font* f,
+                                                                 float scale) {
+    std::vector<LineBox> boxes;
+    const int glyphHeight = TTF_FontHeight(f);
+    for (const TextLine& line : layout.lines) {
+        if (line.text.empty())
+            continue;
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(f, line.text.c_str(), &w, &h) != 0)
+            continue;
+        // Centred vertically in the line's slot, so a taller line height spreads lines evenly.
+        const float slotTop = line.origin.y * scale;
+        LineBox box;
+        box.text = &line.text;
+        box.x = int(std::lround(line.origin.x * scale));
+        box.y = int(std::lround(slotTop + (layout.lineHeight * scale - float(glyphHeight)) / 2));
+        box.w = w;
+        box.h = std::max(h, glyphHeight);
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
+SDL_Rect SdlTextRenderer::coveredArea(const TextLayout& layout, const std::vector<LineBox>& boxes,
+                                      float scale) {
+    int x0 = 0, y0 = 0;
+    int x1 = std::max(1, int(std::ceil(layout.size.width * scale)));
+    int y1 = std::max(1, int(std::ceil(layout.size.height * scale)));
+    for (const LineBox& box : boxes) {
+        x0 = std::min(x0, box.x), y0 = std::min(y0, box.y);
+        x1 = std::max(x1, box.x + box.w), y1 = std::max(y1, box.y + box.h);
+    }
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+SDL_Surface* SdlTextRenderer::drawCanvas(const TextLayout& layout, const TextStyle& style, float scale,
+                                         SDL_Rect& area) {
+    area = SDL_Rect{0, 0, 0, 0};
     if (!(layout.size.width > 0) || !(layout.size.height > 0))
         return nullptr;
-    float scale = std::max(1.0f, Director::getInstance().getScaleX());
-    const float longest = std::max(layout.size.width, layout.size.height);
-    scale = std::min(scale, float(kMaxTexturePixels) / longest);
-    const int width = std::max(1, int(std::ceil(layout.size.width * scale)));
-    const int height = std::max(1, int(std::ceil(layout.size.height * scale)));
-
     TTF_Font* f = font(style.fontFile, pixelSizeOf(style.fontSize * scale));
     if (!f)
         return nullptr;
-    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    // The picture covers the box and every line's glyph cell: a font drawn smaller than its line
+    // height, or any font in a tight one, reaches above and below its slot (descenders of "g",
+    // "p", "/"), and cutting the picture at the box would clip them.
+    const std::vector<LineBox> boxes = lineBoxes(layout, f, scale);
+    area = coveredArea(layout, boxes, scale);
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!canvas) {
-        std::fprintf(stderr, "floe: cannot make a %dx%d text picture: %s\n", width, height, SDL_GetError());
+        std::fprintf(stderr, "floe: cannot make a %dx%d text picture: %s\n", area.w, area.h, SDL_GetError());
         return nullptr;
     }
     // Clear pixels carry the ink's colour too: a scaled label filters its edges with them, and
@@ -120,27 +162,19 @@ Texture2D* SdlTextRenderer::render(const TextLayout& layout, const TextStyle& st
                  SDL_MapRGBA(canvas->format, style.color.r, style.color.g, style.color.b, 0));
 
     const SDL_Color ink{style.color.r, style.color.g, style.color.b, 255};
-    std::string joined;
-    for (const TextLine& line : layout.lines) {
-        joined += (joined.empty() ? "" : "\n") + line.text;
-        if (line.text.empty())
-            continue;
-        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, line.text.c_str(), ink);
+    for (const LineBox& box : boxes) {
+        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, box.text->c_str(), ink);
         if (!glyphs) {
-            std::fprintf(stderr, "floe: cannot draw text \"%s\": %s\n", line.text.c_str(), TTF_GetError());
+            std::fprintf(stderr, "floe: cannot draw text \"%s\": %s\n", box.text->c_str(), TTF_GetError());
             continue;
         }
         SDL_Surface* argb = glyphs->format->format == SDL_PIXELFORMAT_ARGB8888
                                 ? glyphs
                                 : SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
         if (argb) {
-            // Centred vertically in the line's slot, so a taller line height spreads lines evenly.
-            const float slotTop = line.origin.y * scale;
-            const int x = int(std::lround(line.origin.x * scale));
-            const int y = int(std::lround(slotTop + (layout.lineHeight * scale - float(argb->h)) / 2));
             SDL_LockSurface(argb);
             SDL_LockSurface(canvas);
-            blendOver(canvas, argb, x, y, style.color.a);
+            blendOver(canvas, argb, box.x - area.x, box.y - area.y, style.color.a);
             SDL_UnlockSurface(canvas);
             SDL_UnlockSurface(argb);
             if (argb != glyphs)
@@ -148,7 +182,51 @@ Texture2D* SdlTextRenderer::render(const TextLayout& layout, const TextStyle& st
         }
         SDL_FreeSurface(glyphs);
     }
+    return canvas;
+}
 
+Rect SdlTextRenderer::pictureArea(const TextLayout& layout, const TextStyle& style) {
+    const float scale = pictureScale(layout);
+    TTF_Font* f = font(style.fontFile, pixelSizeOf(style.fontSize * scale));
+    if (!f || !(layout.size.width > 0) || !(layout.size.height > 0))
+        return TextRenderer::pictureArea(layout, style);
+    const SDL_Rect area = coveredArea(layout, lineBoxes(layout, f, scale), scale);
+    return Rect(float(area.x) / scale, float(area.y) / scale, float(area.w) / scale, float(area.h) / scale);
+}
+
+Rect SdlTextRenderer::inkArea(const TextLayout& layout, const TextStyle& style) {
+    const float scale = pictureScale(layout);
+    SDL_Rect area;
+    SDL_Surface* canvas = drawCanvas(layout, style, scale, area);
+    if (!canvas)
+        return Rect();
+    int x0 = canvas->w, y0 = canvas->h, x1 = -1, y1 = -1;
+    SDL_LockSurface(canvas);
+    for (int y = 0; y < canvas->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(canvas->pixels) +
+                                                            y * canvas->pitch);
+        for (int x = 0; x < canvas->w; ++x)
+            if (row[x] >> 24) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    }
+    SDL_UnlockSurface(canvas);
+    SDL_FreeSurface(canvas);
+    if (x1 < 0)
+        return Rect();
+    return Rect(float(area.x + x0) / scale, float(area.y + y0) / scale, float(x1 - x0 + 1) / scale,
+                float(y1 - y0 + 1) / scale);
+}
+
+Texture2D* SdlTextRenderer::render(const TextLayout& layout, const TextStyle& style) {
+    SDL_Rect area;
+    SDL_Surface* canvas = drawCanvas(layout, style, pictureScale(layout), area);
+    if (!canvas)
+        return nullptr;
+    std::string joined;
+    for (const TextLine& line : layout.lines)
+        joined += (joined.empty() ? "" : "\n") + line.text;
     std::string error;
     Texture2D* texture = createSdlTextureFromSurface(mRenderer, canvas, "text:" + joined, error);
     if (!texture)

@@ -10,8 +10,11 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Rect;
 struct _TTF_Font;
 typedef struct _TTF_Font TTF_Font;
 
@@ -28,6 +31,8 @@ public:
     float measureLine(const std::string& fontFile, float fontSize, const std::string& line) override;
     float naturalLineHeight(const std::string& fontFile, float fontSize) override;
     Texture2D* render(const TextLayout& layout, const TextStyle& style) override;
+    Rect pictureArea(const TextLayout& layout, const TextStyle& style) override;
+    Rect inkArea(const TextLayout& layout, const TextStyle& style) override;
 
     // The open font at a pixel size (at least 1), opening it on first use; nullptr (reported once per
     // file and size) when it cannot be opened.
@@ -38,6 +43,19 @@ public:
     static constexpr int kMaxTexturePixels = 4096;
 
 private:
+    // One line's glyph cell in picture pixels, relative to the box's top-left.
+    struct LineBox {
+        const std::string* text = nullptr;
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    float pictureScale(const TextLayout& layout) const;
+    static std::vector<LineBox> lineBoxes(const TextLayout& layout, TTF_Font* f, float scale);
+    // The box and every line's cell together, in picture pixels relative to the box's top-left.
+    static SDL_Rect coveredArea(const TextLayout& layout, const std::vector<LineBox>& boxes, float scale);
+    // The text drawn on a fresh surface covering `area` (picture pixels, relative to the box's
+    // top-left); nullptr for an empty box or a font that cannot be had.
+    SDL_Surface* drawCanvas(const TextLayout& layout, const TextStyle& style, float scale, SDL_Rect& area);
+
     SDL_Renderer* mRenderer;
     std::map<std::pair<std::string, int>, TTF_Font*> mFonts;
     std::set<std::pair<std::string, int>> mFailed;

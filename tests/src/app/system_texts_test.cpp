@@ -1,0 +1,67 @@
+// The game's own texts for the error screen, the repair notice and an unsaved clear: present in
+// both languages and drawable with the bundled font of each (the fonts are subsets).
+
+#include "localize/SystemTexts.h"
+
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+std::u32string decode(const std::string& text) {
+    std::u32string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : 3;
+        char32_t cp = extra == 0 ? lead : extra == 1 ? lead & 0x1f : extra == 2 ? lead & 0x0f : lead & 0x07;
+        for (int k = 1; k <= extra; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3f);
+        out += cp;
+        i += extra + 1;
+    }
+    return out;
+}
+
+std::vector<SystemTexts::Text> everyText(LocalizeManager::eTYPE language) {
+    std::vector<SystemTexts::Text> texts = {
+        SystemTexts::cannotStart(language),    SystemTexts::fileLabel(language),
+        SystemTexts::repaired(true, language), SystemTexts::repaired(false, language),
+        SystemTexts::keptAsideLabel(language), SystemTexts::tapToClose(language)};
+    for (auto cause : {SystemTexts::BROKEN_FILES, SystemTexts::VERSION_FILE, SystemTexts::MISSING_SCRIPTS,
+                       SystemTexts::SCRIPT_FAILED, SystemTexts::DATABASE, SystemTexts::DATA_DIRECTORY})
+        texts.push_back(SystemTexts::cause(cause, language));
+    return texts;
+}
+
+TEST(SystemTexts, EveryTextIsDrawableWithItsLanguagesFont) {
+    ASSERT_EQ(TTF_Init(), 0);
+    for (auto language : {LocalizeManager::JAPANESE, LocalizeManager::CHINESE_HK}) {
+        const std::string path =
+            std::string(CORVALISSE_ASSETS_DIR) + "/" + LocalizeManager::getFont(language);
+        TTF_Font* font = TTF_OpenFont(path.c_str(), 24);
+        ASSERT_NE(font, nullptr) << path;
+        for (const auto& text : everyText(language)) {
+            EXPECT_FALSE(text.local.empty());
+            EXPECT_FALSE(text.english.empty());
+            for (const std::string& shown : {text.local, text.english})
+                for (char32_t cp : decode(shown))
+                    EXPECT_TRUE(TTF_GlyphIsProvided32(font, cp))
+                        << "U+" << std::hex << unsigned(cp) << " of \"" << shown << "\" is not in " << path;
+        }
+        TTF_CloseFont(font);
+    }
+    TTF_Quit();
+}
+
+TEST(SystemTexts, TheLanguagesDifferAndTheEnglishLineIsShared) {
+    const auto japanese = everyText(LocalizeManager::JAPANESE);
+    const auto chinese = everyText(LocalizeManager::CHINESE_HK);
+    ASSERT_EQ(japanese.size(), chinese.size());
+    for (std::size_t i = 0; i < japanese.size(); ++i) {
+        EXPECT_NE(japanese[i].local, chinese[i].local) << japanese[i].english;
+        EXPECT_EQ(japanese[i].english, chinese[i].english);
+    }
+}
+
+} // namespace
