@@ -2,8 +2,11 @@
 // as a designer's click makes it) and the whole verdict the panel shows after it (the search, the
 // solution counted three ways, whether the stage can be lost). Measured on the shipped stage with
 // the largest state space of each board size, 4 x 4 to 8 x 10, and on the one of median size (the
-// typical board), against the 16.7 ms of one frame ("slowest/frame" above 1 is over the budget;
-// the panel then shows "Solving..." for a few frames, the window itself never waits).
+// typical board), against the 16.7 ms of one frame ("mean/frame" and "slowest/frame" above 1 are
+// over the budget; the panel then shows "Solving..." for a few frames, the window itself never
+// waits). The time column is that of a whole round of changes; "ms/change" is the figure to read.
+// BM_EditToSolve times the same changes with the solver alone (the model built from the board and
+// searched), so what the rest of the analysis adds is the difference of the two.
 
 #include "stagekit/StageSource.h"
 #include "stagekit/editor/Analysis.h"
@@ -45,59 +48,114 @@ const std::vector<const StageDef*>& bySearch(int width, int height) {
     return list;
 }
 
-void BM_EditToResult(benchmark::State& state) {
-    const int width = static_cast<int>(state.range(0));
-    const int height = static_cast<int>(state.range(1));
-    const bool median = state.range(2) == 1;
-    const auto& stages = bySearch(width, height);
-    if (stages.empty()) {
-        state.SkipWithError("no shipped stage of this size");
-        return;
-    }
-    const StageDef* def = median ? stages[stages.size() / 2] : stages.back();
-    EditorModel model = EditorModel::fromStage(*def);
-    // The plain ice squares a click may turn into a clod and back (the start left as it is).
+// The stage a run measures and the plain ice squares a click may turn into a clod and back (the
+// start left as it is); null when no shipped stage has the size.
+struct Subject {
+    const StageDef* def = nullptr;
     std::vector<std::pair<int, int>> spots;
+};
+
+Subject subjectOf(const benchmark::State& state) {
+    const auto& stages = bySearch(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    Subject subject;
+    if (stages.empty()) {
+        return subject;
+    }
+    subject.def = state.range(2) == 1 ? stages[stages.size() / 2] : stages.back();
+    const EditorModel model = EditorModel::fromStage(*subject.def);
     for (int y = 0; y < model.height(); ++y) {
         for (int x = 0; x < model.width(); ++x) {
             const Cell& c = model.cell(x, y);
             if (c.square == StageData::NORMAL && c.barricade == StageData::EMPTY &&
                 !(x == model.startX() && y == model.startY())) {
-                spots.emplace_back(x, y);
+                subject.spots.emplace_back(x, y);
             }
         }
     }
-    const SolveLimits limits{1'000'000};
-    size_t k = 0;
-    size_t states = 0;
-    double slowest = 0;
-    for (auto _ : state) {
-        // Alternate: paint a clod, then take it back, so every change is a real one.
-        const auto [x, y] = spots[(k / 2) % spots.size()];
-        if (k++ % 2 == 0) {
-            model.paint(x, y, Tool::Clod);
-        } else {
-            model.undo();
+    // At most kSpots of them, spread over the board: a round of changes stays short.
+    constexpr size_t kSpots = 12;
+    if (subject.spots.size() > kSpots) {
+        std::vector<std::pair<int, int>> spread;
+        for (size_t k = 0; k < kSpots; ++k) {
+            spread.push_back(subject.spots[k * subject.spots.size() / kSpots]);
         }
-        const auto t0 = std::chrono::steady_clock::now();
-        const Analysis a = analyze(model.toStageDef(), limits, model.revision());
-        slowest =
-            std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-        states += a.states;
-        benchmark::DoNotOptimize(a.optimum);
+        subject.spots = std::move(spread);
     }
-    state.SetLabel(std::string(median ? "median" : "hardest") + " stage " +
-                   std::to_string(def->stage.stageId));
-    state.counters["states/change"] =
-        benchmark::Counter(static_cast<double>(states) / static_cast<double>(k));
+    return subject;
+}
+
+// One change after another on the subject (a clod painted, then taken back, so every change is a
+// real one), each measured by `work`, which returns the states it searched.
+// One round of changes on the subject: a clod painted on each spot and taken back (so every change
+// is a real one), each measured by `work`, which returns the states it searched. Every iteration is
+// the same round, so two runs (or the two benchmarks) time the very same boards; the counters are
+// per change.
+template <typename Work> void measureChanges(benchmark::State& state, Work work) {
+    const Subject subject = subjectOf(state);
+    if (subject.def == nullptr) {
+        state.SkipWithError("no shipped stage of this size");
+        return;
+    }
+    EditorModel model = EditorModel::fromStage(*subject.def);
+    size_t changes = 0;
+    size_t states = 0;
+    double seconds = 0;
+    double slowest = 0;
+    const auto change = [&] {
+        const StageDef def = model.toStageDef();
+        const auto t0 = std::chrono::steady_clock::now();
+        states += work(def, model.revision());
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        seconds += took;
+        slowest = std::max(slowest, took);
+        ++changes;
+    };
+    for (auto _ : state) {
+        for (const auto& [x, y] : subject.spots) {
+            model.paint(x, y, Tool::Clod);
+            change();
+            model.undo();
+            change();
+        }
+    }
+    state.SetLabel(std::string(state.range(2) == 1 ? "median" : "hardest") + " stage " +
+                   std::to_string(subject.def->stage.stageId));
+    const auto perChange = [&](double total) {
+        return benchmark::Counter(total / static_cast<double>(changes));
+    };
+    state.counters["ms/change"] = perChange(seconds * 1e3);
+    state.counters["states/change"] = perChange(static_cast<double>(states));
+    state.counters["mean/frame"] = perChange(seconds / kFrameSeconds);
     state.counters["slowest/frame"] = benchmark::Counter(slowest / kFrameSeconds);
 }
-BENCHMARK(BM_EditToResult)
-    ->ArgNames({"w", "h", "median"})
-    ->ArgsProduct({{4}, {4}, {0, 1}})
-    ->ArgsProduct({{6}, {6}, {0, 1}})
-    ->ArgsProduct({{8}, {8, 10}, {0, 1}})
-    ->Unit(benchmark::kMillisecond);
+
+const SolveLimits kLimits{1'000'000};
+
+void BM_EditToResult(benchmark::State& state) {
+    measureChanges(state, [](const StageDef& def, int revision) {
+        const Analysis a = analyze(def, kLimits, revision);
+        benchmark::DoNotOptimize(a.optimum);
+        return a.states;
+    });
+}
+
+void BM_EditToSolve(benchmark::State& state) {
+    measureChanges(state, [](const StageDef& def, int) {
+        const SolveResult r = solve(Board(def), kLimits);
+        benchmark::DoNotOptimize(r.optimum);
+        return r.states;
+    });
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"w", "h", "median"})
+        ->ArgsProduct({{4}, {4}, {0, 1}})
+        ->ArgsProduct({{6}, {6}, {0, 1}})
+        ->ArgsProduct({{8}, {8, 10}, {0, 1}})
+        ->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_EditToResult)->Apply(sizes);
+BENCHMARK(BM_EditToSolve)->Apply(sizes);
 
 } // namespace
 

@@ -31,12 +31,32 @@ public:
     }
 
 private:
-    std::array<int, kMaxCells> mItems{};
+    // Left uninitialised: only the first mSize entries are ever read, and clearing the whole array
+    // twice per move was a good part of the solver's time.
+    std::array<int, kMaxCells> mItems;
     int mSize = 0;
 };
 
 bool isAnimalCode(Occupant code) {
     return code >= 0;
+}
+
+// Calls visit(i) for each square of the set, lowest first.
+template <typename Visit> void forEachSquare(const CellSet& set, Visit visit) {
+    for (int w = 0; w < 2; ++w) {
+        for (uint64_t bits = set.words[w]; bits != 0; bits &= bits - 1) {
+            visit(w * 64 + __builtin_ctzll(bits));
+        }
+    }
+}
+
+// The squares the animals stand on.
+CellSet animalSquares(const State& s, int animals) {
+    CellSet set;
+    for (int a = 0; a < animals; ++a) {
+        set.add(s.animalSquare(a));
+    }
+    return set;
 }
 
 uint64_t mix(uint64_t h, uint64_t v) {
@@ -127,12 +147,15 @@ Board::Board(const StageDef& def) : mWidth(def.stage.width), mHeight(def.stage.h
         throw std::invalid_argument("the start square is off the board");
     }
     mInitial.seal = static_cast<uint8_t>(def.stage.startX + def.stage.startY * mWidth);
+    mNeighbors.resize(static_cast<size_t>(cells()) * kSteps);
+    for (int i = 0; i < cells(); ++i) {
+        for (int d = 0; d < kSteps; ++d) {
+            mNeighbors[i * kSteps + d] = static_cast<int16_t>(stepOnBoard(i, d));
+        }
+    }
 }
 
-int Board::neighbor(int i, int d) const {
-    if (i < 0 || i >= cells()) {
-        return -1;
-    }
+int Board::stepOnBoard(int i, int d) const {
     switch (d) {
     case 0:
         return i / mWidth < mHeight - 1 ? i + mWidth : -1;
@@ -180,7 +203,8 @@ void Board::animalsWalk(State& s, Occupancy& occ, int seal) const {
     if (mAnimalDirs.empty()) {
         return;
     }
-    std::array<bool, kMaxCells> dealt{};
+    std::array<bool, kMaxCells> dealt; // by animal
+    std::fill_n(dealt.begin(), animalCount(), false);
     WaitList waiting;
     const auto target = [&](int i) { return neighbor(i, animalFacing(s, occ.at[i])); };
     const auto free = [&](int t) { return t >= 0 && squareOpen(s, t) && occ.at[t] == kEmpty && t != seal; };
@@ -193,10 +217,13 @@ void Board::animalsWalk(State& s, Occupancy& occ, int seal) const {
         dealt[a] = true;
     };
     // Bottom row first, left to right: an animal blocked by one the scan has not reached yet waits.
-    for (int i = 0; i < cells(); ++i) {
+    // Only the squares animals stood on before the step are visited: an animal is only moved when
+    // its own square comes up (or later, from the waiting list), and one that walked on to a later
+    // square is already dealt with when the scan gets there.
+    forEachSquare(animalSquares(s, animalCount()), [&](int i) {
         const Occupant a = occ.at[i];
         if (!isAnimalCode(a) || dealt[a]) {
-            continue;
+            return;
         }
         const int t = target(i);
         if (free(t)) {
@@ -206,7 +233,7 @@ void Board::animalsWalk(State& s, Occupancy& occ, int seal) const {
         } else {
             dealt[a] = true;
         }
-    }
+    });
     while (!waiting.empty()) {
         waiting.sweep([&](int i) {
             const int t = target(i);
@@ -228,9 +255,14 @@ void Board::animalsTurn(State& s, const Occupancy& occ, int seal) const {
         return;
     }
     constexpr int kUndecided = -2;
-    std::array<bool, kMaxCells> dealt{};
-    std::array<int, kMaxCells> next;
-    next.fill(kUndecided);
+    // Both by animal (the animals stay where they are while they turn, so the one on a square is
+    // fixed); a square without an animal is never decided.
+    std::array<bool, kMaxCells> dealt;
+    std::array<int, kMaxCells> nextOfAnimal;
+    std::fill_n(dealt.begin(), animalCount(), false);
+    std::fill_n(nextOfAnimal.begin(), animalCount(), kUndecided);
+    const auto next = [&](int i) { return isAnimalCode(occ.at[i]) ? nextOfAnimal[occ.at[i]] : kUndecided; };
+    const auto decide = [&](int i, int to) { nextOfAnimal[occ.at[i]] = to; };
     WaitList waiting;
     const auto target = [&](int i) { return neighbor(i, animalFacing(s, occ.at[i])); };
     const auto free = [&](int t) { return t >= 0 && squareOpen(s, t) && occ.at[t] == kEmpty && t != seal; };
@@ -239,25 +271,25 @@ void Board::animalsTurn(State& s, const Occupancy& occ, int seal) const {
         if (!mAnimalDirs[a].empty()) {
             s.setAnimalTurnIndex(a, static_cast<int>((s.animalTurnIndex(a) + 1) % mAnimalDirs[a].size()));
         }
-        next[i] = i;
+        decide(i, i);
     };
     const auto follow = [&](int i, int t) {
-        if (next[t] == t) {
+        if (next(t) == t) {
             turn(i);
         } else {
-            next[i] = t;
+            decide(i, t);
         }
     };
-    for (int i = 0; i < cells(); ++i) {
+    forEachSquare(animalSquares(s, animalCount()), [&](int i) {
         const Occupant a = occ.at[i];
-        if (!isAnimalCode(a) || dealt[a]) {
-            continue;
+        if (dealt[a]) {
+            return;
         }
         const int t = target(i);
         if (free(t)) {
-            next[i] = t;
+            decide(i, t);
             dealt[a] = true;
-        } else if (t >= 0 && next[t] != kUndecided) {
+        } else if (t >= 0 && next(t) != kUndecided) {
             follow(i, t);
             dealt[a] = true;
         } else if (t > i && isAnimalCode(occ.at[t])) {
@@ -266,7 +298,7 @@ void Board::animalsTurn(State& s, const Occupancy& occ, int seal) const {
             turn(i);
             dealt[a] = true;
         }
-    }
+    });
     while (!waiting.empty()) {
         waiting.sweep([&](int i) {
             const int t = target(i);
@@ -277,7 +309,7 @@ void Board::animalsTurn(State& s, const Occupancy& occ, int seal) const {
                 turn(i);
                 return true;
             }
-            if (next[t] != kUndecided) {
+            if (next(t) != kUndecided) {
                 follow(i, t);
                 return true;
             }

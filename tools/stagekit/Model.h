@@ -49,7 +49,22 @@ struct State {
     void setAnimalSquare(int a, int i);
     void setAnimalTurnIndex(int a, int t);
 
-    bool operator==(const State&) const = default;
+    // Word by word rather than member by member: the solver compares a state with every one it
+    // meets again, and the byte arrays would each cost a call to memcmp.
+    bool operator==(const State& o) const {
+        uint64_t diff = (broken.words[0] ^ o.broken.words[0]) | (broken.words[1] ^ o.broken.words[1]) |
+                        (stones.words[0] ^ o.stones.words[0]) | (stones.words[1] ^ o.stones.words[1]) |
+                        static_cast<uint64_t>(seal ^ o.seal);
+        for (int k = 0; k < kInlineAnimals; k += 8) {
+            uint64_t a = 0, b = 0, t = 0, u = 0;
+            std::memcpy(&a, animalAt.data() + k, sizeof a);
+            std::memcpy(&b, o.animalAt.data() + k, sizeof b);
+            std::memcpy(&t, animalTurn.data() + k, sizeof t);
+            std::memcpy(&u, o.animalTurn.data() + k, sizeof u);
+            diff |= (a ^ b) | (t ^ u);
+        }
+        return diff == 0 && moreAnimals == o.moreAnimals;
+    }
     uint64_t hash() const;
 };
 
@@ -92,8 +107,15 @@ public:
     int animalFacing(const State& s, int a) const;
 
     State initial() const { return mInitial; }
-    // The neighbour of i in d by the board's rule (no wrapping); -1 for none.
-    int neighbor(int i, int d) const;
+    // The neighbour of i in d by the board's rule (no wrapping); -1 for none, and for the direction 4
+    // of an animal without directions. Looked up: the moves ask for it at every square they pass.
+    int neighbor(int i, int d) const {
+        if (static_cast<unsigned>(i) >= static_cast<unsigned>(cells()) ||
+            static_cast<unsigned>(d) >= kSteps) {
+            return -1;
+        }
+        return mNeighbors[i * kSteps + d];
+    }
 
     // One flick in d. The state becomes the board after the move, the animals' step and their turns
     // included.
@@ -107,6 +129,8 @@ public:
     std::string describe(const State& s) const;
 
 private:
+    static constexpr int kSteps = 5; // the four directions and 4, no direction
+    int stepOnBoard(int i, int d) const;
     struct Occupancy;
     bool squareOpen(const State& s, int i) const; // the square lets things in
     void leave(State& s, int i) const;            // something leaves the square: a crack breaks
@@ -119,6 +143,7 @@ private:
     std::vector<uint8_t> mKind;
     std::vector<std::vector<int>> mAnimalDirs;
     State mInitial;
+    std::vector<int16_t> mNeighbors; // neighbor(i, d) at i * kSteps + d
 };
 
 } // namespace stagekit

@@ -1,17 +1,18 @@
 #include "Solver.h"
 
-#include <deque>
-#include <functional>
-#include <queue>
+#include <algorithm>
+#include <map>
 
 namespace stagekit {
 
 namespace {
 
-// Open addressing over state numbers; the states themselves live in one vector.
+// Open addressing over state numbers; the states themselves live in one vector. Each slot keeps the
+// upper half of its state's hash beside the number, so a probe that misses costs no visit to the
+// state (or its hash) elsewhere in memory.
 class StateTable {
 public:
-    explicit StateTable(std::vector<State>& states) : mStates(states) { mSlots.assign(1 << 12, -1); }
+    explicit StateTable(std::vector<State>& states) : mStates(states) { mSlots.assign(1 << 12, Slot{}); }
 
     // The number of the state, adding it when new.
     int32_t intern(const State& s, bool& added) {
@@ -19,41 +20,46 @@ public:
             grow();
         }
         const uint64_t h = s.hash();
+        const auto tag = static_cast<uint32_t>(h >> 32);
         size_t slot = h & (mSlots.size() - 1);
-        while (mSlots[slot] >= 0) {
-            const int32_t id = mSlots[slot];
-            if (mHashes[id] == h && mStates[id] == s) {
+        while (mSlots[slot].id >= 0) {
+            const int32_t id = mSlots[slot].id;
+            if (mSlots[slot].tag == tag && mStates[id] == s) {
                 added = false;
                 return id;
             }
             slot = (slot + 1) & (mSlots.size() - 1);
         }
         added = true;
-        mSlots[slot] = static_cast<int32_t>(mStates.size());
+        mSlots[slot] = {static_cast<int32_t>(mStates.size()), tag};
         mStates.push_back(s);
-        mHashes.push_back(h);
-        return mSlots[slot];
+        mLowHashes.push_back(static_cast<uint32_t>(h));
+        return mSlots[slot].id;
     }
 
 private:
+    struct Slot {
+        int32_t id = -1;
+        uint32_t tag = 0;
+    };
     void grow() {
-        std::vector<int32_t> old(mSlots.size() * 2, -1);
+        std::vector<Slot> old(mSlots.size() * 2);
         old.swap(mSlots);
-        for (int32_t id : old) {
-            if (id < 0) {
+        for (const Slot& s : old) {
+            if (s.id < 0) {
                 continue;
             }
-            size_t slot = mHashes[id] & (mSlots.size() - 1);
-            while (mSlots[slot] >= 0) {
+            size_t slot = mLowHashes[s.id] & (mSlots.size() - 1);
+            while (mSlots[slot].id >= 0) {
                 slot = (slot + 1) & (mSlots.size() - 1);
             }
-            mSlots[slot] = id;
+            mSlots[slot] = s;
         }
     }
 
     std::vector<State>& mStates;
-    std::vector<uint64_t> mHashes; // by state number
-    std::vector<int32_t> mSlots;
+    std::vector<uint32_t> mLowHashes; // by state number: where a state goes when the table grows
+    std::vector<Slot> mSlots;
 };
 
 struct Edge {
@@ -72,36 +78,110 @@ struct Paths {
 constexpr int64_t kFlickBits = 20;
 constexpr int64_t kInfinite = INT64_MAX;
 
+// Nodes are settled in order of (cost, state number), the order a binary heap of (cost, number)
+// pairs would pop them in, so the paths (ties included) are the same; but every move adds one
+// flick, so a node never lands in the bucket being settled, and one sorted bucket per distinct
+// cost does the work of the heap at a fraction of its price.
 Paths shortestPaths(const std::vector<std::array<Edge, 4>>& edges, bool safeOnly) {
     Paths p;
     p.cost.assign(edges.size(), kInfinite);
     p.parent.assign(edges.size(), -1);
     p.parentDir.assign(edges.size(), -1);
-    using Item = std::pair<int64_t, int32_t>;
-    std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
+    std::map<int64_t, std::vector<int32_t>> buckets;
     p.cost[0] = 0;
-    open.push({0, 0});
-    while (!open.empty()) {
-        const auto [c, id] = open.top();
-        open.pop();
-        if (c != p.cost[id]) {
-            continue;
-        }
-        for (int d = 0; d < 4; ++d) {
-            const Edge& e = edges[id][d];
-            if (e.to < 0 || (safeOnly && !e.safe)) {
-                continue;
+    buckets[0].push_back(0);
+    while (!buckets.empty()) {
+        const auto first = buckets.begin();
+        const int64_t c = first->first;
+        std::vector<int32_t> settle = std::move(first->second);
+        buckets.erase(first);
+        std::sort(settle.begin(), settle.end());
+        const int64_t free = c + 1;
+        const int64_t counted = c + (int64_t{1} << kFlickBits) + 1;
+        std::vector<int32_t>* toFree = nullptr;
+        std::vector<int32_t>* toCounted = nullptr;
+        for (const int32_t id : settle) {
+            if (c != p.cost[id]) {
+                continue; // reached more cheaply since
             }
-            const int64_t next = c + (e.counted ? (int64_t{1} << kFlickBits) : 0) + 1;
-            if (next < p.cost[e.to]) {
-                p.cost[e.to] = next;
-                p.parent[e.to] = id;
-                p.parentDir[e.to] = static_cast<int8_t>(d);
-                open.push({next, e.to});
+            for (int d = 0; d < 4; ++d) {
+                const Edge& e = edges[id][d];
+                if (e.to < 0 || (safeOnly && !e.safe)) {
+                    continue;
+                }
+                const int64_t next = e.counted ? counted : free;
+                if (next < p.cost[e.to]) {
+                    p.cost[e.to] = next;
+                    p.parent[e.to] = id;
+                    p.parentDir[e.to] = static_cast<int8_t>(d);
+                    auto*& bucket = e.counted ? toCounted : toFree;
+                    if (bucket == nullptr) {
+                        bucket = &buckets[next];
+                    }
+                    bucket->push_back(e.to);
+                }
             }
         }
     }
     return p;
+}
+
+// Counted moves still needed from every state, by a 0-1 search backwards from every apple, over the
+// moves turned round (kept as one array of sources per target).
+std::vector<int> movesToGoal(const std::vector<std::array<Edge, 4>>& edges, const std::vector<bool>& goal) {
+    std::vector<uint32_t> firstIn(edges.size() + 1, 0);
+    for (const auto& out : edges) {
+        for (const Edge& e : out) {
+            if (e.to >= 0) {
+                ++firstIn[e.to + 1];
+            }
+        }
+    }
+    for (size_t id = 0; id < edges.size(); ++id) {
+        firstIn[id + 1] += firstIn[id];
+    }
+    std::vector<std::pair<int32_t, bool>> incoming(firstIn.back());
+    {
+        std::vector<uint32_t> fill(firstIn.begin(), firstIn.end() - 1);
+        for (size_t id = 0; id < edges.size(); ++id) {
+            for (const Edge& e : edges[id]) {
+                if (e.to >= 0) {
+                    incoming[fill[e.to]++] = {static_cast<int32_t>(id), e.counted};
+                }
+            }
+        }
+    }
+    // Level by level: the states k counted moves away are settled from a stack (free moves stay on
+    // the level), and the counted moves found fill the next level. Distances are the same whichever
+    // order finds them; two plain vectors are cheaper than a double-ended queue.
+    std::vector<int> dist(edges.size(), SolveResult::kUnreached);
+    std::vector<int32_t> level;
+    std::vector<int32_t> nextLevel;
+    for (size_t id = 0; id < edges.size(); ++id) {
+        if (goal[id]) {
+            dist[id] = 0;
+            level.push_back(static_cast<int32_t>(id));
+        }
+    }
+    for (int k = 0; !level.empty(); ++k) {
+        while (!level.empty()) {
+            const int32_t id = level.back();
+            level.pop_back();
+            if (dist[id] != k) {
+                continue; // settled on an earlier level
+            }
+            for (uint32_t e = firstIn[id]; e < firstIn[id + 1]; ++e) {
+                const auto [from, counted] = incoming[e];
+                const int next = k + (counted ? 1 : 0);
+                if (next < dist[from]) {
+                    dist[from] = next;
+                    (counted ? nextLevel : level).push_back(from);
+                }
+            }
+        }
+        level.swap(nextLevel);
+    }
+    return dist;
 }
 
 std::vector<int> pathTo(const Paths& p, int32_t id) {
@@ -128,19 +208,34 @@ bool SolveResult::canFailWithin(int moveLimit) const {
     return false;
 }
 
-SolveResult solve(const Board& board, const SolveLimits& limits) {
+SolveResult solve(const Board& board, const SolveLimits& limits, const std::atomic<bool>* cancel) {
     SolveResult r;
     std::vector<State> states;
     StateTable table(states);
     std::vector<std::array<Edge, 4>> edges;
     std::vector<bool> goal;
+    // Room for the state spaces of the shipped boards from the start: growing there copied every
+    // state several times over, and each new block cost its pages afresh. Only the pages a search
+    // fills are ever touched, so a small board pays next to nothing for it.
+    constexpr size_t kStatesReserved = size_t{1} << 16;
+    const size_t reserved = std::min(limits.maxStates, kStatesReserved);
+    states.reserve(reserved);
+    edges.reserve(reserved);
+    goal.reserve(reserved);
     bool added = false;
     table.intern(board.initial(), added);
     // A seal that starts on the apple counts as having cleared there. The game would let it play on
     // unless it is boxed in, but no stage may start on the apple (check refuses it), and the
     // generator's search, which meets such drafts on its way, depends on this reading.
     r.complete = true;
+    constexpr size_t kCancelCheckEvery = 4096;
     for (size_t id = 0; id < states.size(); ++id) {
+        if (cancel != nullptr && id % kCancelCheckEvery == 0 && cancel->load(std::memory_order_relaxed)) {
+            r.complete = false;
+            r.cancelled = true;
+            r.states = states.size();
+            return r;
+        }
         edges.emplace_back();
         const State from = states[id];
         goal.push_back(board.onGoal(from));
@@ -175,6 +270,7 @@ SolveResult solve(const Board& board, const SolveLimits& limits) {
         }
         return best;
     };
+    r.distToGoal = movesToGoal(edges, goal);
     const Paths all = shortestPaths(edges, false);
     const int32_t bestGoal = bestGoalOf(all);
     if (bestGoal >= 0) {
@@ -201,51 +297,6 @@ SolveResult solve(const Board& board, const SolveLimits& limits) {
     for (size_t id = 0; id < states.size(); ++id) {
         if (all.cost[id] != kInfinite) {
             r.distFromStart[id] = static_cast<int>(all.cost[id] >> kFlickBits);
-        }
-    }
-
-    // Counted moves still needed, by a 0-1 search backwards from every apple, over the moves turned
-    // round (kept as one array of sources per target).
-    std::vector<uint32_t> firstIn(states.size() + 1, 0);
-    for (const auto& out : edges) {
-        for (const Edge& e : out) {
-            if (e.to >= 0) {
-                ++firstIn[e.to + 1];
-            }
-        }
-    }
-    for (size_t id = 0; id < states.size(); ++id) {
-        firstIn[id + 1] += firstIn[id];
-    }
-    std::vector<std::pair<int32_t, bool>> incoming(firstIn.back());
-    {
-        std::vector<uint32_t> fill(firstIn.begin(), firstIn.end() - 1);
-        for (size_t id = 0; id < states.size(); ++id) {
-            for (const Edge& e : edges[id]) {
-                if (e.to >= 0) {
-                    incoming[fill[e.to]++] = {static_cast<int32_t>(id), e.counted};
-                }
-            }
-        }
-    }
-    r.distToGoal.assign(states.size(), SolveResult::kUnreached);
-    std::deque<int32_t> open;
-    for (size_t id = 0; id < states.size(); ++id) {
-        if (goal[id]) {
-            r.distToGoal[id] = 0;
-            open.push_back(static_cast<int32_t>(id));
-        }
-    }
-    while (!open.empty()) {
-        const int32_t id = open.front();
-        open.pop_front();
-        for (uint32_t k = firstIn[id]; k < firstIn[id + 1]; ++k) {
-            const auto [from, counted] = incoming[k];
-            const int next = r.distToGoal[id] + (counted ? 1 : 0);
-            if (next < r.distToGoal[from]) {
-                r.distToGoal[from] = next;
-                counted ? open.push_back(from) : open.push_front(from);
-            }
         }
     }
 

@@ -6,6 +6,7 @@
 
 #include "Model.h"
 
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -20,6 +21,7 @@ struct SolveLimits {
 
 struct SolveResult {
     bool complete = false;      // every reachable state was visited (false: maxStates was hit)
+    bool cancelled = false;     // the caller asked to stop: nothing but the states seen is set
     size_t states = 0;          // distinct reachable states, the start included
     std::optional<int> optimum; // fewest counted moves to the apple; empty when it cannot be reached
     std::vector<int> solution;  // flick directions of one optimal solution
@@ -41,7 +43,10 @@ struct SolveResult {
     std::vector<int> distToGoal;
 };
 
-SolveResult solve(const Board& board, const SolveLimits& limits = {});
+// A caller that no longer wants the answer sets *cancel; the search looks at it every few thousand
+// states and then returns at once, incomplete and cancelled.
+SolveResult solve(const Board& board, const SolveLimits& limits = {},
+                  const std::atomic<bool>* cancel = nullptr);
 
 // No move limit for playModel: any number of counted moves is allowed.
 constexpr int kNoMoveLimit = std::numeric_limits<int>::max();

@@ -107,4 +107,23 @@ TEST(Solver, ReportsAnUnreachableAppleAndGivesUpAtTheStateLimit) {
     EXPECT_FALSE(capped.complete);
 }
 
+TEST(Solver, StopsWhenCalledOffAndOnlyThen) {
+    const Board board(parseStage({".. .. .. G.", ".. .. #. ..", ".@ .. .. #."}));
+    std::atomic<bool> cancel{false};
+    const auto kept = solve(board, {}, &cancel);
+    const auto plain = solve(board);
+    EXPECT_TRUE(kept.complete);
+    EXPECT_FALSE(kept.cancelled);
+    EXPECT_EQ(kept.states, plain.states);
+    EXPECT_EQ(kept.optimum, plain.optimum);
+    EXPECT_EQ(kept.solution, plain.solution);
+
+    cancel = true;
+    const auto off = solve(board, {}, &cancel);
+    EXPECT_TRUE(off.cancelled);
+    EXPECT_FALSE(off.complete);
+    EXPECT_FALSE(off.optimum);
+    EXPECT_LT(off.states, plain.states);
+}
+
 } // namespace

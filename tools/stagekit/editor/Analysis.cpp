@@ -4,15 +4,17 @@
 
 namespace stagekit::editor {
 
-Analysis analyze(const StageDef& def, const SolveLimits& limits, int revision) {
+Analysis analyze(const StageDef& def, const SolveLimits& limits, int revision,
+                 const std::atomic<bool>* cancel) {
     Analysis a;
     a.revision = revision;
     a.stateLimit = limits.maxStates;
     const auto t0 = std::chrono::steady_clock::now();
     try {
         const Board board(def);
-        const SolveResult r = solve(board, limits);
+        const SolveResult r = solve(board, limits, cancel);
         a.complete = r.complete;
+        a.cancelled = r.cancelled;
         a.states = r.states;
         a.stuckStates = r.stuckStates;
         a.deadEnds = r.deadStates;

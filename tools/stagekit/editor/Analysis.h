@@ -16,6 +16,7 @@ struct Analysis {
     int revision = 0;       // the editor's revision the board was taken from
     std::string modelError; // the board cannot be modelled (the rest is then empty)
     bool complete = false;  // the whole state space was searched (false: the state limit was hit)
+    bool cancelled = false; // the search was called off: a newer board superseded this one
     size_t states = 0;
     size_t stateLimit = 0;
     std::optional<int> optimum; // counted moves; empty when the apple cannot be reached
@@ -36,7 +37,8 @@ struct Analysis {
     double seconds = 0;
 };
 
-// The whole analysis of one board, on the calling thread.
-Analysis analyze(const StageDef& def, const SolveLimits& limits, int revision = 0);
+// The whole analysis of one board, on the calling thread. Setting *cancel calls it off soon after.
+Analysis analyze(const StageDef& def, const SolveLimits& limits, int revision = 0,
+                 const std::atomic<bool>* cancel = nullptr);
 
 } // namespace stagekit::editor

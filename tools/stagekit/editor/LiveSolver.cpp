@@ -9,6 +9,9 @@ LiveSolver::~LiveSolver() {
     std::unique_lock lock(mMutex);
     mWaiting.reset();
     mNewest = -1;
+    for (auto& w : mWorkers) {
+        w.cancel = true;
+    }
     mChanged.wait(lock, [&] { return mRunning == 0; });
     for (auto& w : mWorkers) {
         w.thread.join();
@@ -21,6 +24,9 @@ void LiveSolver::submit(int revision, StageDef def) {
     mNewestFinished = false;
     mResult.reset();
     reapLocked();
+    for (auto& w : mWorkers) {
+        w.cancel = true;
+    }
     Job job{revision, std::move(def)};
     if (mRunning < mMaxThreads) {
         mWaiting.reset();
@@ -34,7 +40,7 @@ void LiveSolver::startLocked(Job job) {
     ++mRunning;
     auto it = mWorkers.emplace(mWorkers.end());
     it->thread = std::thread([this, it, job = std::move(job)] {
-        Analysis result = analyze(job.def, mLimits, job.revision);
+        Analysis result = analyze(job.def, mLimits, job.revision, &it->cancel);
         std::lock_guard lock(mMutex);
         --mRunning;
         it->done = true;

@@ -1,12 +1,13 @@
 #pragma once
 // Solves the board being edited off the main thread. Every change submits the board anew; a newer
-// board supersedes the one being solved, whose result is then dropped unseen, and the newer one
-// starts at once on a thread of its own (the search itself cannot be stopped midway, but the state
-// limit bounds how long a superseded one keeps its thread). Only the newest board's result is ever
-// handed out, so the panel never shows a verdict about a board that is no longer there.
+// board supersedes the one being solved, whose search is called off (it stops within a few thousand
+// states) and whose result is dropped unseen, and the newer one starts at once on a thread of its
+// own. Only the newest board's result is ever handed out, so the panel never shows a verdict about
+// a board that is no longer there.
 
 #include "Analysis.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <list>
 #include <mutex>
@@ -32,7 +33,7 @@ public:
     bool busy() const;
     // Blocks until the newest board's result is ready (tests and scripted runs).
     void wait();
-    // Searches that ended after being superseded, their results dropped.
+    // Searches that ended after being superseded (called off or not), their results dropped.
     int dropped() const;
 
 private:
@@ -56,6 +57,7 @@ private:
     struct Worker {
         std::thread thread;
         bool done = false;
+        std::atomic<bool> cancel{false}; // set when a newer board supersedes this one's
     };
     std::list<Worker> mWorkers;
 };
