@@ -8,7 +8,10 @@
 set -eu
 
 PROGRAM=$1
-OUT=$2
+# Absolute: the run below changes into OUT/run, and HOME must still name OUT/home from there.
+rm -rf "$2"
+mkdir -p "$2"
+OUT=$(cd "$2" && pwd)
 HERE=$(cd "$(dirname "$0")" && pwd)
 PNG="python3 $HERE/../e2e/png_stats.py"
 
@@ -17,7 +20,6 @@ fail() {
     exit 1
 }
 
-rm -rf "$OUT"
 mkdir -p "$OUT/home" "$OUT/run"
 "$PROGRAM" --version | grep -q '^corvalisse [0-9]' || fail "--version does not say the version"
 (cd "$OUT/run" && env -u XDG_DATA_HOME -u CORVALISSE_ASSETS -u LC_ALL -u LC_MESSAGES HOME="$OUT/home" LANG=C.UTF-8 \

@@ -4,7 +4,9 @@
 #include "firebase/RemoteConfig.h"
 
 #include <atomic>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -113,7 +115,10 @@ TEST_F(RemoteConfigServiceTest, FileParsing) {
 }
 
 TEST_F(RemoteConfigServiceTest, FetchCompletesOnAnotherThreadAndCallsTheCallbackOnce) {
-    tmp.write(rc::kRemoteConfigFileName, R"({"Link": "https://fetched.example/"})");
+    // The file is a pipe: the worker's read waits until the callback is in place, so the fetch
+    // cannot complete first (a callback set on a completed future runs on the caller's thread).
+    const std::string pipe = tmp.path(rc::kRemoteConfigFileName);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     struct Seen {
         std::atomic<int> calls{0};
         std::thread::id thread;
@@ -129,6 +134,8 @@ TEST_F(RemoteConfigServiceTest, FetchCompletesOnAnotherThreadAndCallsTheCallback
             ++s->calls;
         },
         &seen);
+    EXPECT_EQ(seen.calls, 0);
+    std::ofstream(pipe, std::ios::binary) << R"({"Link": "https://fetched.example/"})";
     ASSERT_TRUE(platformtest::waitUntil([&] { return seen.calls.load() == 1; }));
     rc::Terminate(); // joins the worker: its callback has returned
     EXPECT_NE(seen.thread, std::this_thread::get_id());
