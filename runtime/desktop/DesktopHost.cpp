@@ -158,6 +158,7 @@ floe::GLView* DesktopHost::createView(const std::string& title, const floe::GLCo
     }
     if (!mOptions.fullscreen)
         noteWindowedGeometry();
+    SDL_GetWindowSize(mWindow, &mHandledSize.width, &mHandledSize.height);
     if (mRecorder.isOpen()) {
         // The same design points land elsewhere in another size: say which one to replay in.
         int w = 0, h = 0;
@@ -188,6 +189,7 @@ floe::GLView* DesktopHost::createView(const std::string& title, const floe::GLCo
     }
     mRenderer = std::make_unique<floe::SdlRenderer>(mSdlRenderer);
     Director::getInstance().setRenderer(mRenderer.get());
+    SDL_GetRendererOutputSize(mSdlRenderer, &mHandledSize.pixelWidth, &mHandledSize.pixelHeight);
     mView = std::make_unique<View>(title, mSdlRenderer);
     const floe::Size frame = mView->getFrameSize();
     Director::getInstance().setFrameSize(frame.width, frame.height);
@@ -256,7 +258,35 @@ void DesktopHost::setFullscreen(bool on) {
     // Desktop fullscreen keeps the screen's own mode: the window just grows to cover it.
     if (SDL_SetWindowFullscreen(mWindow, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         say(std::string("cannot switch fullscreen: ") + SDL_GetError());
+    // The application hears of the switch even when the window keeps its size (as offscreen).
+    if (!windowResized())
+        updateFrameSize();
+}
+
+bool DesktopHost::windowResized() {
+    if (!mWindow)
+        return false;
+    WindowSize now;
+    SDL_GetWindowSize(mWindow, &now.width, &now.height);
+    SDL_GetRendererOutputSize(mSdlRenderer, &now.pixelWidth, &now.pixelHeight);
+    // One change may come as several events (and a scripted resize is followed by SDL's own event):
+    // the application hears of each new size once, in the frame it happened.
+    if (now == mHandledSize)
+        return false;
+    mHandledSize = now;
+    noteWindowedGeometry();
     updateFrameSize();
+    if (mRecorder.isOpen())
+        mRecorder.resize(now.width, now.height);
+    return true;
+}
+
+void DesktopHost::resizeWindow(int width, int height) {
+    if (!mWindow)
+        return;
+    // Headless too: the offscreen window takes the size, and the same path as a player's resize runs.
+    SDL_SetWindowSize(mWindow, width, height);
+    windowResized();
 }
 
 floe::Vec2 DesktopHost::windowToFramePixel(int x, int y) const {
@@ -357,8 +387,7 @@ void DesktopHost::handleEvent(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            noteWindowedGeometry();
-            updateFrameSize();
+            windowResized();
             break;
         case SDL_WINDOWEVENT_MOVED:
             noteWindowedGeometry();
@@ -448,11 +477,6 @@ bool DesktopHost::runFrame() {
     ScriptFrame script;
     if (mPlayer)
         script = mPlayer->step(dt);
-    for (int i = 0; i < script.backKeys; ++i)
-        backKey();
-    if (mRecorder.isOpen())
-        for (const ScriptCommand* shot : script.screenshots)
-            mRecorder.screenshot(shot->path);
     if (script.quit) {
         // No new frame: screenshots asked for just before quitting show the current one.
         takeScriptScreenshots(script, true);
@@ -528,7 +552,13 @@ bool DesktopHost::launch(floe::Application& app) {
     else
         mClock = std::make_unique<floe::SteadyClock>();
     if (mScript)
-        mPlayer = std::make_unique<ScriptPlayer>(std::move(*mScript), mTouch);
+        mPlayer = std::make_unique<ScriptPlayer>(
+            std::move(*mScript), mTouch,
+            ScriptHostActions{[this] { backKey(); }, [this](int w, int h) { resizeWindow(w, h); },
+                              [this](const std::string& path) {
+                                  if (mRecorder.isOpen())
+                                      mRecorder.screenshot(path);
+                              }});
     mScript.reset();
     return true;
 }

@@ -80,6 +80,11 @@ public:
 
     // The window's size in pixels has changed (or may have): the view tells the director.
     void updateFrameSize();
+    // What the host does when the window's size changes: the view follows, the recording notes it.
+    // false when the size is the one already followed.
+    bool windowResized();
+    // A script's resize: the window takes the size (or asks for it), then as windowResized().
+    void resizeWindow(int width, int height);
     void setFullscreen(bool on);
     bool isFullscreen() const;
 
@@ -131,6 +136,11 @@ private:
     std::unique_ptr<ScriptPlayer> mPlayer;
     floe::Application* mApp = nullptr;
     std::optional<WindowGeometry> mWindowed; // the last place and size out of fullscreen
+    struct WindowSize {
+        int width = 0, height = 0, pixelWidth = 0, pixelHeight = 0;
+        bool operator==(const WindowSize&) const = default;
+    };
+    WindowSize mHandledSize; // the size the view last followed
     bool mSdlStarted = false;
     bool mQuit = false;
     bool mInBackground = false;

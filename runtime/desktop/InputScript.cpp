@@ -115,6 +115,31 @@ std::optional<ScriptCommand> parseLine(const std::vector<std::string>& w, std::s
                 return std::nullopt;
             }
         }
+    } else if (verb == "down" || verb == "move" || verb == "up") {
+        if (!wantArgs(2, 2, ("a point: " + verb + " X Y").c_str()) || !point(1, c.from))
+            return std::nullopt;
+        c.kind = verb == "down"   ? ScriptCommand::Kind::DOWN
+                 : verb == "move" ? ScriptCommand::Kind::MOVE
+                                  : ScriptCommand::Kind::UP;
+    } else if (verb == "cancel") {
+        if (!wantArgs(0, 0, "nothing"))
+            return std::nullopt;
+        c.kind = ScriptCommand::Kind::CANCEL;
+    } else if (verb == "resize") {
+        if (!wantArgs(2, 2, "a window size: resize WIDTH HEIGHT"))
+            return std::nullopt;
+        long side[2] = {0, 0};
+        for (int i = 0; i < 2; ++i) {
+            const Count count = parseCount(w[1 + i], kMaxWindowSide, side[i]);
+            if (count != Count::OK || side[i] < 1) {
+                error =
+                    "'" + w[1 + i] + "' is not a window side (1 to " + std::to_string(kMaxWindowSide) + ")";
+                return std::nullopt;
+            }
+        }
+        c.kind = ScriptCommand::Kind::RESIZE;
+        c.width = int(side[0]);
+        c.height = int(side[1]);
     } else if (verb == "key") {
         if (!wantArgs(1, 1, "one key: up, down, left, right or escape"))
             return std::nullopt;
@@ -146,11 +171,60 @@ std::optional<ScriptCommand> parseLine(const std::vector<std::string>& w, std::s
             return std::nullopt;
         c.kind = ScriptCommand::Kind::QUIT;
     } else {
-        error = "unknown command '" + verb + "' (wait, tap, swipe, key, screenshot, quit)";
+        error = "unknown command '" + verb +
+                "' (wait, tap, swipe, down, move, up, cancel, resize, key, screenshot, quit)";
         return std::nullopt;
     }
     return c;
 }
+
+// The held finger across lines: one down at a time, moves and lifts only while it is down, and no
+// gesture of the player's own while it is (the touch input would hold that gesture back until the
+// finger lifts, and the script would wait for it for ever).
+class HeldFinger {
+public:
+    bool check(const ScriptCommand& c, const std::string& verb, std::string& error) {
+        using Kind = ScriptCommand::Kind;
+        switch (c.kind) {
+        case Kind::DOWN:
+            if (mDownLine) {
+                error =
+                    "'down' while the finger is already down (since line " + std::to_string(mDownLine) + ")";
+                return false;
+            }
+            mDownLine = c.line;
+            return true;
+        case Kind::MOVE:
+        case Kind::UP:
+        case Kind::CANCEL:
+            if (!mDownLine) {
+                error = "'" + verb + "' with no finger down (a 'down X Y' comes first)";
+                return false;
+            }
+            if (c.kind != Kind::MOVE)
+                mDownLine = 0;
+            return true;
+        case Kind::TAP:
+        case Kind::SWIPE:
+            break;
+        case Kind::KEY:
+            if (c.key == ScriptCommand::Key::ESCAPE)
+                return true;
+            break;
+        default:
+            return true;
+        }
+        if (mDownLine) {
+            error = "'" + verb + "' while the finger is down (since line " + std::to_string(mDownLine) +
+                    "; 'up X Y' lifts it)";
+            return false;
+        }
+        return true;
+    }
+
+private:
+    int mDownLine = 0;
+};
 
 } // namespace
 
@@ -159,6 +233,7 @@ std::optional<std::vector<ScriptCommand>> parseInputScript(const std::string& te
     std::vector<ScriptCommand> commands;
     std::istringstream in(text);
     int lineNumber = 0;
+    HeldFinger finger;
     for (std::string line; std::getline(in, line);) {
         ++lineNumber;
         if (auto hash = line.find('#'); hash != std::string::npos)
@@ -168,11 +243,12 @@ std::optional<std::vector<ScriptCommand>> parseInputScript(const std::string& te
             continue;
         std::string problem;
         std::optional<ScriptCommand> command = parseLine(words, problem);
-        if (!command) {
+        if (command)
+            command->line = lineNumber;
+        if (!command || !finger.check(*command, words[0], problem)) {
             error = name + ":" + std::to_string(lineNumber) + ": " + problem;
             return std::nullopt;
         }
-        command->line = lineNumber;
         if (command->kind == ScriptCommand::Kind::SCREENSHOT) // the rest of the line: paths may hold spaces
             command->path = trim(trim(line).substr(words[0].size()));
         commands.push_back(std::move(*command));

@@ -5,6 +5,9 @@
 //   wait N | wait Xs      let N frames / X seconds of frame time pass
 //   tap X Y               finger down, up on the next frame
 //   swipe X1 Y1 X2 Y2 [M] finger down, M moves (default 4) one frame apart, up at the end
+//   down X Y | move X Y | up X Y | cancel
+//                         the held finger, one touch each, in the frame the script reaches it
+//   resize W H            the window's new size (what a player's resize does)
 //   key up|down|left|right|escape
 //   screenshot PATH       the frame being drawn, as a PNG
 //   quit                  end the run
@@ -19,17 +22,31 @@
 namespace desktop {
 
 struct ScriptCommand {
-    enum class Kind { WAIT_FRAMES, WAIT_SECONDS, TAP, SWIPE, KEY, SCREENSHOT, QUIT };
+    enum class Kind {
+        WAIT_FRAMES,
+        WAIT_SECONDS,
+        TAP,
+        SWIPE,
+        DOWN,
+        MOVE,
+        UP,
+        CANCEL,
+        RESIZE,
+        KEY,
+        SCREENSHOT,
+        QUIT
+    };
     enum class Key { UP, DOWN, LEFT, RIGHT, ESCAPE };
 
     Kind kind = Kind::QUIT;
     int line = 0;       // 1-based, for messages
     long frames = 0;    // WAIT_FRAMES; SWIPE: the number of moves
     double seconds = 0; // WAIT_SECONDS
-    floe::Vec2 from;    // TAP: the point; SWIPE: the start
+    floe::Vec2 from;    // TAP, DOWN, MOVE, UP: the point; SWIPE: the start
     floe::Vec2 to;      // SWIPE: the end
     Key key = Key::ESCAPE;
-    std::string path; // SCREENSHOT
+    std::string path;          // SCREENSHOT
+    int width = 0, height = 0; // RESIZE, in window units (those of --size)
 };
 
 constexpr long kDefaultSwipeMoves = 4;
@@ -38,6 +55,7 @@ constexpr long kDefaultSwipeMoves = 4;
 constexpr long kMaxSwipeMoves = 3600;        // a minute of frames
 constexpr long kMaxWaitFrames = 2147483647;  // 2^31 - 1
 constexpr double kMaxWaitSeconds = 35791394; // as many frames at 60 a second
+constexpr long kMaxWindowSide = 16384;       // what SDL's renderers can hold
 
 // The commands of a script, or nullopt with `error` = "NAME:LINE: what is wrong" for the first bad
 // line. `name` is only used in messages.

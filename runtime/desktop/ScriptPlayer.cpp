@@ -46,10 +46,27 @@ bool ScriptPlayer::start(const ScriptCommand& c, ScriptFrame& frame) {
     case Kind::SWIPE:
         mTouch.queueGesture(makeSwipe(c.from, c.to, int(c.frames)), swipeCommand(c.from, c.to, c.frames));
         break;
+    case Kind::DOWN:
+        mTouch.fingerDown(c.from);
+        return false;
+    case Kind::MOVE:
+        mTouch.fingerMoved(c.from);
+        return false;
+    case Kind::UP:
+        mTouch.fingerUp(c.from);
+        return false;
+    case Kind::CANCEL:
+        mTouch.cancelMouse();
+        return false;
+    case Kind::RESIZE:
+        if (mHost.resizeWindow)
+            mHost.resizeWindow(c.width, c.height);
+        return false;
     case Kind::KEY:
         switch (c.key) {
         case Key::ESCAPE:
-            frame.backKeys += 1; // the host passes it on, so a recording hears it too
+            if (mHost.backKey)
+                mHost.backKey();
             return false;
         case Key::UP:
             mTouch.queueGesture(makeFlick(FlickDirection::UP), "key up");
@@ -67,6 +84,8 @@ bool ScriptPlayer::start(const ScriptCommand& c, ScriptFrame& frame) {
         break;
     case Kind::SCREENSHOT:
         frame.screenshots.push_back(&c);
+        if (mHost.screenshotAsked)
+            mHost.screenshotAsked(c.path);
         return false;
     case Kind::QUIT:
         frame.quit = true;

@@ -1,30 +1,45 @@
 #pragma once
 // Plays an input script frame by frame. Each frame, before the director runs it, step() carries
 // out commands until one needs frames to pass:
-//   wait N       takes N frames; wait Xs takes frames until their frame time adds up to X seconds;
-//   tap / swipe  queue a gesture on the touch input and take the frames it plays in;
-//   key ARROW    queues a flick and takes its frames; key escape asks the host to pass the back key on at
-//   once; screenshot   asks for the frame being drawn now (taken after it is drawn); quit         ends the
-//   run before this frame is drawn.
+//   wait N         takes N frames; wait Xs takes frames until their frame time adds up to X seconds;
+//   tap / swipe    queue a gesture on the touch input and take the frames it plays in;
+//   key ARROW      queues a flick and takes its frames;
+//   down / move / up / cancel
+//                  the touch input's held finger (the mouse's touch), at once, taking no frame: a
+//                  recording puts a `wait 1` between frames, so a press and its first motion (or
+//                  the last motion and the release) may share one, as they do with a real mouse;
+//   key escape, resize W H
+//                  asked of the host at once, in order with the touches;
+//   screenshot     asks for the frame being drawn now (taken after it is drawn);
+//   quit           ends the run before this frame is drawn.
 // A command after a tap therefore starts on the frame after the finger has lifted.
 
 #include "InputScript.h"
 #include "TouchInput.h"
 
+#include <functional>
 #include <vector>
 
 namespace desktop {
 
 struct ScriptFrame {
     std::vector<const ScriptCommand*> screenshots; // of this frame, once drawn
-    int backKeys = 0;                              // to pass on now, before the frame runs
     bool quit = false;
+};
+
+// What a script asks of the host itself, so that a recording hears it as it would the player's.
+struct ScriptHostActions {
+    std::function<void()> backKey;
+    std::function<void(int width, int height)> resizeWindow;
+    // A screenshot was asked for (it is taken once the frame is drawn): heard in order with the
+    // rest, so a recording writes it where the script had it.
+    std::function<void(const std::string& path)> screenshotAsked;
 };
 
 class ScriptPlayer {
 public:
-    ScriptPlayer(std::vector<ScriptCommand> commands, TouchInput& touch)
-        : mCommands(std::move(commands)), mTouch(touch) {}
+    ScriptPlayer(std::vector<ScriptCommand> commands, TouchInput& touch, ScriptHostActions host)
+        : mCommands(std::move(commands)), mTouch(touch), mHost(std::move(host)) {}
 
     // This frame's share of the script; `dt` is the frame time this frame will advance by.
     ScriptFrame step(float dt);
@@ -38,6 +53,7 @@ private:
 
     std::vector<ScriptCommand> mCommands;
     TouchInput& mTouch;
+    ScriptHostActions mHost;
     size_t mNext = 0;
     const ScriptCommand* mActive = nullptr;
     long mFramesLeft = 0;

@@ -54,29 +54,38 @@ Vec2 TouchInput::toDesign(const Vec2& framePixel) {
 }
 
 void TouchInput::mouseDown(const Vec2& framePixel) {
-    if (isBusy())
+    fingerDown(toDesign(framePixel));
+}
+
+void TouchInput::mouseMoved(const Vec2& framePixel) {
+    fingerMoved(toDesign(framePixel));
+}
+
+void TouchInput::mouseUp(const Vec2& framePixel) {
+    fingerUp(toDesign(framePixel));
+}
+
+void TouchInput::fingerDown(const Vec2& design) {
+    if (isBusy() || mMouseDown)
         return;
     mMouseDown = true;
-    const Vec2 design = toDesign(framePixel);
     if (mObserver)
         mObserver->mouseDown(design);
     Director::getInstance().handleTouchBegan(design);
 }
 
-void TouchInput::mouseMoved(const Vec2& framePixel) {
+void TouchInput::fingerMoved(const Vec2& design) {
     if (!mMouseDown)
         return;
-    const Vec2 design = toDesign(framePixel);
     if (mObserver)
         mObserver->mouseMoved(design);
     Director::getInstance().handleTouchMoved(design);
 }
 
-void TouchInput::mouseUp(const Vec2& framePixel) {
+void TouchInput::fingerUp(const Vec2& design) {
     if (!mMouseDown)
         return;
     mMouseDown = false;
-    const Vec2 design = toDesign(framePixel);
     if (mObserver)
         mObserver->mouseUp(design);
     Director::getInstance().handleTouchEnded(design);

@@ -55,6 +55,12 @@ public:
     void mouseDown(const floe::Vec2& framePixel);
     void mouseMoved(const floe::Vec2& framePixel);
     void mouseUp(const floe::Vec2& framePixel);
+    // The same touch at a design point, for a script's down / move / up: a recorded point is where
+    // the mouse already landed, so it is not passed through pixels again (that could move it by a
+    // rounding step).
+    void fingerDown(const floe::Vec2& design);
+    void fingerMoved(const floe::Vec2& design);
+    void fingerUp(const floe::Vec2& design);
     bool isMouseDown() const { return mMouseDown; }
     // The window lost the mouse (focus gone): the touch in progress is cancelled.
     void cancelMouse();

@@ -166,25 +166,68 @@ TEST_F(HostDesktopAppTest, TheWindowMemoryReadsWhatItWroteAndIgnoresDamage) {
         EXPECT_EQ(desktop::loadWindowGeometry(mDir.write("bad.ini", damaged)), std::nullopt) << damaged;
 }
 
-TEST_F(HostDesktopAppTest, TheRecorderWritesMouseTouchesAsTapsAndSwipesOverTheSameFrames) {
+TEST_F(HostDesktopAppTest, TheRecorderWritesEachFramesTouchOfTheMouseInItsFrame) {
     desktop::InputRecorder r;
     auto at = [&](long frame) { r.setFrame(frame); };
     at(3), r.mouseDown({100.5f, 200}), at(4), r.mouseUp({100.5f, 200}); // released on the next frame
-    at(10), r.mouseDown({10, 20}), at(11), r.mouseMoved({30, 40}), at(12), r.mouseMoved({60, 70});
-    at(13), r.backKey(); // while the button is held: written after the drag
-    at(16), r.mouseUp({90, 80});
-    at(16), r.gestureStarted("key left", 4);
-    at(18), r.backKey(); // the flick still plays: follows it straight after
+    // A drag that curves and pauses: two motions in frame 11 are one move, frames 14 and 15 hold still.
+    at(10), r.mouseDown({10, 20}), at(11), r.mouseMoved({30, 40}), r.mouseMoved({35, 45});
+    at(12), r.mouseMoved({60, 70});
+    at(13), r.backKey(); // while the button is held: in its own frame, between the moves
+    at(16), r.mouseMoved({80, 60}), at(17), r.mouseMoved({90, 80}), r.mouseUp({90, 80});
+    r.gestureStarted("key left", 4); // held back until the release, then started in the same frame
+    at(18), r.backKey();             // the flick still plays: follows it straight after
+    // A click whose second frame has more in it is no tap: a replayed tap would hold that frame.
+    at(22), r.mouseDown({5, 5}), at(23), r.mouseUp({5, 5}), r.backKey();
+    at(25), r.mouseDown({1, 2}), at(26), r.mouseMoved({3, 4}), at(27), r.mouseCancelled();
+    at(28), r.resize(300, 500);
     at(30), r.finish();
     EXPECT_EQ(r.text(), "wait 3\n"
                         "tap 100.5 200\n"
                         "wait 5\n"
-                        "swipe 10 20 90 80 5\n"
+                        "down 10 20\n"
+                        "wait 1\n"
+                        "move 35 45\n"
+                        "wait 1\n"
+                        "move 60 70\n"
+                        "wait 1\n"
                         "key escape\n"
+                        "wait 3\n"
+                        "move 80 60\n"
+                        "wait 1\n"
+                        "move 90 80\n"
+                        "up 90 80\n"
                         "key left\n"
                         "key escape\n"
-                        "wait 9\n"
+                        "wait 1\n"
+                        "down 5 5\n"
+                        "wait 1\n"
+                        "up 5 5\n"
+                        "key escape\n"
+                        "wait 2\n"
+                        "down 1 2\n"
+                        "wait 1\n"
+                        "move 3 4\n"
+                        "wait 1\n"
+                        "cancel\n"
+                        "wait 1\n"
+                        "resize 300 500\n"
+                        "wait 2\n"
                         "quit\n");
+    std::string error;
+    EXPECT_TRUE(desktop::parseInputScript(r.text(), "recording", error)) << error;
+}
+
+TEST_F(HostDesktopAppTest, APressIsWrittenAsSoonAsItCannotBeATap) {
+    desktop::InputRecorder r;
+    r.setFrame(4);
+    r.mouseDown({7, 8});
+    r.setFrame(5);
+    EXPECT_EQ(r.text(), "") << "still a tap if released now";
+    r.setFrame(6);
+    EXPECT_EQ(r.text(), "wait 4\ndown 7 8\n") << "held two frames: a crash must not lose it";
+    r.finish();
+    EXPECT_EQ(r.text(), "wait 4\ndown 7 8\nwait 2\nquit\n") << "a finger still down is not lifted";
 }
 
 } // namespace

@@ -20,11 +20,17 @@ TEST(InputScriptParse, ReadsEveryCommandSkippingCommentsAndBlankLines) {
                              "key left\n"
                              "key escape\n"
                              "screenshot out/shot one.png\n"
+                             "down 1.5 -2\n"
+                             "move 3 4 # held\n"
+                             "up 5 6\n"
+                             "down 7 8\n"
+                             "cancel\n"
+                             "resize 450 800\n"
                              "quit\n";
     std::string error;
     auto commands = desktop::parseInputScript(text, "run.txt", error);
     ASSERT_TRUE(commands) << error;
-    ASSERT_EQ(commands->size(), 9u);
+    ASSERT_EQ(commands->size(), 15u);
     const auto& c = *commands;
     EXPECT_EQ(c[0].kind, Kind::WAIT_FRAMES);
     EXPECT_EQ(c[0].frames, 30);
@@ -42,15 +48,28 @@ TEST(InputScriptParse, ReadsEveryCommandSkippingCommentsAndBlankLines) {
     EXPECT_EQ(c[6].key, ScriptCommand::Key::ESCAPE);
     EXPECT_EQ(c[7].kind, Kind::SCREENSHOT);
     EXPECT_EQ(c[7].path, "out/shot one.png");
-    EXPECT_EQ(c[8].kind, Kind::QUIT);
+    const std::pair<Kind, floe::Vec2> finger[] = {
+        {Kind::DOWN, {1.5f, -2}}, {Kind::MOVE, {3, 4}}, {Kind::UP, {5, 6}}, {Kind::DOWN, {7, 8}}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(c[8 + i].kind, finger[i].first) << i;
+        EXPECT_EQ(c[8 + i].from, finger[i].second) << i;
+    }
+    EXPECT_EQ(c[12].kind, Kind::CANCEL);
+    EXPECT_EQ(c[13].kind, Kind::RESIZE);
+    EXPECT_EQ(c[13].width, 450);
+    EXPECT_EQ(c[13].height, 800);
+    EXPECT_EQ(c[14].kind, Kind::QUIT);
 }
 
 TEST(InputScriptParse, CountsUpToTheirLimitsAreAccepted) {
     std::string error;
-    auto commands = desktop::parseInputScript("swipe 1 2 3 4 3600\nwait 2147483647\n", "run.txt", error);
+    auto commands =
+        desktop::parseInputScript("swipe 1 2 3 4 3600\nwait 2147483647\nresize 16384 1\n", "run.txt", error);
     ASSERT_TRUE(commands) << error;
     EXPECT_EQ((*commands)[0].frames, 3600);
     EXPECT_EQ((*commands)[1].frames, 2147483647);
+    EXPECT_EQ((*commands)[2].width, 16384);
+    EXPECT_EQ((*commands)[2].height, 1);
 }
 
 TEST(InputScriptParse, TheFirstBadLineFailsWithItsNumber) {
@@ -80,6 +99,24 @@ TEST(InputScriptParse, TheFirstBadLineFailsWithItsNumber) {
         {"key space\n", "run.txt:1: unknown key 'space'"},
         {"screenshot\n", "run.txt:1: 'screenshot' takes a file path"},
         {"quit now\n", "run.txt:1: 'quit' takes nothing"},
+        // The held finger: a point each, and one finger, down before it moves or lifts.
+        {"down 1\n", "run.txt:1: 'down' takes a point: down X Y"},
+        {"down 1 2\nmove 1 2 3\n", "run.txt:2: 'move' takes a point: move X Y"},
+        {"down 1 2\nup inf 2\n", "run.txt:2: 'inf 2' is not a point"},
+        {"down 1 2\ncancel 1\n", "run.txt:2: 'cancel' takes nothing"},
+        {"move 1 2\n", "run.txt:1: 'move' with no finger down"},
+        {"down 1 2\nup 1 2\nup 1 2\n", "run.txt:3: 'up' with no finger down"},
+        {"down 1 2\ncancel\ncancel\n", "run.txt:3: 'cancel' with no finger down"},
+        {"wait 1\ndown 1 2\ndown 3 4\n", "run.txt:3: 'down' while the finger is already down (since line 2)"},
+        // A gesture would wait for the finger to lift, and the script for the gesture, for ever.
+        {"down 1 2\ntap 1 2\n", "run.txt:2: 'tap' while the finger is down (since line 1"},
+        {"down 1 2\nswipe 1 2 3 4\n", "run.txt:2: 'swipe' while the finger is down"},
+        {"down 1 2\nkey left\n", "run.txt:2: 'key' while the finger is down"},
+        {"resize 450\n", "run.txt:1: 'resize' takes a window size"},
+        {"resize 0 800\n", "run.txt:1: '0' is not a window side (1 to 16384)"},
+        {"resize 450 16385\n", "run.txt:1: '16385' is not a window side"},
+        {"resize 450.5 800\n", "run.txt:1: '450.5' is not a window side"},
+        {"resize -450 800\n", "run.txt:1: '-450' is not a window side"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -9,6 +9,8 @@
 #include <SDL_image.h>
 #include <atomic>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace {
@@ -132,6 +134,93 @@ TEST_F(HostInputTest, MouseEventsBecomeTheTouchInDesignCoordinates) {
         EXPECT_TRUE(host.runFrame());
         expectTouches(app.touches, {{'b', c.down}, {'m', c.up}, {'e', c.up}});
     }
+}
+
+TEST_F(HostInputTest, ARecordedMouseDragAndResizeReplayToTheSameTouchesInTheSameFrames) {
+    const std::string recording = mDir.file("drag.txt");
+    std::vector<HeardTouch> played;
+    std::vector<unsigned long> playedFrames;
+    {
+        auto options = host_test::headlessOptions(450, 800);
+        options.recordFile = recording;
+        DesktopHost host(options);
+        std::string error;
+        ASSERT_TRUE(host.open(error)) << error;
+        host_test::RecordingApplication app;
+        ASSERT_TRUE(host.launch(app));
+        // Frame by frame, the events of that frame: a press, a curve with two motions in one frame, a
+        // pause, the release in the frame of the last motion; then the window resized, and a click.
+        const std::vector<std::vector<SDL_Event>> frames = {
+            {},
+            {mouseButton(SDL_MOUSEBUTTONDOWN, 100, 600)},
+            {mouseMotion(120, 580), mouseMotion(140, 555)},
+            {mouseMotion(170, 540)},
+            {},
+            {},
+            {mouseMotion(200, 545), mouseButton(SDL_MOUSEBUTTONUP, 200, 545)},
+            {},
+            {},
+            {mouseButton(SDL_MOUSEBUTTONDOWN, 300, 300)},
+            {mouseButton(SDL_MOUSEBUTTONUP, 300, 300)},
+            {},
+        };
+        for (size_t i = 0; i < frames.size(); ++i) {
+            for (SDL_Event e : frames[i])
+                SDL_PushEvent(&e);
+            if (i == 8) {
+                SDL_SetWindowSize(host.window(), 600, 800);
+                SDL_Event resized{};
+                resized.type = SDL_WINDOWEVENT;
+                resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+                SDL_PushEvent(&resized);
+            }
+            ASSERT_TRUE(host.runFrame());
+        }
+        played = app.touches;
+        playedFrames = app.touchFrames;
+    }
+    std::ifstream in(recording);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // 450 x 800 shows the 640 x 1136 design at 0.703125 a point; the click after the resize is a tap.
+    EXPECT_NE(text.find("# recorded in a 450 x 800 window\n"
+                        "wait 1\n"
+                        "down 142.22223 283.55554\n"
+                        "wait 1\n"
+                        "move 199.11111 347.55554\n"
+                        "wait 1\n"
+                        "move 241.77777 368.8889\n"
+                        "wait 3\n"
+                        "move 284.44446 361.77777\n"
+                        "up 284.44446 361.77777\n"
+                        "wait 2\n"
+                        "resize 600 800\n"
+                        "wait 1\n"
+                        "tap 320 710\n"
+                        "wait 1\n"
+                        "quit\n"),
+              std::string::npos)
+        << text;
+    // Two motions in one frame are recorded as the frame's last: the earlier one is not replayed.
+    ASSERT_EQ(played[1].phase, 'm');
+    ASSERT_EQ(playedFrames[1], playedFrames[2]);
+    played.erase(played.begin() + 1);
+    playedFrames.erase(playedFrames.begin() + 1);
+
+    Director::getInstance().reset();
+    auto options = host_test::headlessOptions(450, 800);
+    options.scriptFile = recording;
+    DesktopHost host(options);
+    std::string error;
+    ASSERT_TRUE(host.open(error)) << error;
+    host_test::RecordingApplication app;
+    EXPECT_EQ(host.run(app), 0);
+    ASSERT_EQ(app.touches.size(), played.size()) << text;
+    for (size_t i = 0; i < played.size(); ++i) {
+        EXPECT_EQ(app.touches[i].phase, played[i].phase) << "touch " << i;
+        EXPECT_EQ(app.touches[i].at, played[i].at) << "touch " << i;
+        EXPECT_EQ(app.touchFrames[i], playedFrames[i]) << "touch " << i;
+    }
+    EXPECT_EQ(host.view()->getFrameSize(), floe::Size(600, 800)) << "the replay resized the window";
 }
 
 TEST_F(HostInputTest, EscapeIsTheBackKeyAndArrowKeysFlickOneAfterAnother) {

@@ -52,12 +52,12 @@ public:
         scene->addChild(LayerColor::create(Color4B(30, 90, 160, 255), 640, 1136));
         auto* listener = EventListenerTouchOneByOne::create();
         listener->onTouchBegan = [this](Touch* t, Event*) {
-            touches.push_back({'b', t->getLocation()});
+            hear('b', t);
             return true;
         };
-        listener->onTouchMoved = [this](Touch* t, Event*) { touches.push_back({'m', t->getLocation()}); };
-        listener->onTouchEnded = [this](Touch* t, Event*) { touches.push_back({'e', t->getLocation()}); };
-        listener->onTouchCancelled = [this](Touch* t, Event*) { touches.push_back({'c', t->getLocation()}); };
+        listener->onTouchMoved = [this](Touch* t, Event*) { hear('m', t); };
+        listener->onTouchEnded = [this](Touch* t, Event*) { hear('e', t); };
+        listener->onTouchCancelled = [this](Touch* t, Event*) { hear('c', t); };
         Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, scene);
         mBackListener = KeyboardDispatch::getInstance().addListener([this](KeyCode key) {
             backKeys += key == KeyCode::BACK;
@@ -73,12 +73,17 @@ public:
     static constexpr const char* kTitle = "Host test";
     floe::ResolutionPolicy policy;
     std::vector<HeardTouch> touches;
+    std::vector<unsigned long> touchFrames; // the director's frame count when each touch arrived
     int backKeys = 0;
     int frameSizeChanges = 0;
     int backgrounded = 0;
     int foregrounded = 0;
 
 private:
+    void hear(char phase, floe::Touch* t) {
+        touches.push_back({phase, t->getLocation()});
+        touchFrames.push_back(floe::Director::getInstance().getTotalFrames());
+    }
     int mBackListener = 0;
 };
 
