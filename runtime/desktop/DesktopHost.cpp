@@ -5,6 +5,7 @@
 #include "engine/audio/SdlAudioEngine.h"
 #include "engine/backend/sdl/Screenshot.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlWindowing.h"
 #include "engine/core/Application.h"
 #include "engine/core/AudioEngine.h"
 #include "engine/core/BackgroundWork.h"
@@ -123,14 +124,7 @@ floe::GLView* DesktopHost::createView(const std::string& title, const floe::GLCo
         return mView.get(); // one window per host
     mViewError.clear();
     // What a GL renderer's surface is made with; the software renderer has no use for them.
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attrs.redBits);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attrs.greenBits);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attrs.blueBits);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attrs.alphaBits);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.depthBits);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencilBits);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, attrs.multisamplingCount > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attrs.multisamplingCount);
+    floe::requestGLContextAttrs(attrs);
 
     // A headless run is the same on every machine: it neither reads nor writes the remembered window.
     WindowGeometry g{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), mOptions.width,
@@ -291,11 +285,7 @@ void DesktopHost::resizeWindow(int width, int height) {
 
 floe::Vec2 DesktopHost::windowToFramePixel(int x, int y) const {
     // Window coordinates differ from pixels on high-density screens.
-    int ww = 0, wh = 0, pw = 0, ph = 0;
-    SDL_GetWindowSize(mWindow, &ww, &wh);
-    SDL_GetRendererOutputSize(mSdlRenderer, &pw, &ph);
-    const float sx = ww > 0 ? float(pw) / float(ww) : 1.0f, sy = wh > 0 ? float(ph) / float(wh) : 1.0f;
-    return floe::Vec2(float(x) * sx, float(y) * sy);
+    return floe::windowToRendererPixel(mWindow, mSdlRenderer, x, y);
 }
 
 void DesktopHost::enterBackground() {

@@ -6,6 +6,7 @@
 #include "engine/audio/SdlAudioEngine.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/sdl/SdlWindowing.h"
 #include "engine/core/Application.h"
 #include "engine/core/AudioEngine.h"
 #include "engine/core/Director.h"
@@ -98,14 +99,7 @@ floe::GLView* WebHost::createView(const std::string& title, const floe::GLContex
     if (mView)
         return mView.get(); // one canvas per page
     mViewError.clear();
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attrs.redBits);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attrs.greenBits);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attrs.blueBits);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attrs.alphaBits);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.depthBits);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencilBits);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, attrs.multisamplingCount > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attrs.multisamplingCount);
+    floe::requestGLContextAttrs(attrs);
 
     int width = 0, height = 0;
     canvasCssSize(width, height);
@@ -161,11 +155,7 @@ void WebHost::updateFrameSize() {
 
 floe::Vec2 WebHost::windowToFramePixel(int x, int y) const {
     // SDL reports CSS pixels; the frame is in device pixels.
-    int ww = 0, wh = 0, pw = 0, ph = 0;
-    SDL_GetWindowSize(mWindow, &ww, &wh);
-    SDL_GetRendererOutputSize(mSdlRenderer, &pw, &ph);
-    const float sx = ww > 0 ? float(pw) / float(ww) : 1.0f, sy = wh > 0 ? float(ph) / float(wh) : 1.0f;
-    return floe::Vec2(float(x) * sx, float(y) * sy);
+    return floe::windowToRendererPixel(mWindow, mSdlRenderer, x, y);
 }
 
 void WebHost::enterBackground() {

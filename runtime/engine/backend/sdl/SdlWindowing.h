@@ -1,0 +1,22 @@
+#pragma once
+// What every host that opens an SDL window needs alike: the drawing surface's attributes asked for
+// before the window is made, and pointer positions turned into the renderer's pixels.
+
+#include "engine/base/Geometry.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace floe {
+
+struct GLContextAttrs;
+
+// Asks SDL for these surface attributes; call before the window is created. The software renderer
+// ignores them.
+void requestGLContextAttrs(const GLContextAttrs& attrs);
+
+// A point in window coordinates (what SDL's mouse and touch events report) in the renderer's output
+// pixels, which differ on high-density screens and in browsers (CSS pixels against device pixels).
+Vec2 windowToRendererPixel(SDL_Window* window, SDL_Renderer* renderer, int x, int y);
+
+} // namespace floe
