@@ -47,21 +47,6 @@ bool isOnSomeDisplay(const WindowGeometry& g) {
 
 } // namespace
 
-// The window as the engine sees it: its size in pixels is the frame.
-class DesktopHost::View : public floe::GLView {
-public:
-    View(const std::string& title, SDL_Renderer* renderer) : GLView(title), mRenderer(renderer) {}
-    floe::Size getFrameSize() const override {
-        int w = 0, h = 0;
-        if (SDL_GetRendererOutputSize(mRenderer, &w, &h) == 0 && w > 0 && h > 0)
-            return floe::Size(float(w), float(h));
-        return Director::getInstance().getFrameSize();
-    }
-
-private:
-    SDL_Renderer* mRenderer;
-};
-
 DesktopHost::DesktopHost(HostOptions options) : mOptions(std::move(options)) {}
 
 DesktopHost::~DesktopHost() {
@@ -184,7 +169,7 @@ floe::GLView* DesktopHost::createView(const std::string& title, const floe::GLCo
     mRenderer = std::make_unique<floe::SdlRenderer>(mSdlRenderer);
     Director::getInstance().setRenderer(mRenderer.get());
     SDL_GetRendererOutputSize(mSdlRenderer, &mHandledSize.pixelWidth, &mHandledSize.pixelHeight);
-    mView = std::make_unique<View>(title, mSdlRenderer);
+    mView = std::make_unique<floe::SdlRendererView>(title, mSdlRenderer);
     const floe::Size frame = mView->getFrameSize();
     Director::getInstance().setFrameSize(frame.width, frame.height);
     return mView.get();

@@ -104,7 +104,6 @@ public:
     std::string windowMemoryPath() const;
 
 private:
-    class View;
     floe::GLView* createView(const std::string& title, const floe::GLContextAttrs& attrs);
     void close();
     void rememberWindow();

@@ -35,21 +35,6 @@ void canvasCssSize(int& width, int& height) {
 }
 } // namespace
 
-// The canvas as the engine sees it: its size in device pixels is the frame.
-class WebHost::View : public floe::GLView {
-public:
-    View(const std::string& title, SDL_Renderer* renderer) : GLView(title), mRenderer(renderer) {}
-    floe::Size getFrameSize() const override {
-        int w = 0, h = 0;
-        if (SDL_GetRendererOutputSize(mRenderer, &w, &h) == 0 && w > 0 && h > 0)
-            return floe::Size(float(w), float(h));
-        return Director::getInstance().getFrameSize();
-    }
-
-private:
-    SDL_Renderer* mRenderer;
-};
-
 WebHost::WebHost(WebOptions options)
     : mOptions(std::move(options)), mTouch(std::make_unique<desktop::TouchInput>()) {}
 
@@ -125,7 +110,7 @@ floe::GLView* WebHost::createView(const std::string& title, const floe::GLContex
     }
     mRenderer = std::make_unique<floe::SdlRenderer>(mSdlRenderer);
     Director::getInstance().setRenderer(mRenderer.get());
-    mView = std::make_unique<View>(title, mSdlRenderer);
+    mView = std::make_unique<floe::SdlRendererView>(title, mSdlRenderer);
     const floe::Size frame = mView->getFrameSize();
     Director::getInstance().setFrameSize(frame.width, frame.height);
     return mView.get();

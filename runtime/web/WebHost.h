@@ -64,7 +64,6 @@ public:
     void runFrame();
 
 private:
-    class View;
     floe::GLView* createView(const std::string& title, const floe::GLContextAttrs& attrs);
     void handleEvent(const SDL_Event& event);
     void updateFrameSize();
@@ -76,7 +75,7 @@ private:
     SDL_Window* mWindow = nullptr;
     SDL_Renderer* mSdlRenderer = nullptr;
     std::unique_ptr<floe::SdlRenderer> mRenderer;
-    std::unique_ptr<View> mView;
+    std::unique_ptr<floe::GLView> mView;
     std::string mViewError;
     std::unique_ptr<desktop::TouchInput> mTouch;
     floe::SteadyClock mClock;

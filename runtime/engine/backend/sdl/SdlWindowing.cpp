@@ -1,10 +1,17 @@
 #include "engine/backend/sdl/SdlWindowing.h"
 
-#include "engine/core/GLView.h"
+#include "engine/core/Director.h"
 
 #include <SDL.h>
 
 namespace floe {
+
+Size SdlRendererView::getFrameSize() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(mRenderer, &w, &h) == 0 && w > 0 && h > 0)
+        return Size(float(w), float(h));
+    return Director::getInstance().getFrameSize();
+}
 
 void requestGLContextAttrs(const GLContextAttrs& attrs) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attrs.redBits);

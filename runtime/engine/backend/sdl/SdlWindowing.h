@@ -3,13 +3,25 @@
 // before the window is made, and pointer positions turned into the renderer's pixels.
 
 #include "engine/base/Geometry.h"
+#include "engine/core/GLView.h"
+
+#include <string>
 
 struct SDL_Renderer;
 struct SDL_Window;
 
 namespace floe {
 
-struct GLContextAttrs;
+// A window or canvas drawn through an SDL renderer, as the engine sees it: the renderer's output
+// size in pixels is the frame (the director's last size while the renderer reports none).
+class SdlRendererView : public GLView {
+public:
+    SdlRendererView(const std::string& title, SDL_Renderer* renderer) : GLView(title), mRenderer(renderer) {}
+    Size getFrameSize() const override;
+
+private:
+    SDL_Renderer* mRenderer;
+};
 
 // Asks SDL for these surface attributes; call before the window is created. The software renderer
 // ignores them.
