@@ -1,11 +1,11 @@
 // What a clear earns and writes: statuses, apples, opened stages and sections, hint tickets, the
 // stage the stage select shows next, the next stage and the congratulation messages, on the shipped
 // database.
-#include "controller_test_env.h"
 #include "data/UserDefaultManager.h"
 #include "firebase/Analytics.h"
 #include "game/StageResult.h"
 #include "jni/JniHelper.h"
+#include "result_test_support.h"
 #include "src/platform/PlatformEnv.h"
 
 #include <algorithm>
@@ -13,16 +13,8 @@
 
 namespace {
 
-class ResultTest : public gametest::GameTest {
+class ResultTest : public gametest::StageResultTest {
 protected:
-    StageResult::Outcome clear(int stageId, int count, int oldApples, int oldStatus) {
-        StageResult::Input input;
-        input.stage = StageData::selectStage(stageId);
-        input.count = count;
-        input.oldApples = oldApples;
-        input.oldStatus = oldStatus;
-        return StageResult::record(input);
-    }
     int status(int stageId) const {
         const std::string value =
             queryOne("select status from stage_user where stage_id = " + std::to_string(stageId));
@@ -33,7 +25,6 @@ protected:
                         std::to_string(sectionId));
     }
     int tickets() const { return queryInt("select qty from item_user where id = 'hint_ticket'"); }
-    int focus() const { return UserDefaultManager::getInstance().getInt(UserDefaultManager::FOCUS_STAGE_ID); }
     static int perfectCount(int stageId) { return StageData::selectStage(stageId).perfectCount; }
     std::string msg(const char* key) { return MsgManager::getInstance().getMsg(key); }
     // The stages of section 1 in order, read from the shipped data.

@@ -2,35 +2,24 @@
 // the stage select's focus set only after the commit, and a write that fails taken back whole and
 // told to the player.
 
-#include "controller_test_env.h"
 #include "data/SqliteManager.h"
 #include "data/UserDefaultManager.h"
 #include "engine/core/UserDefault.h"
 #include "game/StageResult.h"
 #include "localize/SystemTexts.h"
+#include "result_test_support.h"
 #include "src/data/QueryTrace.h"
 
 #include <algorithm>
 
 namespace {
 
-class ResultWriteTest : public gametest::GameTest {
+class ResultWriteTest : public gametest::StageResultTest {
 protected:
-    StageResult::Outcome clear(int stageId, int count, int oldApples, int oldStatus) {
-        StageResult::Input input;
-        input.stage = StageData::selectStage(stageId);
-        input.count = count;
-        input.oldApples = oldApples;
-        input.oldStatus = oldStatus;
-        return StageResult::record(input);
-    }
     std::string progress() const {
         return queryOne("select (select group_concat(stage_id || ':' || status) from stage_user) || '/' ||"
                         " (select group_concat(section_id || ':' || apple_count) from section_user) || '/' ||"
                         " (select group_concat(qty) from item_user)");
-    }
-    static int focus() {
-        return UserDefaultManager::getInstance().getInt(UserDefaultManager::FOCUS_STAGE_ID);
     }
 };
 
