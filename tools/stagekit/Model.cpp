@@ -9,7 +9,7 @@ namespace stagekit {
 namespace {
 
 // What stands on a square: nothing, a stone, or the number of an animal (0 and up).
-using Occupant = int16_t;
+using Occupant = int8_t; // a board holds at most kMaxCells (128) animals, numbered 0 to 127
 constexpr Occupant kEmpty = -1;
 constexpr Occupant kStone = -2;
 
@@ -112,7 +112,7 @@ Board::Board(const StageDef& def) : mWidth(def.stage.width), mHeight(def.stage.h
                                     " squares is outside what the model holds");
     }
     const auto onBoard = [&](int x, int y) { return x >= 0 && y >= 0 && x < mWidth && y < mHeight; };
-    mKind.assign(static_cast<size_t>(cells()), StageData::NORMAL);
+    mKind.fill(StageData::NORMAL);
     // Later rows for the same square replace earlier ones, as on the real board; rows off the board
     // are ignored there too.
     for (const auto& s : def.squares) {
@@ -140,6 +140,11 @@ Board::Board(const StageDef& def) : mWidth(def.stage.width), mHeight(def.stage.h
                 mInitial.moreAnimals.resize(2 * static_cast<size_t>(a + 1 - kInlineAnimals));
             }
             mInitial.setAnimalSquare(a, i);
+            mDirStart.push_back(static_cast<uint32_t>(mDirFlat.size()));
+            mDirCount.push_back(static_cast<uint32_t>(dirs.size()));
+            for (int dir : dirs) {
+                mDirFlat.push_back(static_cast<uint8_t>(dir));
+            }
             mAnimalDirs.push_back(std::move(dirs));
         }
     }
@@ -147,10 +152,9 @@ Board::Board(const StageDef& def) : mWidth(def.stage.width), mHeight(def.stage.h
         throw std::invalid_argument("the start square is off the board");
     }
     mInitial.seal = static_cast<uint8_t>(def.stage.startX + def.stage.startY * mWidth);
-    mNeighbors.resize(static_cast<size_t>(cells()) * kSteps);
     for (int i = 0; i < cells(); ++i) {
         for (int d = 0; d < kSteps; ++d) {
-            mNeighbors[i * kSteps + d] = static_cast<int16_t>(stepOnBoard(i, d));
+            mNeighbors[i * kSteps + d] = static_cast<int8_t>(stepOnBoard(i, d));
         }
     }
 }
@@ -171,8 +175,7 @@ int Board::stepOnBoard(int i, int d) const {
 }
 
 int Board::animalFacing(const State& s, int a) const {
-    const auto& dirs = mAnimalDirs[a];
-    return dirs.empty() ? 4 : dirs[s.animalTurnIndex(a)];
+    return mDirCount[a] == 0 ? 4 : mDirFlat[mDirStart[a] + s.animalTurnIndex(a)];
 }
 
 bool Board::squareOpen(const State& s, int i) const {
@@ -189,7 +192,7 @@ void Board::leave(State& s, int i) const {
 int Board::jumpLanding(const State& s, const Occupancy& occ, int pad, int d) const {
     int c = pad;
     while (true) {
-        c = neighbor(c, d);
+        c = step(c, d);
         if (c < 0) {
             return pad; // nothing free before the edge: back onto the pad
         }
@@ -203,10 +206,10 @@ void Board::animalsWalk(State& s, Occupancy& occ, int seal) const {
     if (mAnimalDirs.empty()) {
         return;
     }
-    std::array<bool, kMaxCells> dealt; // by animal
-    std::fill_n(dealt.begin(), animalCount(), false);
     WaitList waiting;
-    const auto target = [&](int i) { return neighbor(i, animalFacing(s, occ.at[i])); };
+    // By square: the animal standing there waits. Cleared only once one has to wait, which is rare.
+    std::array<bool, kMaxCells> waitsAt;
+    const auto target = [&](int i) { return step(i, animalFacing(s, occ.at[i])); };
     const auto free = [&](int t) { return t >= 0 && squareOpen(s, t) && occ.at[t] == kEmpty && t != seal; };
     const auto walk = [&](int from, int to) {
         const Occupant a = occ.at[from];
@@ -214,37 +217,34 @@ void Board::animalsWalk(State& s, Occupancy& occ, int seal) const {
         occ.at[from] = kEmpty;
         s.setAnimalSquare(a, to);
         leave(s, from);
-        dealt[a] = true;
     };
     // Bottom row first, left to right: an animal blocked by one the scan has not reached yet waits.
-    // Only the squares animals stood on before the step are visited: an animal is only moved when
-    // its own square comes up (or later, from the waiting list), and one that walked on to a later
-    // square is already dealt with when the scan gets there.
+    // Only the squares animals stood on before the step are visited, and each still holds its own
+    // animal when the scan comes to it: an animal only walks onto a free square, so never onto one
+    // the scan has still to reach.
     forEachSquare(animalSquares(s, animalCount()), [&](int i) {
-        const Occupant a = occ.at[i];
-        if (!isAnimalCode(a) || dealt[a]) {
-            return;
-        }
         const int t = target(i);
         if (free(t)) {
             walk(i, t);
         } else if (t > i && isAnimalCode(occ.at[t])) {
+            if (waiting.empty()) {
+                waitsAt.fill(false);
+            }
             waiting.push_back(i);
-        } else {
-            dealt[a] = true;
+            waitsAt[i] = true;
         }
     });
+    // A waiting animal walks once the one in front has gone, and gives up once that one is done
+    // waiting without going. (A waiting animal has not moved, so the square in front names it.)
     while (!waiting.empty()) {
         waiting.sweep([&](int i) {
             const int t = target(i);
             if (free(t)) {
                 walk(i, t);
-                return true;
-            }
-            if (t > i && isAnimalCode(occ.at[t]) && !dealt[occ.at[t]]) {
+            } else if (t > i && isAnimalCode(occ.at[t]) && waitsAt[t]) {
                 return false;
             }
-            dealt[occ.at[i]] = true;
+            waitsAt[i] = false;
             return true;
         });
     }
@@ -255,21 +255,21 @@ void Board::animalsTurn(State& s, const Occupancy& occ, int seal) const {
         return;
     }
     constexpr int kUndecided = -2;
-    // Both by animal (the animals stay where they are while they turn, so the one on a square is
-    // fixed); a square without an animal is never decided.
-    std::array<bool, kMaxCells> dealt;
-    std::array<int, kMaxCells> nextOfAnimal;
-    std::fill_n(dealt.begin(), animalCount(), false);
-    std::fill_n(nextOfAnimal.begin(), animalCount(), kUndecided);
+    // By animal (the animals stay where they are while they turn, so the one on a square is fixed):
+    // the square it would move on to, or its own when it turns. A square without an animal is never
+    // decided. Squares fit a byte, and the whole array is cleared at once, which is cheaper than
+    // clearing as many entries as there are animals.
+    std::array<int8_t, kMaxCells> nextOfAnimal;
+    nextOfAnimal.fill(kUndecided);
     const auto next = [&](int i) { return isAnimalCode(occ.at[i]) ? nextOfAnimal[occ.at[i]] : kUndecided; };
-    const auto decide = [&](int i, int to) { nextOfAnimal[occ.at[i]] = to; };
+    const auto decide = [&](int i, int to) { nextOfAnimal[occ.at[i]] = static_cast<int8_t>(to); };
     WaitList waiting;
-    const auto target = [&](int i) { return neighbor(i, animalFacing(s, occ.at[i])); };
+    const auto target = [&](int i) { return step(i, animalFacing(s, occ.at[i])); };
     const auto free = [&](int t) { return t >= 0 && squareOpen(s, t) && occ.at[t] == kEmpty && t != seal; };
     const auto turn = [&](int i) {
         const int a = occ.at[i];
-        if (!mAnimalDirs[a].empty()) {
-            s.setAnimalTurnIndex(a, static_cast<int>((s.animalTurnIndex(a) + 1) % mAnimalDirs[a].size()));
+        if (mDirCount[a] > 1) {
+            s.setAnimalTurnIndex(a, static_cast<int>((s.animalTurnIndex(a) + 1) % mDirCount[a]));
         }
         decide(i, i);
     };
@@ -280,23 +280,17 @@ void Board::animalsTurn(State& s, const Occupancy& occ, int seal) const {
             decide(i, t);
         }
     };
+    // Each animal's square comes up once, in order.
     forEachSquare(animalSquares(s, animalCount()), [&](int i) {
-        const Occupant a = occ.at[i];
-        if (dealt[a]) {
-            return;
-        }
         const int t = target(i);
         if (free(t)) {
             decide(i, t);
-            dealt[a] = true;
         } else if (t >= 0 && next(t) != kUndecided) {
             follow(i, t);
-            dealt[a] = true;
         } else if (t > i && isAnimalCode(occ.at[t])) {
             waiting.push_back(i);
         } else {
             turn(i);
-            dealt[a] = true;
         }
     });
     while (!waiting.empty()) {
@@ -318,8 +312,7 @@ void Board::animalsTurn(State& s, const Occupancy& occ, int seal) const {
     }
 }
 
-MoveResult Board::apply(State& s, int d) const {
-    Occupancy occ;
+void Board::occupy(const State& s, Occupancy& occ) const {
     occ.at.fill(kEmpty);
     for (int w = 0; w < 2; ++w) {
         for (uint64_t bits = s.stones.words[w]; bits != 0; bits &= bits - 1) {
@@ -329,15 +322,39 @@ MoveResult Board::apply(State& s, int d) const {
     for (int a = 0; a < animalCount(); ++a) {
         occ.at[s.animalSquare(a)] = static_cast<Occupant>(a);
     }
+}
+
+MoveResult Board::apply(State& s, int d) const {
+    if (static_cast<unsigned>(d) >= 4) {
+        MoveResult none;
+        none.rest = s.seal;
+        return none; // no such flick: nothing moves
+    }
+    Occupancy occ;
+    occupy(s, occ);
+    return move(s, d, occ);
+}
+
+void Board::applyEach(const State& s, std::array<State, 4>& after, std::array<MoveResult, 4>& results) const {
+    Occupancy start;
+    occupy(s, start);
+    for (int d = 0; d < 4; ++d) {
+        Occupancy occ = start;
+        after[d] = s;
+        results[d] = move(after[d], d, occ);
+    }
+}
+
+MoveResult Board::move(State& s, int d, Occupancy& occ) const {
     const auto enterable = [&](int i) { return i >= 0 && squareOpen(s, i) && occ.at[i] == kEmpty; };
     const auto slips = [&](int i) { return mKind[i] != StageData::GROUND; };
     // A stone in front of `from` rolls one square on, when the square beyond is free and takes it.
     const auto pushFrom = [&](int from) {
-        const int n = neighbor(from, d);
+        const int n = step(from, d);
         if (n < 0 || occ.at[n] != kStone) {
             return false;
         }
-        const int m = neighbor(n, d);
+        const int m = step(n, d);
         if (m < 0 || occ.at[m] != kEmpty || !squareOpen(s, m)) {
             return false;
         }
@@ -352,7 +369,7 @@ MoveResult Board::apply(State& s, int d) const {
     MoveResult r;
     const int start = s.seal;
     r.rest = start;
-    const int first = neighbor(start, d);
+    const int first = step(start, d);
     if (!enterable(first)) {
         if (pushFrom(start)) {
             // The animals stay, but the end of the stone's roll lets the blocked ones turn.
@@ -380,7 +397,7 @@ MoveResult Board::apply(State& s, int d) const {
             r.reachedGoal = mKind[c] == StageData::GOAL;
             break;
         }
-        const int next = neighbor(c, d);
+        const int next = step(c, d);
         if (mKind[c] != StageData::GROUND && enterable(next)) {
             r.countedIfOnlyLeftSquares = r.countedIfOnlyLeftSquares || slips(c);
             r.countedByReplay = r.countedByReplay || slips(c);

@@ -120,6 +120,9 @@ public:
     // One flick in d. The state becomes the board after the move, the animals' step and their turns
     // included.
     MoveResult apply(State& s, int d) const;
+    // All four flicks from s: after[d] and results[d] are apply(s, d) on a copy of s. What the four
+    // share is worked out once, which is most of what a flick that moves nothing costs.
+    void applyEach(const State& s, std::array<State, 4>& after, std::array<MoveResult, 4>& results) const;
     // No direction allows a slide or a push: the stage is lost.
     bool stuck(const State& s) const;
     bool onGoal(const State& s) const { return mKind[s.seal] == StageData::GOAL; }
@@ -131,19 +134,30 @@ public:
 private:
     static constexpr int kSteps = 5; // the four directions and 4, no direction
     int stepOnBoard(int i, int d) const;
+    // neighbor() for a square on the board and a direction 0-4, unchecked: the moves' inner loops.
+    int step(int i, int d) const { return mNeighbors[i * kSteps + d]; }
     struct Occupancy;
-    bool squareOpen(const State& s, int i) const; // the square lets things in
-    void leave(State& s, int i) const;            // something leaves the square: a crack breaks
+    void occupy(const State& s, Occupancy& occ) const;      // occ from s
+    MoveResult move(State& s, int d, Occupancy& occ) const; // apply() with occ built from s
+    bool squareOpen(const State& s, int i) const;           // the square lets things in
+    void leave(State& s, int i) const;                      // something leaves the square: a crack breaks
     int jumpLanding(const State& s, const Occupancy& occ, int pad, int d) const;
     void animalsWalk(State& s, Occupancy& occ, int seal) const;
     void animalsTurn(State& s, const Occupancy& occ, int seal) const;
 
     int mWidth = 0;
     int mHeight = 0;
-    std::vector<uint8_t> mKind;
+    // Fixed arrays rather than vectors: the moves write bytes of a state, which the compiler must
+    // assume could be a vector's own pointer, so a vector's data would be fetched again after
+    // every such write.
+    std::array<uint8_t, kMaxCells> mKind;
     std::vector<std::vector<int>> mAnimalDirs;
+    // The same lists end to end, for the moves: animal a's start in it and its length.
+    std::vector<uint8_t> mDirFlat;
+    std::vector<uint32_t> mDirStart;
+    std::vector<uint32_t> mDirCount;
     State mInitial;
-    std::vector<int16_t> mNeighbors; // neighbor(i, d) at i * kSteps + d
+    std::array<int8_t, kMaxCells * kSteps> mNeighbors; // neighbor(i, d) at i * kSteps + d
 };
 
 } // namespace stagekit
