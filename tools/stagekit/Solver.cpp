@@ -1,72 +1,13 @@
 #include "Solver.h"
 
+#include "StateSpace.h"
+
 #include <algorithm>
 #include <map>
 
 namespace stagekit {
 
 namespace {
-
-// Open addressing over state numbers; the states themselves live in one vector. Each slot keeps the
-// upper half of its state's hash beside the number, so a probe that misses costs no visit to the
-// state (or its hash) elsewhere in memory.
-class StateTable {
-public:
-    explicit StateTable(std::vector<State>& states) : mStates(states) { mSlots.assign(1 << 12, Slot{}); }
-
-    // The number of the state, adding it when new.
-    int32_t intern(const State& s, bool& added) {
-        if ((mStates.size() + 1) * 2 > mSlots.size()) {
-            grow();
-        }
-        const uint64_t h = s.hash();
-        const auto tag = static_cast<uint32_t>(h >> 32);
-        size_t slot = h & (mSlots.size() - 1);
-        while (mSlots[slot].id >= 0) {
-            const int32_t id = mSlots[slot].id;
-            if (mSlots[slot].tag == tag && mStates[id] == s) {
-                added = false;
-                return id;
-            }
-            slot = (slot + 1) & (mSlots.size() - 1);
-        }
-        added = true;
-        mSlots[slot] = {static_cast<int32_t>(mStates.size()), tag};
-        mStates.push_back(s);
-        mLowHashes.push_back(static_cast<uint32_t>(h));
-        return mSlots[slot].id;
-    }
-
-private:
-    struct Slot {
-        int32_t id = -1;
-        uint32_t tag = 0;
-    };
-    void grow() {
-        std::vector<Slot> old(mSlots.size() * 2);
-        old.swap(mSlots);
-        for (const Slot& s : old) {
-            if (s.id < 0) {
-                continue;
-            }
-            size_t slot = mLowHashes[s.id] & (mSlots.size() - 1);
-            while (mSlots[slot].id >= 0) {
-                slot = (slot + 1) & (mSlots.size() - 1);
-            }
-            mSlots[slot] = s;
-        }
-    }
-
-    std::vector<State>& mStates;
-    std::vector<uint32_t> mLowHashes; // by state number: where a state goes when the table grows
-    std::vector<Slot> mSlots;
-};
-
-struct Edge {
-    int32_t to = -1; // -1: the flick changes nothing
-    bool counted = false;
-    bool safe = false;
-};
 
 // Fewest (counted moves, flicks) from the start over the allowed edges; the path to the best goal.
 struct Paths {
@@ -210,60 +151,22 @@ bool SolveResult::canFailWithin(int moveLimit) const {
 
 SolveResult solve(const Board& board, const SolveLimits& limits, const std::atomic<bool>* cancel) {
     SolveResult r;
-    std::vector<State> states;
-    StateTable table(states);
-    std::vector<std::array<Edge, 4>> edges;
-    std::vector<bool> goal;
-    // Room for the state spaces of the shipped boards from the start: growing there copied every
-    // state several times over, and each new block cost its pages afresh. Only the pages a search
-    // fills are ever touched, so a small board pays next to nothing for it.
-    constexpr size_t kStatesReserved = size_t{1} << 16;
-    const size_t reserved = std::min(limits.maxStates, kStatesReserved);
-    states.reserve(reserved);
-    edges.reserve(reserved);
-    goal.reserve(reserved);
-    bool added = false;
-    table.intern(board.initial(), added);
     // A seal that starts on the apple counts as having cleared there. The game would let it play on
     // unless it is boxed in, but no stage may start on the apple (check refuses it), and the
     // generator's search, which meets such drafts on its way, depends on this reading.
-    r.complete = true;
-    constexpr size_t kCancelCheckEvery = 4096;
-    for (size_t id = 0; id < states.size(); ++id) {
-        if (cancel != nullptr && id % kCancelCheckEvery == 0 && cancel->load(std::memory_order_relaxed)) {
-            r.complete = false;
-            r.cancelled = true;
-            r.states = states.size();
-            return r;
-        }
-        edges.emplace_back();
-        const State from = states[id];
-        goal.push_back(board.onGoal(from));
-        if (goal.back()) {
-            continue; // the stage is over
-        }
-        for (int d = 0; d < 4; ++d) {
-            State to = from;
-            const MoveResult m = board.apply(to, d);
-            if (m.kind == MoveKind::Bump) {
-                continue;
-            }
-            if (states.size() >= limits.maxStates) {
-                r.complete = false;
-                continue;
-            }
-            Edge e;
-            e.to = table.intern(to, added);
-            e.counted = m.counted;
-            e.safe = m.unambiguous();
-            edges[id][d] = e;
-        }
+    StateGraph graph = explore(board, limits.maxStates, cancel);
+    r.complete = graph.complete;
+    r.cancelled = graph.cancelled;
+    r.states = graph.states;
+    if (graph.cancelled) {
+        return r;
     }
-    r.states = states.size();
+    const auto& edges = graph.edges;
+    const auto& goal = graph.goal;
 
     const auto bestGoalOf = [&](const Paths& p) {
         int32_t best = -1;
-        for (size_t id = 0; id < states.size(); ++id) {
+        for (size_t id = 0; id < r.states; ++id) {
             if (goal[id] && p.cost[id] != kInfinite && (best < 0 || p.cost[id] < p.cost[best])) {
                 best = static_cast<int32_t>(id);
             }
@@ -293,14 +196,14 @@ SolveResult solve(const Board& board, const SolveLimits& limits, const std::atom
         }
     }
 
-    r.distFromStart.assign(states.size(), SolveResult::kUnreached);
-    for (size_t id = 0; id < states.size(); ++id) {
+    r.distFromStart.assign(r.states, SolveResult::kUnreached);
+    for (size_t id = 0; id < r.states; ++id) {
         if (all.cost[id] != kInfinite) {
             r.distFromStart[id] = static_cast<int>(all.cost[id] >> kFlickBits);
         }
     }
 
-    for (size_t id = 0; id < states.size(); ++id) {
+    for (size_t id = 0; id < r.states; ++id) {
         if (goal[id]) {
             continue;
         }

@@ -1,0 +1,151 @@
+#include "StateSpace.h"
+
+#include "StateCodec.h"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+namespace stagekit {
+
+namespace {
+
+// State numbers are int32 in the edges.
+constexpr size_t kMostStates = std::numeric_limits<int32_t>::max() - 1;
+
+// The keys of the states found, by number, in blocks: growing never copies the keys found so far.
+class KeyStore {
+public:
+    KeyStore(size_t words, size_t maxStates) : mWords(words), mBlocks(maxStates / kBlockStates + 2) {}
+
+    size_t size() const { return mSize; }
+    const uint64_t* key(size_t id) const {
+        return mBlocks[id / kBlockStates].get() + (id % kBlockStates) * mWords;
+    }
+    void append(const uint64_t* k) {
+        auto& block = mBlocks[mSize / kBlockStates];
+        if (!block) {
+            block = std::make_unique_for_overwrite<uint64_t[]>(kBlockStates * mWords);
+        }
+        std::copy_n(k, mWords, block.get() + (mSize % kBlockStates) * mWords);
+        ++mSize;
+    }
+
+private:
+    static constexpr size_t kBlockStates = 1024;
+    size_t mWords;
+    std::vector<std::unique_ptr<uint64_t[]>> mBlocks; // as many as maxStates can fill, made when first used
+    size_t mSize = 0;
+};
+
+// Open addressing over state numbers. Each slot keeps the upper half of its state's hash beside the
+// number, so a probe that misses costs no visit to the key elsewhere in memory.
+class StateTable {
+public:
+    StateTable(const StateCodec& codec, KeyStore& keys) : mCodec(codec), mKeys(keys) {
+        mSlots.assign(1 << 12, Slot{});
+    }
+
+    // The number of the state with key k and hash h, adding it when new.
+    int32_t intern(const uint64_t* k, uint64_t h) {
+        if ((mKeys.size() + 1) * 2 > mSlots.size()) {
+            grow();
+        }
+        const auto tag = static_cast<uint32_t>(h >> 32);
+        size_t slot = h & (mSlots.size() - 1);
+        while (mSlots[slot].id >= 0) {
+            const int32_t id = mSlots[slot].id;
+            if (mSlots[slot].tag == tag && mCodec.equal(mKeys.key(static_cast<size_t>(id)), k)) {
+                return id;
+            }
+            slot = (slot + 1) & (mSlots.size() - 1);
+        }
+        mSlots[slot] = {static_cast<int32_t>(mKeys.size()), tag};
+        mKeys.append(k);
+        mLowHashes.push_back(static_cast<uint32_t>(h));
+        return mSlots[slot].id;
+    }
+
+private:
+    struct Slot {
+        int32_t id = -1;
+        uint32_t tag = 0;
+    };
+    void grow() {
+        std::vector<Slot> old(mSlots.size() * 2);
+        old.swap(mSlots);
+        for (const Slot& s : old) {
+            if (s.id < 0) {
+                continue;
+            }
+            size_t slot = mLowHashes[s.id] & (mSlots.size() - 1);
+            while (mSlots[slot].id >= 0) {
+                slot = (slot + 1) & (mSlots.size() - 1);
+            }
+            mSlots[slot] = s;
+        }
+    }
+
+    const StateCodec& mCodec;
+    KeyStore& mKeys;
+    std::vector<uint32_t> mLowHashes; // by state number: where a state goes when the table grows
+    std::vector<Slot> mSlots;
+};
+
+} // namespace
+
+StateGraph explore(const Board& board, size_t maxStates, const std::atomic<bool>* cancel) {
+    StateGraph g;
+    const size_t limit = std::min(maxStates, kMostStates);
+    const StateCodec codec(board);
+    KeyStore keys(codec.words(), limit);
+    StateTable table(codec, keys);
+    // Room for the state spaces of the shipped boards from the start: growing there copied every
+    // state several times over. Only the pages a search fills are ever touched, so a small board
+    // pays next to nothing for it.
+    constexpr size_t kStatesReserved = size_t{1} << 16;
+    g.edges.reserve(std::min(limit, kStatesReserved));
+    g.goal.reserve(std::min(limit, kStatesReserved));
+    std::vector<uint64_t> key(codec.words());
+    codec.encode(board.initial(), key.data());
+    table.intern(key.data(), codec.hash(key.data()));
+
+    State from = board.initial();
+    std::array<State, 4> after;
+    std::array<MoveResult, 4> moves;
+    constexpr size_t kCancelCheckEvery = 4096;
+    for (size_t id = 0; id < keys.size(); ++id) {
+        if (cancel != nullptr && id % kCancelCheckEvery == 0 && cancel->load(std::memory_order_relaxed)) {
+            g.complete = false;
+            g.cancelled = true;
+            g.states = keys.size();
+            return g;
+        }
+        codec.decode(keys.key(id), from);
+        g.edges.emplace_back();
+        g.goal.push_back(board.onGoal(from));
+        if (g.goal.back()) {
+            continue; // the stage is over
+        }
+        board.applyEach(from, after, moves);
+        for (int d = 0; d < 4; ++d) {
+            const MoveResult& m = moves[d];
+            if (m.kind == MoveKind::Bump) {
+                continue;
+            }
+            if (keys.size() >= limit) {
+                g.complete = false;
+                continue;
+            }
+            codec.encode(after[d], key.data());
+            Edge& e = g.edges[id][d];
+            e.to = table.intern(key.data(), codec.hash(key.data()));
+            e.counted = m.counted;
+            e.safe = m.unambiguous();
+        }
+    }
+    g.states = keys.size();
+    return g;
+}
+
+} // namespace stagekit
