@@ -335,10 +335,31 @@ MoveResult Board::apply(State& s, int d) const {
     return move(s, d, occ);
 }
 
+int Board::pushTarget(const State& s, const Occupancy& occ, int from, int d) const {
+    const int n = step(from, d);
+    if (n < 0 || occ.at[n] != kStone) {
+        return -1;
+    }
+    const int m = step(n, d);
+    if (m < 0 || occ.at[m] != kEmpty || !squareOpen(s, m)) {
+        return -1;
+    }
+    return m;
+}
+
 void Board::applyEach(const State& s, std::array<State, 4>& after, std::array<MoveResult, 4>& results) const {
     Occupancy start;
     occupy(s, start);
     for (int d = 0; d < 4; ++d) {
+        // A flick into a wall moves nothing: told apart here, before anything is copied (the seal
+        // is against something in about half the flicks a search tries).
+        const int first = step(s.seal, d);
+        const bool enterable = first >= 0 && squareOpen(s, first) && start.at[first] == kEmpty;
+        if (!enterable && pushTarget(s, start, s.seal, d) < 0) {
+            results[d] = MoveResult{};
+            results[d].rest = s.seal;
+            continue;
+        }
         Occupancy occ = start;
         after[d] = s;
         results[d] = move(after[d], d, occ);
@@ -350,14 +371,11 @@ MoveResult Board::move(State& s, int d, Occupancy& occ) const {
     const auto slips = [&](int i) { return mKind[i] != StageData::GROUND; };
     // A stone in front of `from` rolls one square on, when the square beyond is free and takes it.
     const auto pushFrom = [&](int from) {
+        const int m = pushTarget(s, occ, from, d);
+        if (m < 0) {
+            return false;
+        }
         const int n = step(from, d);
-        if (n < 0 || occ.at[n] != kStone) {
-            return false;
-        }
-        const int m = step(n, d);
-        if (m < 0 || occ.at[m] != kEmpty || !squareOpen(s, m)) {
-            return false;
-        }
         s.stones.remove(n);
         s.stones.add(m);
         occ.at[m] = kStone;

@@ -120,8 +120,8 @@ public:
     // One flick in d. The state becomes the board after the move, the animals' step and their turns
     // included.
     MoveResult apply(State& s, int d) const;
-    // All four flicks from s: after[d] and results[d] are apply(s, d) on a copy of s. What the four
-    // share is worked out once, which is most of what a flick that moves nothing costs.
+    // All four flicks from s: results[d] is apply(s, d) on a copy of s, and after[d] that copy (left
+    // as it was when the flick moves nothing). What the four share is worked out once.
     void applyEach(const State& s, std::array<State, 4>& after, std::array<MoveResult, 4>& results) const;
     // No direction allows a slide or a push: the stage is lost.
     bool stuck(const State& s) const;
@@ -139,8 +139,10 @@ private:
     struct Occupancy;
     void occupy(const State& s, Occupancy& occ) const;      // occ from s
     MoveResult move(State& s, int d, Occupancy& occ) const; // apply() with occ built from s
-    bool squareOpen(const State& s, int i) const;           // the square lets things in
-    void leave(State& s, int i) const;                      // something leaves the square: a crack breaks
+    // Where the stone in front of `from` rolls to when pushed in d; -1 when nothing can be pushed.
+    int pushTarget(const State& s, const Occupancy& occ, int from, int d) const;
+    bool squareOpen(const State& s, int i) const; // the square lets things in
+    void leave(State& s, int i) const;            // something leaves the square: a crack breaks
     int jumpLanding(const State& s, const Occupancy& occ, int pad, int d) const;
     void animalsWalk(State& s, Occupancy& occ, int seal) const;
     void animalsTurn(State& s, const Occupancy& occ, int seal) const;

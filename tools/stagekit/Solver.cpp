@@ -3,7 +3,6 @@
 #include "StateSpace.h"
 
 #include <algorithm>
-#include <map>
 
 namespace stagekit {
 
@@ -20,48 +19,62 @@ constexpr int64_t kFlickBits = 20;
 constexpr int64_t kInfinite = INT64_MAX;
 
 // Nodes are settled in order of (cost, state number), the order a binary heap of (cost, number)
-// pairs would pop them in, so the paths (ties included) are the same; but every move adds one
-// flick, so a node never lands in the bucket being settled, and one sorted bucket per distinct
-// cost does the work of the heap at a fraction of its price.
+// pairs would pop them in, so the paths (ties included) are the same. Every move adds one flick, so
+// a node never lands in the bucket being settled: one sorted bucket per distinct cost does the work
+// of the heap at a fraction of its price. And a move adds at most one counted move, so the buckets
+// are two rows by flicks, the counted moves being settled and the next.
 Paths shortestPaths(const std::vector<std::array<Edge, 4>>& edges, bool safeOnly) {
     Paths p;
     p.cost.assign(edges.size(), kInfinite);
     p.parent.assign(edges.size(), -1);
     p.parentDir.assign(edges.size(), -1);
-    std::map<int64_t, std::vector<int32_t>> buckets;
+    std::vector<std::vector<int32_t>> row;     // by flicks, this many counted moves
+    std::vector<std::vector<int32_t>> nextRow; // one counted move more
+    const auto put = [](std::vector<std::vector<int32_t>>& into, int64_t flicks, int32_t id) {
+        if (into.size() <= static_cast<size_t>(flicks)) {
+            into.resize(static_cast<size_t>(flicks) + 1);
+        }
+        into[static_cast<size_t>(flicks)].push_back(id);
+    };
     p.cost[0] = 0;
-    buckets[0].push_back(0);
-    while (!buckets.empty()) {
-        const auto first = buckets.begin();
-        const int64_t c = first->first;
-        std::vector<int32_t> settle = std::move(first->second);
-        buckets.erase(first);
-        std::sort(settle.begin(), settle.end());
-        const int64_t free = c + 1;
-        const int64_t counted = c + (int64_t{1} << kFlickBits) + 1;
-        std::vector<int32_t>* toFree = nullptr;
-        std::vector<int32_t>* toCounted = nullptr;
-        for (const int32_t id : settle) {
-            if (c != p.cost[id]) {
-                continue; // reached more cheaply since
+    put(row, 0, 0);
+    std::vector<int32_t> settle;
+    for (int64_t counted = 0;; ++counted) {
+        bool further = false; // anything put in the next row
+        for (size_t flicks = 0; flicks < row.size(); ++flicks) {
+            if (row[flicks].empty()) {
+                continue;
             }
-            for (int d = 0; d < 4; ++d) {
-                const Edge& e = edges[id][d];
-                if (e.to < 0 || (safeOnly && !e.safe)) {
-                    continue;
+            settle.swap(row[flicks]);
+            std::sort(settle.begin(), settle.end());
+            const int64_t c = (counted << kFlickBits) + static_cast<int64_t>(flicks);
+            for (const int32_t id : settle) {
+                if (c != p.cost[id]) {
+                    continue; // reached more cheaply since
                 }
-                const int64_t next = e.counted ? counted : free;
-                if (next < p.cost[e.to]) {
-                    p.cost[e.to] = next;
-                    p.parent[e.to] = id;
-                    p.parentDir[e.to] = static_cast<int8_t>(d);
-                    auto*& bucket = e.counted ? toCounted : toFree;
-                    if (bucket == nullptr) {
-                        bucket = &buckets[next];
+                for (int d = 0; d < 4; ++d) {
+                    const Edge& e = edges[id][d];
+                    if (e.to < 0 || (safeOnly && !e.safe)) {
+                        continue;
                     }
-                    bucket->push_back(e.to);
+                    const int64_t next = c + (e.counted ? (int64_t{1} << kFlickBits) : 0) + 1;
+                    if (next < p.cost[e.to]) {
+                        p.cost[e.to] = next;
+                        p.parent[e.to] = id;
+                        p.parentDir[e.to] = static_cast<int8_t>(d);
+                        put(e.counted ? nextRow : row, static_cast<int64_t>(flicks) + 1, e.to);
+                        further = further || e.counted;
+                    }
                 }
             }
+            settle.clear();
+        }
+        if (!further) {
+            break;
+        }
+        row.swap(nextRow);
+        for (auto& bucket : nextRow) {
+            bucket.clear();
         }
     }
     return p;
