@@ -3,6 +3,7 @@
 #include "StateSpace.h"
 
 #include <algorithm>
+#include <future>
 
 namespace stagekit {
 
@@ -94,13 +95,14 @@ std::vector<int> movesToGoal(const std::vector<std::array<Edge, 4>>& edges, cons
     for (size_t id = 0; id < edges.size(); ++id) {
         firstIn[id + 1] += firstIn[id];
     }
-    std::vector<std::pair<int32_t, bool>> incoming(firstIn.back());
+    // The source of each move with its counted bit below it: four bytes a move.
+    std::vector<uint32_t> incoming(firstIn.back());
     {
         std::vector<uint32_t> fill(firstIn.begin(), firstIn.end() - 1);
         for (size_t id = 0; id < edges.size(); ++id) {
             for (const Edge& e : edges[id]) {
                 if (e.to >= 0) {
-                    incoming[fill[e.to]++] = {static_cast<int32_t>(id), e.counted};
+                    incoming[fill[e.to]++] = static_cast<uint32_t>(id << 1) | e.counted;
                 }
             }
         }
@@ -125,7 +127,8 @@ std::vector<int> movesToGoal(const std::vector<std::array<Edge, 4>>& edges, cons
                 continue; // settled on an earlier level
             }
             for (uint32_t e = firstIn[id]; e < firstIn[id + 1]; ++e) {
-                const auto [from, counted] = incoming[e];
+                const uint32_t from = incoming[e] >> 1;
+                const bool counted = (incoming[e] & 1) != 0;
                 const int next = k + (counted ? 1 : 0);
                 if (next < dist[from]) {
                     dist[from] = next;
@@ -186,7 +189,15 @@ SolveResult solve(const Board& board, const SolveLimits& limits, const std::atom
         }
         return best;
     };
-    r.distToGoal = movesToGoal(edges, goal);
+    // The search backwards from the apples needs nothing the forward one finds, so on a large
+    // state space it runs beside it (a thread costs more than the whole search of a small one).
+    constexpr size_t kBackwardBesideFrom = 16384;
+    std::future<std::vector<int>> backward;
+    if (r.states >= kBackwardBesideFrom) {
+        backward = std::async(std::launch::async, [&] { return movesToGoal(edges, goal); });
+    } else {
+        r.distToGoal = movesToGoal(edges, goal);
+    }
     const Paths all = shortestPaths(edges, false);
     const int32_t bestGoal = bestGoalOf(all);
     if (bestGoal >= 0) {
@@ -209,6 +220,9 @@ SolveResult solve(const Board& board, const SolveLimits& limits, const std::atom
         }
     }
 
+    if (backward.valid()) {
+        r.distToGoal = backward.get();
+    }
     r.distFromStart.assign(r.states, SolveResult::kUnreached);
     for (size_t id = 0; id < r.states; ++id) {
         if (all.cost[id] != kInfinite) {

@@ -3,15 +3,14 @@
 #include "StateCodec.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 
 namespace stagekit {
 
 namespace {
 
-// State numbers are int32 in the edges.
-constexpr size_t kMostStates = std::numeric_limits<int32_t>::max() - 1;
+// State numbers have 30 bits in the edges, the sign included.
+constexpr size_t kMostStates = (size_t{1} << 29) - 1;
 
 // The keys of the states found, by number, in blocks: growing never copies the keys found so far.
 class KeyStore {
@@ -48,7 +47,9 @@ public:
 
     // The number of the state with key k and hash h, adding it when new.
     int32_t intern(const uint64_t* k, uint64_t h) {
-        if ((mKeys.size() + 1) * 2 > mSlots.size()) {
+        // Up to three quarters full: a probe rarely leaves its cache line, and a smaller table
+        // keeps more of itself in the cache.
+        if ((mKeys.size() + 1) * 4 > mSlots.size() * 3) {
             grow();
         }
         const auto tag = static_cast<uint32_t>(h >> 32);

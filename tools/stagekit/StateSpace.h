@@ -13,11 +13,14 @@
 
 namespace stagekit {
 
+// Four bytes: the later passes walk the edges of every state, some of them in no order, and half
+// the size is half the cache they take.
 struct Edge {
-    int32_t to = -1; // -1: the flick changes nothing
-    bool counted = false;
-    bool safe = false; // every reading of the counting rule and the hint replay agree on it
+    int32_t to : 30 = -1; // -1: the flick changes nothing
+    uint32_t counted : 1 = 0;
+    uint32_t safe : 1 = 0; // every reading of the counting rule and the hint replay agree on it
 };
+static_assert(sizeof(Edge) == 4);
 
 struct StateGraph {
     std::vector<std::array<Edge, 4>> edges; // by state number and direction
