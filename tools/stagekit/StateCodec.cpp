@@ -8,19 +8,26 @@ namespace stagekit {
 StateCodec::StateCodec(const Board& board) {
     const int cells = board.cells();
     const State start = board.initial();
-    for (int w = 0; w < 2 && w * 64 < cells; ++w) {
-        bool cracks = false;
-        for (int i = w * 64; i < cells && i < (w + 1) * 64; ++i) {
-            cracks = cracks || board.kind(i) == StageData::CRACK;
-        }
-        if (cracks) {
-            mBrokenWords.push_back(w);
-        }
-        // Stones only ever roll from square to square, so a board that starts without any has none.
-        if (start.stones.words[0] != 0 || start.stones.words[1] != 0) {
-            mStoneWords.push_back(w);
+    mStones.bitOf.fill(-1);
+    mHoles.bitOf.fill(-1);
+    // A stone is only ever pushed onto an open square, so it stands where one started or on a
+    // square that is not rock; a board that starts without stones has none.
+    const bool stones = start.stones.words[0] != 0 || start.stones.words[1] != 0;
+    for (int i = 0; i < cells; ++i) {
+        if (stones && (board.kind(i) != StageData::ROCK || start.stones.has(i))) {
+            mStones.bitOf[i] = static_cast<int16_t>(mStones.squares.size());
+            mStones.squares.push_back(static_cast<uint8_t>(i));
         }
     }
+    // Holes are only ever made on cracks.
+    mHoles.at = mStones.squares.size();
+    for (int i = 0; i < cells; ++i) {
+        if (board.kind(i) == StageData::CRACK) {
+            mHoles.bitOf[i] = static_cast<int16_t>(mHoles.squares.size());
+            mHoles.squares.push_back(static_cast<uint8_t>(i));
+        }
+    }
+    mByteAt = (mHoles.at + mHoles.squares.size() + 7) / 8;
     mAnimalsInline = std::min(board.animalCount(), kInlineAnimals);
     for (int a = 0; a < mAnimalsInline; ++a) {
         if (board.animalDirections(a).size() > 1) {
@@ -28,22 +35,42 @@ StateCodec::StateCodec(const Board& board) {
         }
     }
     mMoreAnimalBytes = start.moreAnimals.size();
-    mBytes = 1 + 8 * (mBrokenWords.size() + mStoneWords.size()) + static_cast<size_t>(mAnimalsInline) +
-             mTurning.size() + mMoreAnimalBytes;
-    mWords = (mBytes + 7) / 8;
+    const size_t bytes =
+        mByteAt + 1 + static_cast<size_t>(mAnimalsInline) + mTurning.size() + mMoreAnimalBytes;
+    mWords = (bytes + 7) / 8;
+}
+
+void StateCodec::BitField::encode(const CellSet& set, uint64_t* key) const {
+    for (int w = 0; w < 2; ++w) {
+        for (uint64_t bits = set.words[w]; bits != 0; bits &= bits - 1) {
+            const size_t bit = at + static_cast<size_t>(bitOf[w * 64 + __builtin_ctzll(bits)]);
+            key[bit / 64] |= uint64_t{1} << (bit % 64);
+        }
+    }
+}
+
+void StateCodec::BitField::decode(const uint64_t* key, CellSet& set) const {
+    set = CellSet{};
+    const size_t end = at + squares.size();
+    for (size_t w = at / 64; w * 64 < end; ++w) {
+        uint64_t bits = key[w];
+        if (w * 64 < at) {
+            bits &= ~uint64_t{0} << (at - w * 64);
+        }
+        if ((w + 1) * 64 > end) {
+            bits &= (uint64_t{1} << (end - w * 64)) - 1; // end - w * 64 < 64 here
+        }
+        for (; bits != 0; bits &= bits - 1) {
+            set.add(squares[w * 64 + __builtin_ctzll(bits) - at]);
+        }
+    }
 }
 
 void StateCodec::encode(const State& s, uint64_t* key) const {
-    key[mWords - 1] = 0;
-    auto* out = reinterpret_cast<unsigned char*>(key);
-    for (int w : mBrokenWords) {
-        std::memcpy(out, &s.broken.words[w], 8);
-        out += 8;
-    }
-    for (int w : mStoneWords) {
-        std::memcpy(out, &s.stones.words[w], 8);
-        out += 8;
-    }
+    std::fill_n(key, mWords, 0);
+    mStones.encode(s.stones, key);
+    mHoles.encode(s.broken, key);
+    auto* out = reinterpret_cast<unsigned char*>(key) + mByteAt;
     *out++ = s.seal;
     // Byte by byte: a board has a handful of animals, and a copy of a length known only here would
     // be a call.
@@ -59,15 +86,9 @@ void StateCodec::encode(const State& s, uint64_t* key) const {
 }
 
 void StateCodec::decode(const uint64_t* key, State& s) const {
-    const auto* in = reinterpret_cast<const unsigned char*>(key);
-    for (int w : mBrokenWords) {
-        std::memcpy(&s.broken.words[w], in, 8);
-        in += 8;
-    }
-    for (int w : mStoneWords) {
-        std::memcpy(&s.stones.words[w], in, 8);
-        in += 8;
-    }
+    mStones.decode(key, s.stones);
+    mHoles.decode(key, s.broken);
+    const auto* in = reinterpret_cast<const unsigned char*>(key) + mByteAt;
     s.seal = *in++;
     for (int a = 0; a < mAnimalsInline; ++a) {
         s.animalAt[a] = *in++;

@@ -1,13 +1,14 @@
 #pragma once
-// A state written down in only the bytes that can change on its board: a board without cracks
-// keeps no holes, one without stones no stones, a board of 64 squares or fewer no second word of
-// either, and an animal with a single direction never turns. The solver keeps every state it has
-// seen, and a key of a few dozen bytes instead of the whole state lets far more of them share the
-// cache, which is where a search spends its time. Two states of the board are equal exactly when
-// their keys are.
+// A state written down in only the bits that can change on its board: one bit per square a stone
+// can stand on (none on a board without stones), one per crack for the holes, then the seal's
+// square, the animals' squares and the turns of the animals that have more than one direction.
+// The solver keeps every state it has seen, and a key of a word or two instead of a whole state
+// lets far more of them share the cache, which is where a search spends its time. Two states of
+// the board are equal exactly when their keys are.
 
 #include "Model.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -17,7 +18,7 @@ class StateCodec {
 public:
     explicit StateCodec(const Board& board);
 
-    // A key's length in 64-bit words (the last one padded with zeros).
+    // A key's length in 64-bit words (the bits past its fields are zero).
     size_t words() const { return mWords; }
 
     void encode(const State& s, uint64_t* key) const;
@@ -25,14 +26,20 @@ public:
     // must be a state of the same board (its start, say, or an earlier decode).
     void decode(const uint64_t* key, State& s) const;
 
-    // Both asked for at every probe of the solver's table, so they stay here to be inlined.
+    // Both asked for at every probe of the solver's table, so they stay here to be inlined. Every
+    // bit of the key reaches every bit of the hash (the table takes its low bits, and a key's
+    // busiest field, the seal's square, may sit in its top byte).
     uint64_t hash(const uint64_t* key) const {
-        uint64_t h = 0;
+        uint64_t h = 0x9e3779b97f4a7c15ULL;
         for (size_t k = 0; k < mWords; ++k) {
-            h ^= key[k] + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-            h *= 0xbf58476d1ce4e5b9ULL;
+            h ^= key[k];
+            h ^= h >> 33;
+            h *= 0xff51afd7ed558ccdULL;
+            h ^= h >> 33;
+            h *= 0xc4ceb9fe1a85ec53ULL;
+            h ^= h >> 33;
         }
-        return h ^ (h >> 31);
+        return h;
     }
     bool equal(const uint64_t* a, const uint64_t* b) const {
         uint64_t diff = 0;
@@ -43,12 +50,20 @@ public:
     }
 
 private:
-    std::vector<int> mBrokenWords; // which words of the hole set are kept
-    std::vector<int> mStoneWords;
+    // Writes and reads the bits of a set of squares, one bit per square of `squares`, from `at`.
+    struct BitField {
+        size_t at = 0;
+        std::vector<uint8_t> squares;           // by bit
+        std::array<int16_t, kMaxCells> bitOf{}; // by square; -1 off the field
+        void encode(const CellSet& set, uint64_t* key) const;
+        void decode(const uint64_t* key, CellSet& set) const;
+    };
+    BitField mStones;
+    BitField mHoles;
+    size_t mByteAt = 0;            // where the bytes start, in bytes
     int mAnimalsInline = 0;        // animals whose squares are kept from the inline array
     std::vector<uint8_t> mTurning; // the inline animals that have more than one direction
     size_t mMoreAnimalBytes = 0;   // the square-and-turn pairs of the animals past the inline ones
-    size_t mBytes = 0;
     size_t mWords = 0;
 };
 
