@@ -45,6 +45,9 @@ public:
         mSlots.assign(1 << 12, Slot{});
     }
 
+    // Starts fetching the slot a hash goes to, for an intern() a little later.
+    void prefetch(uint64_t h) const { __builtin_prefetch(&mSlots[h & (mSlots.size() - 1)]); }
+
     // The number of the state with key k and hash h, adding it when new.
     int32_t intern(const uint64_t* k, uint64_t h) {
         // Up to three quarters full: a probe rarely leaves its cache line, and a smaller table
@@ -111,6 +114,8 @@ StateGraph explore(const Board& board, size_t maxStates, const std::atomic<bool>
     codec.encode(board.initial(), key.data());
     table.intern(key.data(), codec.hash(key.data()));
 
+    std::vector<uint64_t> next(4 * codec.words()); // the keys of the four flicks of a state
+    std::array<uint64_t, 4> hashes{};
     State from = board.initial();
     std::array<State, 4> after;
     std::array<MoveResult, 4> moves;
@@ -129,6 +134,16 @@ StateGraph explore(const Board& board, size_t maxStates, const std::atomic<bool>
             continue; // the stage is over
         }
         board.applyEach(from, after, moves);
+        // The four keys and hashes first, and their slots fetched together: a slot is most often a
+        // miss in the cache, and four waited for at once cost little more than one.
+        for (int d = 0; d < 4; ++d) {
+            if (moves[d].kind != MoveKind::Bump) {
+                uint64_t* k = next.data() + static_cast<size_t>(d) * codec.words();
+                codec.encode(after[d], k);
+                hashes[d] = codec.hash(k);
+                table.prefetch(hashes[d]);
+            }
+        }
         for (int d = 0; d < 4; ++d) {
             const MoveResult& m = moves[d];
             if (m.kind == MoveKind::Bump) {
@@ -138,9 +153,8 @@ StateGraph explore(const Board& board, size_t maxStates, const std::atomic<bool>
                 g.complete = false;
                 continue;
             }
-            codec.encode(after[d], key.data());
             Edge& e = g.edges[id][d];
-            e.to = table.intern(key.data(), codec.hash(key.data()));
+            e.to = table.intern(next.data() + static_cast<size_t>(d) * codec.words(), hashes[d]);
             e.counted = m.counted;
             e.safe = m.unambiguous();
         }
