@@ -50,12 +50,18 @@ template <typename Visit> void forEachSquare(const CellSet& set, Visit visit) {
     }
 }
 
-// The squares the animals stand on.
+// The squares the animals stand on. Built in two words held apart rather than through the set's
+// array: writing a word of it by index and then reading the whole set back at once stalls the
+// load until the stores are done, and this runs twice per move.
 CellSet animalSquares(const State& s, int animals) {
-    CellSet set;
+    uint64_t low = 0;
+    uint64_t high = 0;
     for (int a = 0; a < animals; ++a) {
-        set.add(s.animalSquare(a));
+        const int i = s.animalSquare(a);
+        (i < 64 ? low : high) |= uint64_t{1} << (i & 63);
     }
+    CellSet set;
+    set.words = {low, high};
     return set;
 }
 
