@@ -3,7 +3,9 @@
 
 #include "stagekit/Solver.h"
 
+#include <deque>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -124,6 +126,78 @@ TEST(Solver, StopsWhenCalledOffAndOnlyThen) {
     EXPECT_FALSE(off.complete);
     EXPECT_FALSE(off.optimum);
     EXPECT_LT(off.states, plain.states);
+}
+
+// Every field of a state, whole: what two states must share to be one.
+std::string wholeState(const stagekit::State& s) {
+    std::string bytes;
+    const auto put = [&](const void* p, size_t n) { bytes.append(static_cast<const char*>(p), n); };
+    put(s.broken.words.data(), sizeof s.broken.words);
+    put(s.stones.words.data(), sizeof s.stones.words);
+    put(s.animalAt.data(), s.animalAt.size());
+    put(s.animalTurn.data(), s.animalTurn.size());
+    put(s.moreAnimals.data(), s.moreAnimals.size());
+    put(&s.seal, 1);
+    return bytes;
+}
+
+// The states a plain breadth-first search over whole states reaches (none beyond the apple).
+size_t statesReached(const Board& board) {
+    std::set<std::string> seen{wholeState(board.initial())};
+    std::deque<stagekit::State> queue{board.initial()};
+    while (!queue.empty()) {
+        const stagekit::State from = queue.front();
+        queue.pop_front();
+        if (board.onGoal(from)) {
+            continue;
+        }
+        for (int d = 0; d < 4; ++d) {
+            stagekit::State to = from;
+            if (board.apply(to, d).kind != stagekit::MoveKind::Bump && seen.insert(wholeState(to)).second) {
+                queue.push_back(to);
+            }
+        }
+    }
+    return seen.size();
+}
+
+TEST(Solver, CountsTheSameStatesAsASearchOverWholeStates) {
+    // The search keeps each state as a short key of only what its board can change; a key that
+    // lost or mixed up a field would merge states or split one, and the counts would differ.
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        std::vector<std::string> animals;
+    };
+    const std::vector<Case> cases = {
+        {"no stones, no cracks, no animals",
+         {".. .. #. G.", ".. #. .. ..", ".@ .. .. #.", "g. .. .. .."},
+         {}},
+        {"a stone that starts on an ice block",
+         {".. .. #o G.", ".. .o .. ..", ".@ .. c. ..", "#. .. .. .o"},
+         {}},
+        {"stones and cracks on both sides of the 64th square (8 x 10)",
+         {"c. .. .. #. .. .o .. G.", ".. .. c. .. .. .. c. ..", ".. #. .. .. .o .. .. ..",
+          ".. .. .. .. .. .. #. ..", ".. .. .. #. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+          "#. .. .. .. .. .. .. #.", ".. .. .. .. .. .. .. ..", ".. .o .. c. .. .. .. ..",
+          ".@ .. .. .. .. c. .. #."},
+         {}},
+        {"animals that turn, beside cracks and a pad",
+         {".. .0 .. G.", ".. c. J. ..", ".1 .. .. ..", ".@ .. c. .2"},
+         {"1,0", "3,2,0", "0"}},
+        {"more animals than the state holds inline",
+         {".0 .0 .0 .0 .0 G.", ".1 .1 .1 .1 .1 ..", ".0 .0 .0 .0 .0 ..", ".1 .1 .1 .1 .. ..",
+          ".. .. .. .. .. ..", ".@ .. .. .. .. .."},
+         {"2,3", "3,2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Board board(parseStage(c.rows, c.animals));
+        const auto r = solve(board);
+        ASSERT_TRUE(r.complete);
+        EXPECT_GT(r.states, 1u);
+        EXPECT_EQ(r.states, statesReached(board));
+    }
 }
 
 } // namespace
