@@ -3,7 +3,6 @@
 #include "StateCodec.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace stagekit {
 
@@ -12,28 +11,22 @@ namespace {
 // State numbers have 30 bits in the edges, the sign included.
 constexpr size_t kMostStates = (size_t{1} << 29) - 1;
 
-// The keys of the states found, by number, in blocks: growing never copies the keys found so far.
+// The keys of the states found, by number, one after another.
 class KeyStore {
 public:
-    KeyStore(size_t words, size_t maxStates) : mWords(words), mBlocks(maxStates / kBlockStates + 2) {}
+    KeyStore(size_t words, size_t reserved) : mWords(words) { mKeys.reserve(reserved * words); }
 
     size_t size() const { return mSize; }
-    const uint64_t* key(size_t id) const {
-        return mBlocks[id / kBlockStates].get() + (id % kBlockStates) * mWords;
-    }
+    // Moves when a key is added.
+    const uint64_t* key(size_t id) const { return mKeys.data() + id * mWords; }
     void append(const uint64_t* k) {
-        auto& block = mBlocks[mSize / kBlockStates];
-        if (!block) {
-            block = std::make_unique_for_overwrite<uint64_t[]>(kBlockStates * mWords);
-        }
-        std::copy_n(k, mWords, block.get() + (mSize % kBlockStates) * mWords);
+        mKeys.insert(mKeys.end(), k, k + mWords);
         ++mSize;
     }
 
 private:
-    static constexpr size_t kBlockStates = 1024;
     size_t mWords;
-    std::vector<std::unique_ptr<uint64_t[]>> mBlocks; // as many as maxStates can fill, made when first used
+    std::vector<uint64_t> mKeys;
     size_t mSize = 0;
 };
 
@@ -102,12 +95,12 @@ StateGraph explore(const Board& board, size_t maxStates, const std::atomic<bool>
     StateGraph g;
     const size_t limit = std::min(maxStates, kMostStates);
     const StateCodec codec(board);
-    KeyStore keys(codec.words(), limit);
-    StateTable table(codec, keys);
     // Room for the state spaces of the shipped boards from the start: growing there copied every
     // state several times over. Only the pages a search fills are ever touched, so a small board
     // pays next to nothing for it.
     constexpr size_t kStatesReserved = size_t{1} << 16;
+    KeyStore keys(codec.words(), std::min(limit, kStatesReserved));
+    StateTable table(codec, keys);
     g.edges.reserve(std::min(limit, kStatesReserved));
     g.goal.reserve(std::min(limit, kStatesReserved));
     std::vector<uint64_t> key(codec.words());
