@@ -1,7 +1,8 @@
 // The stage editor's edit -> result: one change on the board (a clod painted on a plain ice square,
 // as a designer's click makes it) and the whole verdict the panel shows after it (the search, the
-// solution counted three ways, whether the stage can be lost). Measured on the shipped stage with
-// the largest state space of each board size, 4 x 4 to 8 x 10, and on the one of median size (the
+// solution counted three ways, whether the stage can be lost), from the board handed to the
+// editor's live solver to its result taken back, as the editor's window does it. Measured on the shipped
+// stage with the largest state space of each board size, 4 x 4 to 8 x 10, and on the one of median size (the
 // typical board), against the 16.7 ms of one frame ("mean/frame" and "slowest/frame" above 1 are
 // over the budget; the panel then shows "Solving..." for a few frames, the window itself never
 // waits). The time column is that of a whole round of changes; "ms/change" is the figure to read.
@@ -11,11 +12,13 @@
 #include "stagekit/StageSource.h"
 #include "stagekit/editor/Analysis.h"
 #include "stagekit/editor/EditorModel.h"
+#include "stagekit/editor/LiveSolver.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -84,8 +87,6 @@ Subject subjectOf(const benchmark::State& state) {
     return subject;
 }
 
-// One change after another on the subject (a clod painted, then taken back, so every change is a
-// real one), each measured by `work`, which returns the states it searched.
 // One round of changes on the subject: a clod painted on each spot and taken back (so every change
 // is a real one), each measured by `work`, which returns the states it searched. Every iteration is
 // the same round, so two runs (or the two benchmarks) time the very same boards; the counters are
@@ -132,10 +133,13 @@ template <typename Work> void measureChanges(benchmark::State& state, Work work)
 const SolveLimits kLimits{1'000'000};
 
 void BM_EditToResult(benchmark::State& state) {
-    measureChanges(state, [](const StageDef& def, int revision) {
-        const Analysis a = analyze(def, kLimits, revision);
-        benchmark::DoNotOptimize(a.optimum);
-        return a.states;
+    LiveSolver solver(kLimits);
+    int revision = 0;
+    measureChanges(state, [&](const StageDef& def, int) {
+        solver.submit(++revision, def);
+        solver.wait();
+        const std::optional<Analysis> a = solver.take();
+        return a ? a->states : 0;
     });
 }
 

@@ -122,6 +122,21 @@ TEST(LiveSolver, OnlyTheNewestBoardsVerdictIsHandedOut) {
     EXPECT_FALSE(solver.busy());
 }
 
+TEST(LiveSolver, ItsThreadsTakeBoardAfterBoard) {
+    // More boards in turn than it has threads: each verdict comes back, so the threads go on
+    // taking boards after their first.
+    LiveSolver solver(SolveLimits{100'000}, 2);
+    for (int revision = 1; revision <= 5; ++revision) {
+        solver.submit(revision, stageWithId(1061));
+        solver.wait();
+        const auto r = solver.take();
+        ASSERT_TRUE(r) << "revision " << revision;
+        EXPECT_EQ(r->revision, revision);
+        EXPECT_EQ(r->optimum, std::optional<int>(2));
+    }
+    EXPECT_EQ(solver.dropped(), 0);
+}
+
 TEST(Analysis, TheVerdictOfABoard) {
     // Solvable: up, then right onto the apple; the readings agree and the stage cannot be lost
     // within a wide limit.

@@ -1,78 +1,78 @@
 #include "LiveSolver.h"
 
+#include <algorithm>
+
 namespace stagekit::editor {
 
-LiveSolver::LiveSolver(SolveLimits limits, int maxThreads)
-    : mLimits(limits), mMaxThreads(std::max(1, maxThreads)) {}
+LiveSolver::LiveSolver(SolveLimits limits, int maxThreads) : mLimits(limits) {
+    for (int k = 0; k < std::max(1, maxThreads); ++k) {
+        Worker& w = mWorkers.emplace_back();
+        w.thread = std::thread([this, &w] { work(w); });
+    }
+}
 
 LiveSolver::~LiveSolver() {
-    std::unique_lock lock(mMutex);
-    mWaiting.reset();
-    mNewest = -1;
-    for (auto& w : mWorkers) {
-        w.cancel = true;
+    {
+        std::lock_guard lock(mMutex);
+        mStopping = true;
+        mWaiting.reset();
+        mNewest = -1;
+        for (auto& w : mWorkers) {
+            w.cancel = true;
+        }
     }
-    mChanged.wait(lock, [&] { return mRunning == 0; });
+    mWork.notify_all();
+    mChanged.notify_all();
     for (auto& w : mWorkers) {
         w.thread.join();
     }
 }
 
 void LiveSolver::submit(int revision, StageDef def) {
-    std::lock_guard lock(mMutex);
-    mNewest = revision;
-    mNewestFinished = false;
-    mResult.reset();
-    reapLocked();
-    for (auto& w : mWorkers) {
-        w.cancel = true;
+    {
+        std::lock_guard lock(mMutex);
+        mNewest = revision;
+        mNewestFinished = false;
+        mResult.reset();
+        for (auto& w : mWorkers) {
+            if (w.busy) {
+                w.cancel = true;
+            }
+        }
+        // Taken by an idle thread at once; when every thread still winds down a superseded search,
+        // by the first that is done.
+        mWaiting = Job{revision, std::move(def)};
     }
-    Job job{revision, std::move(def)};
-    if (mRunning < mMaxThreads) {
-        mWaiting.reset();
-        startLocked(std::move(job));
-    } else {
-        mWaiting = std::move(job);
-    }
+    mWork.notify_one();
 }
 
-void LiveSolver::startLocked(Job job) {
-    ++mRunning;
-    auto it = mWorkers.emplace(mWorkers.end());
-    it->thread = std::thread([this, it, job = std::move(job)] {
-        Analysis result = analyze(job.def, mLimits, job.revision, &it->cancel);
-        std::lock_guard lock(mMutex);
-        --mRunning;
-        it->done = true;
+void LiveSolver::work(Worker& w) {
+    std::unique_lock lock(mMutex);
+    while (true) {
+        mWork.wait(lock, [&] { return mStopping || mWaiting.has_value(); });
+        if (mStopping) {
+            return;
+        }
+        const Job job = std::move(*mWaiting);
+        mWaiting.reset();
+        w.busy = true;
+        w.cancel = false;
+        lock.unlock();
+        Analysis result = analyze(job.def, mLimits, job.revision, &w.cancel);
+        lock.lock();
+        w.busy = false;
         if (job.revision == mNewest) {
             mResult = std::move(result);
             mNewestFinished = true;
         } else {
             ++mDropped;
         }
-        if (mWaiting && mRunning < mMaxThreads) {
-            Job next = std::move(*mWaiting);
-            mWaiting.reset();
-            startLocked(std::move(next));
-        }
         mChanged.notify_all();
-    });
-}
-
-void LiveSolver::reapLocked() {
-    for (auto it = mWorkers.begin(); it != mWorkers.end();) {
-        if (it->done) {
-            it->thread.join();
-            it = mWorkers.erase(it);
-        } else {
-            ++it;
-        }
     }
 }
 
 std::optional<Analysis> LiveSolver::take() {
     std::lock_guard lock(mMutex);
-    reapLocked();
     std::optional<Analysis> out = std::move(mResult);
     mResult.reset();
     return out;

@@ -1,9 +1,10 @@
 #pragma once
 // Solves the board being edited off the main thread. Every change submits the board anew; a newer
 // board supersedes the one being solved, whose search is called off (it stops within a few thousand
-// states) and whose result is dropped unseen, and the newer one starts at once on a thread of its
-// own. Only the newest board's result is ever handed out, so the panel never shows a verdict about
-// a board that is no longer there.
+// states) and whose result is dropped unseen, and the newer one starts at once on another of a few
+// threads kept for the editor's whole run (a thread of its own for every change started each search
+// on cold memory, a good part of its time). Only the newest board's result is ever handed out, so
+// the panel never shows a verdict about a board that is no longer there.
 
 #include "Analysis.h"
 
@@ -18,8 +19,10 @@ namespace stagekit::editor {
 
 class LiveSolver {
 public:
+    // maxThreads searches at most run at once: the newest and those winding down after being
+    // superseded.
     explicit LiveSolver(SolveLimits limits, int maxThreads = 3);
-    // Waits for the searches still running.
+    // Calls off the searches still running and waits for them.
     ~LiveSolver();
     LiveSolver(const LiveSolver&) = delete;
     LiveSolver& operator=(const LiveSolver&) = delete;
@@ -41,25 +44,24 @@ private:
         int revision;
         StageDef def;
     };
-    void startLocked(Job job);
-    void reapLocked();
-
-    SolveLimits mLimits;
-    int mMaxThreads;
-    mutable std::mutex mMutex;
-    std::condition_variable mChanged;
-    int mNewest = -1;             // revision of the newest submitted board
-    bool mNewestFinished = false; // its search has ended
-    std::optional<Job> mWaiting;  // the newest board, when every thread was busy
-    std::optional<Analysis> mResult;
-    int mRunning = 0;
-    int mDropped = 0;
     struct Worker {
         std::thread thread;
-        bool done = false;
-        std::atomic<bool> cancel{false}; // set when a newer board supersedes this one's
+        bool busy = false;               // searching
+        std::atomic<bool> cancel{false}; // set when a newer board supersedes the one it searches
     };
-    std::list<Worker> mWorkers;
+    void work(Worker& w);
+
+    SolveLimits mLimits;
+    mutable std::mutex mMutex;
+    std::condition_variable mWork;    // a board waits, or the solver is going
+    std::condition_variable mChanged; // a search has ended
+    bool mStopping = false;
+    int mNewest = -1;             // revision of the newest submitted board
+    bool mNewestFinished = false; // its search has ended
+    std::optional<Job> mWaiting;  // the newest board, until a thread takes it
+    std::optional<Analysis> mResult;
+    int mDropped = 0;
+    std::list<Worker> mWorkers; // a list: each thread keeps a reference to its own
 };
 
 } // namespace stagekit::editor
