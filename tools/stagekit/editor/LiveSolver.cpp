@@ -21,7 +21,9 @@ LiveSolver::~LiveSolver() {
             w.cancel = true;
         }
     }
-    mWork.notify_all();
+    for (auto& w : mWorkers) {
+        w.wake.notify_one();
+    }
     mChanged.notify_all();
     for (auto& w : mWorkers) {
         w.thread.join();
@@ -29,34 +31,50 @@ LiveSolver::~LiveSolver() {
 }
 
 void LiveSolver::submit(int revision, StageDef def) {
-    {
-        std::lock_guard lock(mMutex);
-        mNewest = revision;
-        mNewestFinished = false;
-        mResult.reset();
-        for (auto& w : mWorkers) {
-            if (w.busy) {
-                w.cancel = true;
-            }
+    std::lock_guard lock(mMutex);
+    mNewest = revision;
+    mNewestFinished = false;
+    mResult.reset();
+    for (auto& w : mWorkers) {
+        if (w.busy) {
+            w.cancel = true;
         }
-        // Taken by an idle thread at once; when every thread still winds down a superseded search,
-        // by the first that is done.
-        mWaiting = Job{revision, std::move(def)};
     }
-    mWork.notify_one();
+    Job job{revision, std::move(def)};
+    if (mIdle.empty()) {
+        // Every thread still winds down a superseded search: the first that is done takes it.
+        mWaiting = std::move(job);
+    } else {
+        mWaiting.reset();
+        Worker& w = *mIdle.back();
+        mIdle.pop_back();
+        handLocked(w, std::move(job));
+    }
+}
+
+void LiveSolver::handLocked(Worker& w, Job job) {
+    w.job = std::move(job);
+    w.busy = true;
+    w.cancel = false;
+    w.wake.notify_one();
 }
 
 void LiveSolver::work(Worker& w) {
     std::unique_lock lock(mMutex);
     while (true) {
-        mWork.wait(lock, [&] { return mStopping || mWaiting.has_value(); });
+        if (!w.job && mWaiting) {
+            handLocked(w, std::move(*mWaiting));
+            mWaiting.reset();
+        }
+        if (!w.job) {
+            mIdle.push_back(&w);
+            w.wake.wait(lock, [&] { return mStopping || w.job.has_value(); });
+        }
         if (mStopping) {
             return;
         }
-        const Job job = std::move(*mWaiting);
-        mWaiting.reset();
-        w.busy = true;
-        w.cancel = false;
+        const Job job = std::move(*w.job);
+        w.job.reset();
         lock.unlock();
         Analysis result = analyze(job.def, mLimits, job.revision, &w.cancel);
         lock.lock();

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace stagekit::editor {
 
@@ -46,14 +47,16 @@ private:
     };
     struct Worker {
         std::thread thread;
-        bool busy = false;               // searching
-        std::atomic<bool> cancel{false}; // set when a newer board supersedes the one it searches
+        std::condition_variable wake;    // a board for it, or the solver is going
+        std::optional<Job> job;          // handed to it, not yet taken up
+        bool busy = false;               // has a board (taken up or not)
+        std::atomic<bool> cancel{false}; // set when a newer board supersedes the one it has
     };
     void work(Worker& w);
+    void handLocked(Worker& w, Job job);
 
     SolveLimits mLimits;
     mutable std::mutex mMutex;
-    std::condition_variable mWork;    // a board waits, or the solver is going
     std::condition_variable mChanged; // a search has ended
     bool mStopping = false;
     int mNewest = -1;             // revision of the newest submitted board
@@ -62,6 +65,10 @@ private:
     std::optional<Analysis> mResult;
     int mDropped = 0;
     std::list<Worker> mWorkers; // a list: each thread keeps a reference to its own
+    // The idle threads, the last to finish last. A new board goes to that one: its memory and its
+    // processor's cache still hold the last search's, which makes its search a good deal faster
+    // than one on a thread that has slept longer.
+    std::vector<Worker*> mIdle;
 };
 
 } // namespace stagekit::editor
