@@ -4,7 +4,6 @@
 #include "ShareToClipboard.h"
 #include "engine/audio/SdlAudioEngine.h"
 #include "engine/backend/sdl/Screenshot.h"
-#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlWindowing.h"
 #include "engine/core/Application.h"
 #include "engine/core/AudioEngine.h"
@@ -151,27 +150,13 @@ floe::GLView* DesktopHost::createView(const std::string& title, const floe::GLCo
         mSdlRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED);
     if (!mSdlRenderer)
         mSdlRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
-    if (!mSdlRenderer) {
+    if (!mSdlRenderer)
         mViewError = std::string("cannot make a renderer: ") + SDL_GetError();
-        SDL_DestroyWindow(mWindow);
-        mWindow = nullptr;
+    if (!mSdlRenderer || !floe::attachSdlRenderer(mSdlRenderer, title, mRenderer, mView, mViewError)) {
+        floe::releaseSdlDisplay(mRenderer, mView, mSdlRenderer, mWindow);
         return nullptr;
     }
-    std::string error;
-    if (!floe::installSdlBackend(mSdlRenderer, error)) {
-        mViewError = error;
-        SDL_DestroyRenderer(mSdlRenderer);
-        mSdlRenderer = nullptr;
-        SDL_DestroyWindow(mWindow);
-        mWindow = nullptr;
-        return nullptr;
-    }
-    mRenderer = std::make_unique<floe::SdlRenderer>(mSdlRenderer);
-    Director::getInstance().setRenderer(mRenderer.get());
     SDL_GetRendererOutputSize(mSdlRenderer, &mHandledSize.pixelWidth, &mHandledSize.pixelHeight);
-    mView = std::make_unique<floe::SdlRendererView>(title, mSdlRenderer);
-    const floe::Size frame = mView->getFrameSize();
-    Director::getInstance().setFrameSize(frame.width, frame.height);
     return mView.get();
 }
 
@@ -199,21 +184,8 @@ void DesktopHost::close() {
     mPlayer.reset();
     mControllers.closeAll();
     floe::GLView::setFactory(nullptr);
-    Director& director = Director::getInstance();
-    if (mView && director.getOpenGLView() == mView.get())
-        director.setOpenGLView(nullptr);
-    mView.reset();
-    if (mRenderer && director.getRenderer() == mRenderer.get())
-        director.setRenderer(nullptr);
-    mRenderer.reset();
     floe::AudioEngine::install(nullptr);
-    floe::uninstallSdlBackend();
-    if (mSdlRenderer)
-        SDL_DestroyRenderer(mSdlRenderer);
-    mSdlRenderer = nullptr;
-    if (mWindow)
-        SDL_DestroyWindow(mWindow);
-    mWindow = nullptr;
+    floe::releaseSdlDisplay(mRenderer, mView, mSdlRenderer, mWindow);
     if (mSdlStarted)
         SDL_Quit();
     mSdlStarted = false;

@@ -4,7 +4,6 @@
 #include "FrameStats.h"
 #include "TouchInput.h"
 #include "engine/audio/SdlAudioEngine.h"
-#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/backend/sdl/SdlWindowing.h"
 #include "engine/core/Application.h"
@@ -41,19 +40,8 @@ WebHost::WebHost(WebOptions options)
 WebHost::~WebHost() {
     // The page normally closes without this; tests and an early failure come through here.
     floe::GLView::setFactory(nullptr);
-    Director& director = Director::getInstance();
-    if (mView && director.getOpenGLView() == mView.get())
-        director.setOpenGLView(nullptr);
-    mView.reset();
-    if (mRenderer && director.getRenderer() == mRenderer.get())
-        director.setRenderer(nullptr);
-    mRenderer.reset();
     floe::AudioEngine::install(nullptr);
-    floe::uninstallSdlBackend();
-    if (mSdlRenderer)
-        SDL_DestroyRenderer(mSdlRenderer);
-    if (mWindow)
-        SDL_DestroyWindow(mWindow);
+    floe::releaseSdlDisplay(mRenderer, mView, mSdlRenderer, mWindow);
     SDL_Quit();
 }
 
@@ -103,16 +91,8 @@ floe::GLView* WebHost::createView(const std::string& title, const floe::GLContex
         mViewError = std::string("cannot make a renderer: ") + SDL_GetError();
         return nullptr;
     }
-    std::string error;
-    if (!floe::installSdlBackend(mSdlRenderer, error)) {
-        mViewError = error;
+    if (!floe::attachSdlRenderer(mSdlRenderer, title, mRenderer, mView, mViewError))
         return nullptr;
-    }
-    mRenderer = std::make_unique<floe::SdlRenderer>(mSdlRenderer);
-    Director::getInstance().setRenderer(mRenderer.get());
-    mView = std::make_unique<floe::SdlRendererView>(title, mSdlRenderer);
-    const floe::Size frame = mView->getFrameSize();
-    Director::getInstance().setFrameSize(frame.width, frame.height);
     return mView.get();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/SdlWindowing.h"
 
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/Director.h"
 
 #include <SDL.h>
@@ -11,6 +13,37 @@ Size SdlRendererView::getFrameSize() const {
     if (SDL_GetRendererOutputSize(mRenderer, &w, &h) == 0 && w > 0 && h > 0)
         return Size(float(w), float(h));
     return Director::getInstance().getFrameSize();
+}
+
+bool attachSdlRenderer(SDL_Renderer* sdl, const std::string& title, std::unique_ptr<SdlRenderer>& renderer,
+                       std::unique_ptr<GLView>& view, std::string& error) {
+    if (!installSdlBackend(sdl, error))
+        return false;
+    Director& director = Director::getInstance();
+    renderer = std::make_unique<SdlRenderer>(sdl);
+    director.setRenderer(renderer.get());
+    view = std::make_unique<SdlRendererView>(title, sdl);
+    const Size frame = view->getFrameSize();
+    director.setFrameSize(frame.width, frame.height);
+    return true;
+}
+
+void releaseSdlDisplay(std::unique_ptr<SdlRenderer>& renderer, std::unique_ptr<GLView>& view,
+                       SDL_Renderer*& sdl, SDL_Window*& window) {
+    Director& director = Director::getInstance();
+    if (view && director.getOpenGLView() == view.get())
+        director.setOpenGLView(nullptr);
+    view.reset();
+    if (renderer && director.getRenderer() == renderer.get())
+        director.setRenderer(nullptr);
+    renderer.reset();
+    uninstallSdlBackend(); // the textures go before the renderer they belong to
+    if (sdl)
+        SDL_DestroyRenderer(sdl);
+    sdl = nullptr;
+    if (window)
+        SDL_DestroyWindow(window);
+    window = nullptr;
 }
 
 void requestGLContextAttrs(const GLContextAttrs& attrs) {
