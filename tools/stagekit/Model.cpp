@@ -141,6 +141,12 @@ Board::Board(const StageDef& def) : mWidth(def.stage.width), mHeight(def.stage.h
                 throw std::invalid_argument("an animal with " + std::to_string(dirs.size()) +
                                             " directions (the model holds 256)");
             }
+            for (int dir : dirs) {
+                if (dir < 0 || dir > 3) {
+                    throw std::invalid_argument("an animal with the direction " + std::to_string(dir) +
+                                                " (directions are 0-3)");
+                }
+            }
             const int a = animalCount();
             if (a >= kInlineAnimals) {
                 mInitial.moreAnimals.resize(2 * static_cast<size_t>(a + 1 - kInlineAnimals));

@@ -94,7 +94,7 @@ struct MoveResult {
 class Board {
 public:
     // Throws std::invalid_argument when the stage cannot be modelled (a start off the board, a board
-    // larger than the model holds, an animal with more than 256 directions).
+    // larger than the model holds, an animal with more than 256 directions or one outside 0-3).
     explicit Board(const StageDef& def);
 
     int width() const { return mWidth; }

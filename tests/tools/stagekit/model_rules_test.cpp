@@ -189,6 +189,12 @@ TEST(ModelRules, BoardsTheModelCannotHoldAreRefused) {
     EXPECT_THROW(parseStage({".@ X."}), std::invalid_argument);
     EXPECT_THROW(parseStage({".. G."}), std::invalid_argument); // no start
     EXPECT_THROW(parseStage({".@ .0"}), std::invalid_argument); // an animal without directions
+    // A data script may hold any number as a direction; the model looks its steps up by direction.
+    for (const char* param : {"1,7", "-1", "4"}) {
+        stagekit::StageDef def = parseStage({".@ .0 G."}, {"1"});
+        def.barricades.at(0).param = param;
+        EXPECT_THROW(Board{def}, std::invalid_argument) << param;
+    }
 }
 
 } // namespace
