@@ -50,21 +50,6 @@ template <typename Visit> void forEachSquare(const CellSet& set, Visit visit) {
     }
 }
 
-// The squares the animals stand on. Built in two words held apart rather than through the set's
-// array: writing a word of it by index and then reading the whole set back at once stalls the
-// load until the stores are done, and this runs twice per move.
-CellSet animalSquares(const State& s, int animals) {
-    uint64_t low = 0;
-    uint64_t high = 0;
-    for (int a = 0; a < animals; ++a) {
-        const int i = s.animalSquare(a);
-        (i < 64 ? low : high) |= uint64_t{1} << (i & 63);
-    }
-    CellSet set;
-    set.words = {low, high};
-    return set;
-}
-
 uint64_t mix(uint64_t h, uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
     return h * 0xbf58476d1ce4e5b9ULL;
@@ -157,6 +142,9 @@ Board::Board(const StageDef& def) : mWidth(def.stage.width), mHeight(def.stage.h
             for (int dir : dirs) {
                 mDirFlat.push_back(static_cast<uint8_t>(dir));
             }
+            if (dirs.empty()) {
+                mDirFlat.push_back(4); // looks nowhere; its turn stays 0
+            }
             mAnimalDirs.push_back(std::move(dirs));
         }
     }
@@ -187,7 +175,7 @@ int Board::stepOnBoard(int i, int d) const {
 }
 
 int Board::animalFacing(const State& s, int a) const {
-    return mDirCount[a] == 0 ? 4 : mDirFlat[mDirStart[a] + s.animalTurnIndex(a)];
+    return mDirFlat[mDirStart[a] + s.animalTurnIndex(a)];
 }
 
 bool Board::squareOpen(const State& s, int i) const {
@@ -214,6 +202,26 @@ int Board::jumpLanding(const State& s, const Occupancy& occ, int pad, int d) con
     }
 }
 
+CellSet Board::animalTargets(const State& s, std::array<int8_t, kMaxCells>& targetAt) const {
+    // The lists in locals: the loop writes bytes, after each of which the compiler must assume a
+    // pointer kept in the board may have changed.
+    const uint8_t* const dirFlat = mDirFlat.data();
+    const uint32_t* const dirStart = mDirStart.data();
+    const int animals = animalCount();
+    // The set built in two words held apart rather than through its array: writing a word of it by
+    // index and then reading the whole set back at once stalls the load until the stores are done.
+    uint64_t low = 0;
+    uint64_t high = 0;
+    for (int a = 0; a < animals; ++a) {
+        const int i = s.animalSquare(a);
+        targetAt[i] = static_cast<int8_t>(step(i, dirFlat[dirStart[a] + s.animalTurnIndex(a)]));
+        (i < 64 ? low : high) |= uint64_t{1} << (i & 63);
+    }
+    CellSet set;
+    set.words = {low, high};
+    return set;
+}
+
 void Board::animalsWalk(State& s, Occupancy& occ, int seal) const {
     if (mAnimalDirs.empty()) {
         return;
@@ -221,7 +229,10 @@ void Board::animalsWalk(State& s, Occupancy& occ, int seal) const {
     WaitList waiting;
     // By square: the animal standing there waits. Cleared only once one has to wait, which is rare.
     std::array<bool, kMaxCells> waitsAt;
-    const auto target = [&](int i) { return step(i, animalFacing(s, occ.at[i])); };
+    // Asked only of animals that have not walked yet, so the targets found at the start hold.
+    std::array<int8_t, kMaxCells> targetAt;
+    const CellSet squares = animalTargets(s, targetAt);
+    const auto target = [&](int i) { return static_cast<int>(targetAt[i]); };
     const auto free = [&](int t) { return t >= 0 && squareOpen(s, t) && occ.at[t] == kEmpty && t != seal; };
     const auto walk = [&](int from, int to) {
         const Occupant a = occ.at[from];
@@ -234,7 +245,7 @@ void Board::animalsWalk(State& s, Occupancy& occ, int seal) const {
     // Only the squares animals stood on before the step are visited, and each still holds its own
     // animal when the scan comes to it: an animal only walks onto a free square, so never onto one
     // the scan has still to reach.
-    forEachSquare(animalSquares(s, animalCount()), [&](int i) {
+    forEachSquare(squares, [&](int i) {
         const int t = target(i);
         if (free(t)) {
             walk(i, t);
@@ -276,7 +287,11 @@ void Board::animalsTurn(State& s, const Occupancy& occ, int seal) const {
     const auto next = [&](int i) { return isAnimalCode(occ.at[i]) ? nextOfAnimal[occ.at[i]] : kUndecided; };
     const auto decide = [&](int i, int to) { nextOfAnimal[occ.at[i]] = static_cast<int8_t>(to); };
     WaitList waiting;
-    const auto target = [&](int i) { return step(i, animalFacing(s, occ.at[i])); };
+    // Asked only of animals still undecided, which have not turned yet: the targets found at the
+    // start hold.
+    std::array<int8_t, kMaxCells> targetAt;
+    const CellSet squares = animalTargets(s, targetAt);
+    const auto target = [&](int i) { return static_cast<int>(targetAt[i]); };
     const auto free = [&](int t) { return t >= 0 && squareOpen(s, t) && occ.at[t] == kEmpty && t != seal; };
     const auto turn = [&](int i) {
         const int a = occ.at[i];
@@ -293,7 +308,7 @@ void Board::animalsTurn(State& s, const Occupancy& occ, int seal) const {
         }
     };
     // Each animal's square comes up once, in order.
-    forEachSquare(animalSquares(s, animalCount()), [&](int i) {
+    forEachSquare(squares, [&](int i) {
         const int t = target(i);
         if (free(t)) {
             decide(i, t);

@@ -144,6 +144,9 @@ private:
     bool squareOpen(const State& s, int i) const; // the square lets things in
     void leave(State& s, int i) const;            // something leaves the square: a crack breaks
     int jumpLanding(const State& s, const Occupancy& occ, int pad, int d) const;
+    // The squares the animals stand on, and by each the square its animal looks at (-1 at the edge
+    // or for no direction); entries off the set are left as they were.
+    CellSet animalTargets(const State& s, std::array<int8_t, kMaxCells>& targetAt) const;
     void animalsWalk(State& s, Occupancy& occ, int seal) const;
     void animalsTurn(State& s, const Occupancy& occ, int seal) const;
 
@@ -154,7 +157,8 @@ private:
     // every such write.
     std::array<uint8_t, kMaxCells> mKind;
     std::vector<std::vector<int>> mAnimalDirs;
-    // The same lists end to end, for the moves: animal a's start in it and its length.
+    // The same lists end to end, for the moves: animal a's start in it and its length. An animal
+    // without directions has the one entry 4 there (it looks nowhere), so the moves need not ask.
     std::vector<uint8_t> mDirFlat;
     std::vector<uint32_t> mDirStart;
     std::vector<uint32_t> mDirCount;

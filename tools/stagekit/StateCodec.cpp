@@ -49,6 +49,15 @@ void StateCodec::BitField::encode(const CellSet& set, uint64_t* key) const {
     }
 }
 
+void StateCodec::BitField::flip(const CellSet& changed, uint64_t* key) const {
+    for (int w = 0; w < 2; ++w) {
+        for (uint64_t bits = changed.words[w]; bits != 0; bits &= bits - 1) {
+            const size_t bit = at + static_cast<size_t>(bitOf[w * 64 + __builtin_ctzll(bits)]);
+            key[bit / 64] ^= uint64_t{1} << (bit % 64);
+        }
+    }
+}
+
 void StateCodec::BitField::decode(const uint64_t* key, CellSet& set) const {
     set = CellSet{};
     const size_t end = at + squares.size();
@@ -70,15 +79,38 @@ void StateCodec::encode(const State& s, uint64_t* key) const {
     std::fill_n(key, mWords, 0);
     mStones.encode(s.stones, key);
     mHoles.encode(s.broken, key);
+    encodeBytes(s, key);
+}
+
+void StateCodec::encodeNext(const State& from, const uint64_t* fromKey, const State& s, uint64_t* key) const {
+    // Word by word: a key is a word or two, and a copy of a length known only here would be a call.
+    for (size_t k = 0; k < mWords; ++k) {
+        key[k] = fromKey[k];
+    }
+    const auto changed = [](const CellSet& a, const CellSet& b) {
+        CellSet c;
+        c.words = {a.words[0] ^ b.words[0], a.words[1] ^ b.words[1]};
+        return c;
+    };
+    mStones.flip(changed(from.stones, s.stones), key);
+    mHoles.flip(changed(from.broken, s.broken), key);
+    encodeBytes(s, key);
+}
+
+void StateCodec::encodeBytes(const State& s, uint64_t* key) const {
     auto* out = reinterpret_cast<unsigned char*>(key) + mByteAt;
     *out++ = s.seal;
     // Byte by byte: a board has a handful of animals, and a copy of a length known only here would
-    // be a call.
-    for (int a = 0; a < mAnimalsInline; ++a) {
+    // be a call. The counts and the list are read once: the compiler must assume each byte written
+    // could change them.
+    const int animals = mAnimalsInline;
+    for (int a = 0; a < animals; ++a) {
         *out++ = s.animalAt[a];
     }
-    for (uint8_t a : mTurning) {
-        *out++ = s.animalTurn[a];
+    const uint8_t* const turning = mTurning.data();
+    const size_t turningCount = mTurning.size();
+    for (size_t k = 0; k < turningCount; ++k) {
+        *out++ = s.animalTurn[turning[k]];
     }
     if (mMoreAnimalBytes > 0) {
         std::memcpy(out, s.moreAnimals.data(), mMoreAnimalBytes);

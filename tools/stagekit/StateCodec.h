@@ -22,6 +22,9 @@ public:
     size_t words() const { return mWords; }
 
     void encode(const State& s, uint64_t* key) const;
+    // encode(s) for a state one move away from `from`, whose key is fromKey: only the stones and
+    // holes that changed are rewritten, since a move changes one or two of them at most.
+    void encodeNext(const State& from, const uint64_t* fromKey, const State& s, uint64_t* key) const;
     // Writes the key's fields into s. The fields a key leaves out never change on the board, so s
     // must be a state of the same board (its start, say, or an earlier decode).
     void decode(const uint64_t* key, State& s) const;
@@ -50,12 +53,17 @@ public:
     }
 
 private:
+    void encodeBytes(const State& s, uint64_t* key) const; // everything after the bit fields
+
     // Writes and reads the bits of a set of squares, one bit per square of `squares`, from `at`.
     struct BitField {
         size_t at = 0;
         std::vector<uint8_t> squares;           // by bit
         std::array<int16_t, kMaxCells> bitOf{}; // by square; -1 off the field
         void encode(const CellSet& set, uint64_t* key) const;
+        // Flips the bits of the squares in `changed` (a key's bits are one per square, so the key
+        // of a set changed by `changed` is the old key with those bits flipped).
+        void flip(const CellSet& changed, uint64_t* key) const;
         void decode(const uint64_t* key, CellSet& set) const;
     };
     BitField mStones;

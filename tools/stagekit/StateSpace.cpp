@@ -107,6 +107,7 @@ StateGraph explore(const Board& board, size_t maxStates, const std::atomic<bool>
     codec.encode(board.initial(), key.data());
     table.intern(key.data(), codec.hash(key.data()));
 
+    std::vector<uint64_t> fromKey(codec.words());
     std::vector<uint64_t> next(4 * codec.words()); // the keys of the four flicks of a state
     std::array<uint64_t, 4> hashes{};
     State from = board.initial();
@@ -120,7 +121,9 @@ StateGraph explore(const Board& board, size_t maxStates, const std::atomic<bool>
             g.states = keys.size();
             return g;
         }
-        codec.decode(keys.key(id), from);
+        // A copy: the store moves as keys are added.
+        std::copy_n(keys.key(id), codec.words(), fromKey.data());
+        codec.decode(fromKey.data(), from);
         g.edges.emplace_back();
         g.goal.push_back(board.onGoal(from));
         if (g.goal.back()) {
@@ -132,7 +135,7 @@ StateGraph explore(const Board& board, size_t maxStates, const std::atomic<bool>
         for (int d = 0; d < 4; ++d) {
             if (moves[d].kind != MoveKind::Bump) {
                 uint64_t* k = next.data() + static_cast<size_t>(d) * codec.words();
-                codec.encode(after[d], k);
+                codec.encodeNext(from, fromKey.data(), after[d], k);
                 hashes[d] = codec.hash(k);
                 table.prefetch(hashes[d]);
             }
