@@ -130,7 +130,8 @@ template <typename Work> void measureChanges(benchmark::State& state, Work work)
     state.counters["slowest/frame"] = benchmark::Counter(slowest / kFrameSeconds);
 }
 
-const SolveLimits kLimits{1'000'000};
+// As the editor's window sets them: the helper threads this machine can spare.
+const SolveLimits kLimits{1'000'000, stagekit::helperThreadsToSpare()};
 
 void BM_EditToResult(benchmark::State& state) {
     LiveSolver solver(kLimits);

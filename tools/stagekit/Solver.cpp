@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <future>
+#include <thread>
 
 namespace stagekit {
 
@@ -152,6 +153,12 @@ std::vector<int> pathTo(const Paths& p, int32_t id) {
 
 } // namespace
 
+int helperThreadsToSpare() {
+    // Two helpers at most: past them the caller, which numbers the states, cannot keep up.
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 2, 0, 2);
+}
+
 bool SolveResult::canFailWithin(int moveLimit) const {
     for (size_t i = 0; i < distFromStart.size(); ++i) {
         const int from = distFromStart[i];
@@ -170,7 +177,7 @@ SolveResult solve(const Board& board, const SolveLimits& limits, const std::atom
     // A seal that starts on the apple counts as having cleared there. The game would let it play on
     // unless it is boxed in, but no stage may start on the apple (check refuses it), and the
     // generator's search, which meets such drafts on its way, depends on this reading.
-    StateGraph graph = explore(board, limits.maxStates, cancel);
+    StateGraph graph = explore(board, limits.maxStates, cancel, limits.helperThreads);
     r.complete = graph.complete;
     r.cancelled = graph.cancelled;
     r.states = graph.states;

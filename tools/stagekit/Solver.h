@@ -17,7 +17,14 @@ namespace stagekit {
 
 struct SolveLimits {
     size_t maxStates = 4'000'000; // give up beyond this many distinct states
+    // Threads that may help a large search along beside the caller's (none: the caller's alone).
+    // The answers are the same with any number; only the time differs.
+    int helperThreads = 0;
 };
+
+// The helpers a search may have on this machine beside its own thread and one more busy one (a
+// window's, say): none on a machine of one or two cores, where they would only take turns.
+int helperThreadsToSpare();
 
 struct SolveResult {
     bool complete = false;      // every reachable state was visited (false: maxStates was hit)

@@ -3,6 +3,12 @@
 #include "StateCodec.h"
 
 #include <algorithm>
+#include <memory>
+#include <thread>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 namespace stagekit {
 
@@ -11,30 +17,42 @@ namespace {
 // State numbers have 30 bits in the edges, the sign included.
 constexpr size_t kMostStates = (size_t{1} << 29) - 1;
 
-// The keys of the states found, by number, one after another.
+// The keys of the states found, by number, in blocks that never move: helper threads read keys
+// while more are added.
 class KeyStore {
 public:
-    KeyStore(size_t words, size_t reserved) : mWords(words) { mKeys.reserve(reserved * words); }
+    KeyStore(size_t words) : mWords(words) { mBlocks.reserve(kMostStates / kBlock + 1); }
 
     size_t size() const { return mSize; }
-    // Moves when a key is added.
-    const uint64_t* key(size_t id) const { return mKeys.data() + id * mWords; }
+    const uint64_t* key(size_t id) const { return mBlocks[id / kBlock].get() + (id % kBlock) * mWords; }
     void append(const uint64_t* k) {
-        mKeys.insert(mKeys.end(), k, k + mWords);
+        if (mSize % kBlock == 0) {
+            // Only the pages a search fills are ever touched, so a small board pays next to nothing
+            // for the size of a block.
+            mBlocks.push_back(std::make_unique_for_overwrite<uint64_t[]>(kBlock * mWords));
+        }
+        std::copy_n(k, mWords, mBlocks.back().get() + (mSize % kBlock) * mWords);
         ++mSize;
     }
 
 private:
+    static constexpr size_t kBlock = size_t{1} << 16; // keys; room for the shipped boards in one
     size_t mWords;
-    std::vector<uint64_t> mKeys;
+    // Reserved in full at the start, so that the array a helper reads a block's address from never
+    // moves either.
+    std::vector<std::unique_ptr<uint64_t[]>> mBlocks;
     size_t mSize = 0;
 };
 
 // Open addressing over state numbers. Each slot keeps the upper half of its state's hash beside the
-// number, so a probe that misses costs no visit to the key elsewhere in memory.
+// number, so a probe that misses costs no visit to the key elsewhere in memory; and a key of up to
+// two words (every shipped board's) is kept in the slot too, so a probe that finds its state costs
+// none either. Most flicks lead to a state already found, and the key store, read at random there,
+// was the search's largest single wait.
 class StateTable {
 public:
-    StateTable(const StateCodec& codec, KeyStore& keys) : mCodec(codec), mKeys(keys) {
+    StateTable(const StateCodec& codec, KeyStore& keys)
+        : mCodec(codec), mKeys(keys), mInline(codec.words() <= kInlineWords) {
         mSlots.assign(1 << 12, Slot{});
     }
 
@@ -49,25 +67,37 @@ public:
             grow();
         }
         const auto tag = static_cast<uint32_t>(h >> 32);
+        const std::array<uint64_t, kInlineWords> inlineKey = mInline ? inlined(k) : std::array<uint64_t, 2>{};
         size_t slot = h & (mSlots.size() - 1);
         while (mSlots[slot].id >= 0) {
-            const int32_t id = mSlots[slot].id;
-            if (mSlots[slot].tag == tag && mCodec.equal(mKeys.key(static_cast<size_t>(id)), k)) {
-                return id;
+            const Slot& at = mSlots[slot];
+            // Word by word (the arrays' == would be a call to memcmp), and the key store visited
+            // only when the tags agree.
+            const auto same = [&] {
+                return mInline ? ((at.key[0] ^ inlineKey[0]) | (at.key[1] ^ inlineKey[1])) == 0
+                               : mCodec.equal(mKeys.key(static_cast<size_t>(at.id)), k);
+            };
+            if (at.tag == tag && same()) {
+                return at.id;
             }
             slot = (slot + 1) & (mSlots.size() - 1);
         }
-        mSlots[slot] = {static_cast<int32_t>(mKeys.size()), tag};
+        mSlots[slot] = {static_cast<int32_t>(mKeys.size()), tag, inlineKey};
         mKeys.append(k);
         mLowHashes.push_back(static_cast<uint32_t>(h));
         return mSlots[slot].id;
     }
 
 private:
+    static constexpr size_t kInlineWords = 2;
     struct Slot {
         int32_t id = -1;
         uint32_t tag = 0;
+        std::array<uint64_t, kInlineWords> key{}; // when the keys fit; the words past a key's are 0
     };
+    std::array<uint64_t, kInlineWords> inlined(const uint64_t* k) const {
+        return {k[0], mCodec.words() > 1 ? k[1] : 0};
+    }
     void grow() {
         std::vector<Slot> old(mSlots.size() * 2);
         old.swap(mSlots);
@@ -85,34 +115,228 @@ private:
 
     const StateCodec& mCodec;
     KeyStore& mKeys;
+    const bool mInline;               // keys are kept in the slots
     std::vector<uint32_t> mLowHashes; // by state number: where a state goes when the table grows
     std::vector<Slot> mSlots;
 };
 
+// What the four flicks from a state lead to: a goal bit, then per direction d (shifted by 1 + 3 d)
+// whether the flick changes something, counts, and is safe. The keys of the states it leads to
+// are kept apart, one after another for the flicks that move.
+struct Expansion {
+    static constexpr uint16_t kGoal = 1; // the stage is over in the state: no flicks tried
+    static constexpr uint16_t kMoves = 1, kCounted = 2, kSafe = 4;
+    static bool has(uint16_t flags, int d, uint16_t what) { return ((flags >> (1 + 3 * d)) & what) != 0; }
+};
+
+// Works out a state's expansion from its key. Nothing in it depends on the numbering, so helper
+// threads can do it ahead of the search, each with an Expander of its own.
+class Expander {
+public:
+    Expander(const Board& board, const StateCodec& codec)
+        : mBoard(board), mCodec(codec), mFrom(board.initial()) {}
+
+    // Returns the flags and writes the next keys from nextKeys on; the number of words written is
+    // words() for each flick that moves.
+    uint16_t expand(const uint64_t* key, uint64_t* nextKeys) {
+        mCodec.decode(key, mFrom);
+        if (mBoard.onGoal(mFrom)) {
+            return Expansion::kGoal;
+        }
+        mBoard.applyEach(mFrom, mAfter, mMoves);
+        uint16_t flags = 0;
+        for (int d = 0; d < 4; ++d) {
+            const MoveResult& m = mMoves[d];
+            if (m.kind == MoveKind::Bump) {
+                continue;
+            }
+            mCodec.encodeNext(mFrom, key, mAfter[d], nextKeys);
+            nextKeys += mCodec.words();
+            const uint16_t bits = Expansion::kMoves | (m.counted ? Expansion::kCounted : 0) |
+                                  (m.unambiguous() ? Expansion::kSafe : 0);
+            flags |= static_cast<uint16_t>(bits << (1 + 3 * d));
+        }
+        return flags;
+    }
+
+private:
+    const Board& mBoard;
+    const StateCodec& mCodec;
+    State mFrom;
+    std::array<State, 4> mAfter;
+    std::array<MoveResult, 4> mMoves;
+};
+
+// Flicks that move in an expansion's flags (counted bit by bit: a popcount is a call on a build
+// for any x86-64).
+int moves(uint16_t flags) {
+    const auto moved = [&](int d) { return (flags >> (1 + 3 * d)) & Expansion::kMoves; };
+    return moved(0) + moved(1) + moved(2) + moved(3);
+}
+
+void relax() {
+#if defined(__x86_64__) || defined(__i386__)
+    _mm_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
+// Threads that expand whole chunks of states ahead of the search. The search numbers states in
+// order on the caller's thread, as it must for the numbering to stay the same; it takes a chunk's
+// expansions from a helper when one has done it, and expands the chunk itself otherwise (near the
+// start and the end, where fewer states are waiting than a chunk holds).
+class Helpers {
+public:
+    static constexpr size_t kChunk = 256; // states
+    static constexpr size_t kSlots = 16;  // chunks done ahead at most
+
+    // Helping from chunk `first` on: the caller has already begun the one before it.
+    Helpers(const Board& board, const StateCodec& codec, const KeyStore& keys, size_t limit, size_t first,
+            int threads)
+        : mBoard(board), mCodec(codec), mKeys(keys), mChunks(std::min(limit, kMostChunkStates) / kChunk + 1),
+          mState(std::make_unique<std::atomic<uint8_t>[]>(mChunks)), mDone(first), mNext(first) {
+        for (auto& slot : mSlots) {
+            slot.keys.resize(kChunk * 4 * codec.words());
+        }
+        for (int t = 0; t < threads; ++t) {
+            mThreads.emplace_back([this] { help(); });
+        }
+    }
+    ~Helpers() {
+        mStop.store(true, std::memory_order_relaxed);
+        for (auto& t : mThreads) {
+            t.join();
+        }
+    }
+    Helpers(const Helpers&) = delete;
+    Helpers& operator=(const Helpers&) = delete;
+
+    // The keys below `known` exist; only whole chunks are taken up, so once per chunk is enough.
+    void publish(size_t known) { mKnown.store(known, std::memory_order_release); }
+
+    // At the first state of chunk c (every earlier chunk done with): its expansions and next keys
+    // from a helper, or false when the caller is to expand the chunk itself.
+    bool take(size_t c, const uint16_t*& flags, const uint64_t*& nextKeys) {
+        mDone.store(c, std::memory_order_release); // the slots of the chunks before c are free
+        if (c >= mChunks) {
+            return false;
+        }
+        uint8_t free = kFree;
+        if (mState[c].compare_exchange_strong(free, kMine, std::memory_order_acq_rel)) {
+            return false;
+        }
+        while (mState[c].load(std::memory_order_acquire) != kReady) {
+            relax();
+        }
+        const Slot& slot = mSlots[c % kSlots];
+        flags = slot.flags.data();
+        nextKeys = slot.keys.data();
+        return true;
+    }
+
+private:
+    static constexpr size_t kMostChunkStates = size_t{1} << 24; // past these, the caller goes alone
+    enum : uint8_t { kFree, kMine, kHelping, kReady };
+    struct Slot {
+        // Kept small: the caller reads them from another core, a cache line at a time.
+        std::array<uint16_t, kChunk> flags;
+        std::vector<uint64_t> keys; // the next keys of the chunk's states, one after another
+    };
+
+    void help() {
+        Expander expander(mBoard, mCodec);
+        const size_t words = mCodec.words();
+        while (!mStop.load(std::memory_order_relaxed)) {
+            const size_t c = mNext.fetch_add(1, std::memory_order_relaxed);
+            if (c >= mChunks) {
+                return;
+            }
+            // Until the whole chunk exists and its slot is free, or the caller has taken it up.
+            int spins = 0;
+            while (mKnown.load(std::memory_order_acquire) < (c + 1) * kChunk ||
+                   mDone.load(std::memory_order_acquire) + kSlots <= c) {
+                if (mStop.load(std::memory_order_relaxed) ||
+                    mState[c].load(std::memory_order_relaxed) != kFree) {
+                    break;
+                }
+                if (++spins < 4096) {
+                    relax();
+                } else {
+                    std::this_thread::yield();
+                }
+            }
+            uint8_t free = kFree;
+            if (mStop.load(std::memory_order_relaxed) ||
+                !mState[c].compare_exchange_strong(free, kHelping, std::memory_order_acq_rel)) {
+                continue;
+            }
+            Slot& slot = mSlots[c % kSlots];
+            uint64_t* next = slot.keys.data();
+            for (size_t k = 0; k < kChunk; ++k) {
+                slot.flags[k] = expander.expand(mKeys.key(c * kChunk + k), next);
+                next += static_cast<size_t>(moves(slot.flags[k])) * words;
+            }
+            mState[c].store(kReady, std::memory_order_release);
+        }
+    }
+
+    const Board& mBoard;
+    const StateCodec& mCodec;
+    const KeyStore& mKeys;
+    const size_t mChunks; // chunks a helper may take up
+    std::unique_ptr<std::atomic<uint8_t>[]> mState;
+    std::array<Slot, kSlots> mSlots;
+    // Each on a cache line of its own: the caller writes two of them, the helpers poll them.
+    alignas(64) std::atomic<size_t> mKnown{0};
+    alignas(64) std::atomic<size_t> mDone;
+    alignas(64) std::atomic<size_t> mNext;
+    alignas(64) std::atomic<bool> mStop{false};
+    std::vector<std::thread> mThreads;
+};
+
 } // namespace
 
-StateGraph explore(const Board& board, size_t maxStates, const std::atomic<bool>* cancel) {
+StateGraph explore(const Board& board, size_t maxStates, const std::atomic<bool>* cancel, int helperThreads) {
     StateGraph g;
     const size_t limit = std::min(maxStates, kMostStates);
     const StateCodec codec(board);
+    const size_t words = codec.words();
     // Room for the state spaces of the shipped boards from the start: growing there copied every
     // state several times over. Only the pages a search fills are ever touched, so a small board
     // pays next to nothing for it.
     constexpr size_t kStatesReserved = size_t{1} << 16;
-    KeyStore keys(codec.words(), std::min(limit, kStatesReserved));
+    KeyStore keys(words);
     StateTable table(codec, keys);
     g.edges.reserve(std::min(limit, kStatesReserved));
     g.goal.reserve(std::min(limit, kStatesReserved));
-    std::vector<uint64_t> key(codec.words());
-    codec.encode(board.initial(), key.data());
-    table.intern(key.data(), codec.hash(key.data()));
+    {
+        std::vector<uint64_t> key(words);
+        codec.encode(board.initial(), key.data());
+        table.intern(key.data(), codec.hash(key.data()));
+    }
 
-    std::vector<uint64_t> fromKey(codec.words());
-    std::vector<uint64_t> next(4 * codec.words()); // the keys of the four flicks of a state
-    std::array<uint64_t, 4> hashes{};
-    State from = board.initial();
-    std::array<State, 4> after;
-    std::array<MoveResult, 4> moves;
+    // Helpers are started once this many states wait: a small search is over before they would be.
+    constexpr size_t kHelpersFrom = 4 * Helpers::kChunk;
+    std::unique_ptr<Helpers> helpers;
+    size_t published = 0;
+
+    Expander expander(board, codec);
+    std::vector<uint64_t> ownKeys(4 * words); // of a state the caller expands itself
+    std::array<uint64_t, 4> ownHashes{};
+    // The current chunk's, when a helper expanded it: the flags and next keys, the hashes of those
+    // keys and where each state's first key is. The hashes are worked out for the whole chunk at
+    // once, so the table slots can be fetched a few states ahead of their use.
+    const uint16_t* chunkFlags = nullptr;
+    const uint64_t* chunkKeys = nullptr;
+    std::vector<uint64_t> chunkHashes(Helpers::kChunk * 4);
+    std::array<uint32_t, Helpers::kChunk + 1> chunkFirst{};
+    constexpr size_t kFetchAhead = 4; // states
+    const auto fetchSlotsOf = [&](size_t inChunk) {
+        for (uint32_t k = chunkFirst[inChunk]; k < chunkFirst[inChunk + 1]; ++k) {
+            table.prefetch(chunkHashes[k]);
+        }
+    };
     constexpr size_t kCancelCheckEvery = 4096;
     for (size_t id = 0; id < keys.size(); ++id) {
         if (cancel != nullptr && id % kCancelCheckEvery == 0 && cancel->load(std::memory_order_relaxed)) {
@@ -121,38 +345,71 @@ StateGraph explore(const Board& board, size_t maxStates, const std::atomic<bool>
             g.states = keys.size();
             return g;
         }
-        // A copy: the store moves as keys are added.
-        std::copy_n(keys.key(id), codec.words(), fromKey.data());
-        codec.decode(fromKey.data(), from);
+        if (helperThreads > 0 && helpers == nullptr && keys.size() - id >= kHelpersFrom) {
+            helpers =
+                std::make_unique<Helpers>(board, codec, keys, limit, id / Helpers::kChunk + 1, helperThreads);
+        }
+        if (helpers != nullptr && keys.size() - published >= Helpers::kChunk) {
+            published = keys.size();
+            helpers->publish(published);
+        }
+        const size_t inChunk = id % Helpers::kChunk;
+        if (inChunk == 0) {
+            if (helpers != nullptr && helpers->take(id / Helpers::kChunk, chunkFlags, chunkKeys)) {
+                uint32_t k = 0;
+                for (size_t c = 0; c < Helpers::kChunk; ++c) {
+                    chunkFirst[c] = k;
+                    for (int m = moves(chunkFlags[c]); m > 0; --m, ++k) {
+                        chunkHashes[k] = codec.hash(chunkKeys + k * words);
+                    }
+                }
+                chunkFirst[Helpers::kChunk] = k;
+                for (size_t c = 0; c < kFetchAhead; ++c) {
+                    fetchSlotsOf(c);
+                }
+            } else {
+                chunkFlags = nullptr;
+            }
+        }
+        uint16_t flags = 0;
+        const uint64_t* next = ownKeys.data();
+        const uint64_t* hashes = ownHashes.data();
+        if (chunkFlags != nullptr) {
+            flags = chunkFlags[inChunk];
+            next = chunkKeys + chunkFirst[inChunk] * words;
+            hashes = chunkHashes.data() + chunkFirst[inChunk];
+            if (inChunk + kFetchAhead < Helpers::kChunk) {
+                fetchSlotsOf(inChunk + kFetchAhead);
+            }
+        } else {
+            flags = expander.expand(keys.key(id), ownKeys.data());
+            // The four slots fetched together: a slot is most often a miss in the cache, and four
+            // waited for at once cost little more than one.
+            for (int k = 0; k < moves(flags); ++k) {
+                ownHashes[k] = codec.hash(ownKeys.data() + static_cast<size_t>(k) * words);
+                table.prefetch(ownHashes[k]);
+            }
+        }
         g.edges.emplace_back();
-        g.goal.push_back(board.onGoal(from));
-        if (g.goal.back()) {
+        const bool goal = (flags & Expansion::kGoal) != 0;
+        g.goal.push_back(goal);
+        if (goal) {
             continue; // the stage is over
         }
-        board.applyEach(from, after, moves);
-        // The four keys and hashes first, and their slots fetched together: a slot is most often a
-        // miss in the cache, and four waited for at once cost little more than one.
-        for (int d = 0; d < 4; ++d) {
-            if (moves[d].kind != MoveKind::Bump) {
-                uint64_t* k = next.data() + static_cast<size_t>(d) * codec.words();
-                codec.encodeNext(from, fromKey.data(), after[d], k);
-                hashes[d] = codec.hash(k);
-                table.prefetch(hashes[d]);
-            }
-        }
-        for (int d = 0; d < 4; ++d) {
-            const MoveResult& m = moves[d];
-            if (m.kind == MoveKind::Bump) {
+        for (int d = 0, k = 0; d < 4; ++d) {
+            if (!Expansion::has(flags, d, Expansion::kMoves)) {
                 continue;
             }
+            const uint64_t* key = next + static_cast<size_t>(k) * words;
+            const uint64_t hash = hashes[k++];
             if (keys.size() >= limit) {
                 g.complete = false;
                 continue;
             }
-            Edge& e = g.edges[id][d];
-            e.to = table.intern(next.data() + static_cast<size_t>(d) * codec.words(), hashes[d]);
-            e.counted = m.counted;
-            e.safe = m.unambiguous();
+            Edge& edge = g.edges[id][d];
+            edge.to = table.intern(key, hash);
+            edge.counted = Expansion::has(flags, d, Expansion::kCounted);
+            edge.safe = Expansion::has(flags, d, Expansion::kSafe);
         }
     }
     g.states = keys.size();

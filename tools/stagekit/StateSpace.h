@@ -31,6 +31,9 @@ struct StateGraph {
 };
 
 // Stops adding states at maxStates; a set *cancel ends the search within a few thousand states.
-StateGraph explore(const Board& board, size_t maxStates, const std::atomic<bool>* cancel);
+// Up to helperThreads threads work out the flicks of states ahead of the search once it has enough
+// of them waiting; the states and their numbers are the same with any number of helpers.
+StateGraph explore(const Board& board, size_t maxStates, const std::atomic<bool>* cancel,
+                   int helperThreads = 0);
 
 } // namespace stagekit

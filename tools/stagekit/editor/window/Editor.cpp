@@ -196,6 +196,7 @@ int Editor::run() {
     floe::Director::getInstance().runWithScene(mView->scene());
     SolveLimits limits;
     limits.maxStates = mOptions.stateLimit;
+    limits.helperThreads = helperThreadsToSpare();
     mSolver = std::make_unique<LiveSolver>(limits);
 
     const auto frameTime = std::chrono::microseconds(16'667);
