@@ -50,7 +50,22 @@ Paths shortestPaths(const std::vector<std::array<Edge, 4>>& edges, bool safeOnly
             settle.swap(row[flicks]);
             std::sort(settle.begin(), settle.end());
             const int64_t c = (counted << kFlickBits) + static_cast<int64_t>(flicks);
-            for (const int32_t id : settle) {
+            // The costs of the states a few ahead fetched early: the states a move leads to lie
+            // anywhere in memory, and waiting for each in turn was most of this search's time.
+            constexpr size_t kAhead = 8;
+            const auto fetchTargetsOf = [&](size_t j) {
+                if (j < settle.size()) {
+                    for (const Edge& e : edges[settle[j]]) {
+                        __builtin_prefetch(&p.cost[e.to < 0 ? 0 : e.to]);
+                    }
+                }
+            };
+            for (size_t j = 0; j < kAhead; ++j) {
+                fetchTargetsOf(j);
+            }
+            for (size_t j = 0; j < settle.size(); ++j) {
+                fetchTargetsOf(j + kAhead);
+                const int32_t id = settle[j];
                 if (c != p.cost[id]) {
                     continue; // reached more cheaply since
                 }
@@ -154,9 +169,9 @@ std::vector<int> pathTo(const Paths& p, int32_t id) {
 } // namespace
 
 int helperThreadsToSpare() {
-    // Two helpers at most: past them the caller, which numbers the states, cannot keep up.
+    // Three at most: past them the caller, which numbers the states, cannot keep up.
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores - 2, 0, 2);
+    return std::clamp(cores - 2, 0, 3);
 }
 
 bool SolveResult::canFailWithin(int moveLimit) const {

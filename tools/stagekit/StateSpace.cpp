@@ -188,8 +188,8 @@ void relax() {
 // start and the end, where fewer states are waiting than a chunk holds).
 class Helpers {
 public:
-    static constexpr size_t kChunk = 256; // states
-    static constexpr size_t kSlots = 16;  // chunks done ahead at most
+    static constexpr size_t kChunk = 64; // states
+    static constexpr size_t kSlots = 64; // chunks done ahead at most
 
     // Helping from chunk `first` on: the caller has already begun the one before it.
     Helpers(const Board& board, const StateCodec& codec, const KeyStore& keys, size_t limit, size_t first,
@@ -217,7 +217,9 @@ public:
 
     // At the first state of chunk c (every earlier chunk done with): its expansions and next keys
     // from a helper, or false when the caller is to expand the chunk itself.
-    bool take(size_t c, const uint16_t*& flags, const uint64_t*& nextKeys) {
+    // While a helper is still at chunk c, the caller expands a later chunk with `own` rather than
+    // wait idle.
+    bool take(size_t c, Expander& own, const uint16_t*& flags, const uint64_t*& nextKeys) {
         mDone.store(c, std::memory_order_release); // the slots of the chunks before c are free
         if (c >= mChunks) {
             return false;
@@ -227,7 +229,9 @@ public:
             return false;
         }
         while (mState[c].load(std::memory_order_acquire) != kReady) {
-            relax();
+            if (!helpOnce(own)) {
+                relax();
+            }
         }
         const Slot& slot = mSlots[c % kSlots];
         flags = slot.flags.data();
@@ -244,40 +248,66 @@ private:
         std::vector<uint64_t> keys; // the next keys of the chunk's states, one after another
     };
 
-    void help() {
-        Expander expander(mBoard, mCodec);
+    // The next chunk, if it can be taken up at once: it exists, its slot is free, nobody has it.
+    bool helpOnce(Expander& expander) {
+        size_t c = mNext.load(std::memory_order_relaxed);
+        if (c >= mChunks || !available(c) ||
+            !mNext.compare_exchange_strong(c, c + 1, std::memory_order_relaxed)) {
+            return false;
+        }
+        uint8_t free = kFree;
+        if (!mState[c].compare_exchange_strong(free, kHelping, std::memory_order_acq_rel)) {
+            return false;
+        }
+        expand(expander, c);
+        return true;
+    }
+
+    // The whole chunk exists and its slot is free.
+    bool available(size_t c) const {
+        return mKnown.load(std::memory_order_acquire) >= (c + 1) * kChunk &&
+               mDone.load(std::memory_order_acquire) + kSlots > c;
+    }
+
+    void expand(Expander& expander, size_t c) {
         const size_t words = mCodec.words();
+        Slot& slot = mSlots[c % kSlots];
+        uint64_t* next = slot.keys.data();
+        for (size_t k = 0; k < kChunk; ++k) {
+            slot.flags[k] = expander.expand(mKeys.key(c * kChunk + k), next);
+            next += static_cast<size_t>(moves(slot.flags[k])) * words;
+        }
+        mState[c].store(kReady, std::memory_order_release);
+    }
+
+    void help() {
+        // Copies of its own: the originals sit beside the caller's busiest variables, and every
+        // write there took the line away from the helpers reading the board.
+        const Board board = mBoard;
+        const StateCodec codec = mCodec;
+        Expander expander(board, codec);
         while (!mStop.load(std::memory_order_relaxed)) {
             const size_t c = mNext.fetch_add(1, std::memory_order_relaxed);
             if (c >= mChunks) {
                 return;
             }
-            // Until the whole chunk exists and its slot is free, or the caller has taken it up.
-            int spins = 0;
-            while (mKnown.load(std::memory_order_acquire) < (c + 1) * kChunk ||
-                   mDone.load(std::memory_order_acquire) + kSlots <= c) {
+            // Until the chunk can be taken up, or the caller has taken it up itself.
+            for (int spins = 0; !available(c); ++spins) {
                 if (mStop.load(std::memory_order_relaxed) ||
                     mState[c].load(std::memory_order_relaxed) != kFree) {
                     break;
                 }
-                if (++spins < 4096) {
+                if (spins < 4096) {
                     relax();
                 } else {
                     std::this_thread::yield();
                 }
             }
             uint8_t free = kFree;
-            if (mStop.load(std::memory_order_relaxed) ||
-                !mState[c].compare_exchange_strong(free, kHelping, std::memory_order_acq_rel)) {
-                continue;
+            if (!mStop.load(std::memory_order_relaxed) &&
+                mState[c].compare_exchange_strong(free, kHelping, std::memory_order_acq_rel)) {
+                expand(expander, c);
             }
-            Slot& slot = mSlots[c % kSlots];
-            uint64_t* next = slot.keys.data();
-            for (size_t k = 0; k < kChunk; ++k) {
-                slot.flags[k] = expander.expand(mKeys.key(c * kChunk + k), next);
-                next += static_cast<size_t>(moves(slot.flags[k])) * words;
-            }
-            mState[c].store(kReady, std::memory_order_release);
         }
     }
 
@@ -355,7 +385,7 @@ StateGraph explore(const Board& board, size_t maxStates, const std::atomic<bool>
         }
         const size_t inChunk = id % Helpers::kChunk;
         if (inChunk == 0) {
-            if (helpers != nullptr && helpers->take(id / Helpers::kChunk, chunkFlags, chunkKeys)) {
+            if (helpers != nullptr && helpers->take(id / Helpers::kChunk, expander, chunkFlags, chunkKeys)) {
                 uint32_t k = 0;
                 for (size_t c = 0; c < Helpers::kChunk; ++c) {
                     chunkFirst[c] = k;
