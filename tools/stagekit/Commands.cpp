@@ -115,10 +115,8 @@ double secondsSince(std::chrono::steady_clock::time_point t0) {
 int runSolve(const Args& a) {
     const StageDef def = stageOf(a);
     const Board board(def);
-    SolveLimits limits;
-    limits.helperThreads = helperThreadsToSpare();
     const auto t0 = std::chrono::steady_clock::now();
-    const SolveResult r = solve(board, limits);
+    const SolveResult r = solve(board);
     const double seconds = secondsSince(t0);
     std::printf("stage %d (%d x %d)\n", def.stage.stageId, def.stage.width, def.stage.height);
     std::printf("%s", board.describe(board.initial()).c_str());

@@ -2,6 +2,10 @@
 
 #include "StateSpace.h"
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 #include <algorithm>
 #include <future>
 #include <thread>
@@ -169,8 +173,16 @@ std::vector<int> pathTo(const Paths& p, int32_t id) {
 } // namespace
 
 int helperThreadsToSpare() {
+    // The processors this process may run on (a container or taskset may allow fewer than the
+    // machine has, and hardware_concurrency counts the machine's).
+    int cores = static_cast<int>(std::thread::hardware_concurrency());
+#ifdef __linux__
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        cores = CPU_COUNT(&allowed);
+    }
+#endif
     // Three at most: past them the caller, which numbers the states, cannot keep up.
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
     return std::clamp(cores - 2, 0, 3);
 }
 
