@@ -63,6 +63,22 @@ TEST(StateSpace, HelperThreadsFindTheSameGraph) {
     }
 }
 
+// Every shipped stage whose search is wide enough to start the helpers.
+TEST(StateSpace, HelperThreadsFindTheSameGraphOnEveryShippedStage) {
+    size_t helped = 0;
+    for (const auto& def : stagekit::loadStages(CORVALISSE_ASSETS_DIR)) {
+        const Board board(def);
+        const StateGraph alone = explore(board, 1'000'000, nullptr);
+        if (alone.states < 2'000) {
+            continue; // the helpers never start
+        }
+        ++helped;
+        expectSameGraph(alone, explore(board, 1'000'000, nullptr, 3),
+                        "stage " + std::to_string(def.stage.stageId));
+    }
+    EXPECT_GT(helped, 20u);
+}
+
 // Called off from another thread while the helpers are at work: the search returns (a helper left
 // waiting would hang it) and says it was called off.
 TEST(StateSpace, ASearchCalledOffWithHelpersEnds) {
