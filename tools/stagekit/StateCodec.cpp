@@ -40,15 +40,6 @@ StateCodec::StateCodec(const Board& board) {
     mWords = (bytes + 7) / 8;
 }
 
-void StateCodec::BitField::encode(const CellSet& set, uint64_t* key) const {
-    for (int w = 0; w < 2; ++w) {
-        for (uint64_t bits = set.words[w]; bits != 0; bits &= bits - 1) {
-            const size_t bit = at + static_cast<size_t>(bitOf[w * 64 + __builtin_ctzll(bits)]);
-            key[bit / 64] |= uint64_t{1} << (bit % 64);
-        }
-    }
-}
-
 void StateCodec::BitField::flip(const CellSet& changed, uint64_t* key) const {
     for (int w = 0; w < 2; ++w) {
         for (uint64_t bits = changed.words[w]; bits != 0; bits &= bits - 1) {
@@ -76,9 +67,10 @@ void StateCodec::BitField::decode(const uint64_t* key, CellSet& set) const {
 }
 
 void StateCodec::encode(const State& s, uint64_t* key) const {
+    // From a key of zeros, flipping the bits of a set's squares writes the set.
     std::fill_n(key, mWords, 0);
-    mStones.encode(s.stones, key);
-    mHoles.encode(s.broken, key);
+    mStones.flip(s.stones, key);
+    mHoles.flip(s.broken, key);
     encodeBytes(s, key);
 }
 

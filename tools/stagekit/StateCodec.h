@@ -60,7 +60,6 @@ private:
         size_t at = 0;
         std::vector<uint8_t> squares;           // by bit
         std::array<int16_t, kMaxCells> bitOf{}; // by square; -1 off the field
-        void encode(const CellSet& set, uint64_t* key) const;
         // Flips the bits of the squares in `changed` (a key's bits are one per square, so the key
         // of a set changed by `changed` is the old key with those bits flipped).
         void flip(const CellSet& changed, uint64_t* key) const;

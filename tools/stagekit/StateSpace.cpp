@@ -67,7 +67,8 @@ public:
             grow();
         }
         const auto tag = static_cast<uint32_t>(h >> 32);
-        const std::array<uint64_t, kInlineWords> inlineKey = mInline ? inlined(k) : std::array<uint64_t, 2>{};
+        const std::array<uint64_t, kInlineWords> inlineKey =
+            mInline ? inlined(k) : std::array<uint64_t, kInlineWords>{};
         size_t slot = h & (mSlots.size() - 1);
         while (mSlots[slot].id >= 0) {
             const Slot& at = mSlots[slot];
@@ -332,12 +333,12 @@ StateGraph explore(const Board& board, size_t maxStates, const std::atomic<bool>
     const size_t limit = std::min(maxStates, kMostStates);
     const StateCodec codec(board);
     const size_t words = codec.words();
+    KeyStore keys(words);
+    StateTable table(codec, keys);
     // Room for the state spaces of the shipped boards from the start: growing there copied every
     // state several times over. Only the pages a search fills are ever touched, so a small board
     // pays next to nothing for it.
     constexpr size_t kStatesReserved = size_t{1} << 16;
-    KeyStore keys(words);
-    StateTable table(codec, keys);
     g.edges.reserve(std::min(limit, kStatesReserved));
     g.goal.reserve(std::min(limit, kStatesReserved));
     {
