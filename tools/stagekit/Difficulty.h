@@ -33,9 +33,9 @@ struct Features {
     int reversals = 0;         // hint flicks straight back against the flick before (U after D, ...)
     int longestRun = 0;        // the longest run of one direction in the hint
     unsigned kindsPresent = 0; // Kind bits of the kinds on the board
-    unsigned kindsMatter = 0;  // of them, those whose removal changes the optimum or makes it unsolvable
+    unsigned kindsMatter = 0;  // of them, those whose removal changes the Signature (below)
     int pieces = 0;            // clods, blocks, cracks, pads, stones and animals on the board
-    int idlePieces = 0;        // pieces whose removal changes neither optimum, losing first moves nor traps
+    int idlePieces = 0;        // pieces whose removal changes nothing of their Signature (below)
     // Share of plays cleared by each simulated player (see simulatePlayers).
     double greedyClear = 0;
     double randomClear = 0;
@@ -79,5 +79,32 @@ struct PlayerShares {
     double lookaheadEffort = 0;
 };
 PlayerShares simulatePlayers(const Board& board, const StageDef& def, const RateOptions& options);
+
+// The pieces of the ones above that the generator asks for while it searches.
+// Share of `plays` plays of the greedy player (the flick ending closest to the apple, never back to
+// a position of the play, even chances among equals) that clear the stage within moveLimit.
+double greedyClearShare(const Board& board, int moveLimit, uint64_t seed, int plays);
+// The dice and plays of the greedy player when the generator and the signatures ask whether it ever
+// clears a stage.
+constexpr uint64_t kGreedySeed = 0x5167u;
+constexpr int kGreedyPlays = 48;
+// Distinct optimal flick sequences (fewest flicks among them), up to cap; solved must hold its graph.
+int optimalSolutionCount(const SolveResult& solved, int cap = 99);
+// What a piece must change to be worth its place: the optimum, which first flicks lose at once, how
+// many steps of the optimal solution are traps, how many optimal solutions there are (counted up to
+// four: past three they are all "many") and whether the greedy player ever clears the stage, under
+// moveLimit.
+struct Signature {
+    std::optional<int> optimum;
+    unsigned losingFirst = 0;
+    int traps = 0;
+    int optimalSolutions = 0;
+    bool greedyClears = false;
+    bool operator==(const Signature&) const = default;
+};
+Signature signatureOf(const StageDef& def, int moveLimit, size_t maxStates);
+// The kind bit (Kind in Generator.h) of a square or barricade type; 0 for plain ice and the apple.
+unsigned kindOfSquare(int type);
+unsigned kindOfBarricade(int type);
 
 } // namespace stagekit

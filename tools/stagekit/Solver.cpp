@@ -283,6 +283,9 @@ SolveResult solve(const Board& board, const SolveLimits& limits, const std::atom
             }
         }
     }
+    if (limits.keepGraph) {
+        r.graph = std::make_shared<const StateGraph>(std::move(graph));
+    }
     return r;
 }
 

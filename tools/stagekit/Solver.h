@@ -9,17 +9,22 @@
 #include <atomic>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace stagekit {
 
+struct StateGraph;
+
 struct SolveLimits {
     size_t maxStates = 4'000'000; // give up beyond this many distinct states
     // Threads that may help a large search along beside the caller's (none: the caller's alone).
     // The answers are the same with any number; only the time differs.
     int helperThreads = 0;
+    // Hand the explored graph back in SolveResult::graph (the difficulty model walks it again).
+    bool keepGraph = false;
 };
 
 // The helpers a search may have on this machine beside its own thread and one more busy one (a
@@ -48,6 +53,8 @@ struct SolveResult {
     static constexpr int kUnreached = 1 << 29;
     std::vector<int> distFromStart;
     std::vector<int> distToGoal;
+    // The states' flicks, when SolveLimits::keepGraph asked for them.
+    std::shared_ptr<const StateGraph> graph;
 };
 
 // A caller that no longer wants the answer sets *cancel; the search looks at it every few thousand
