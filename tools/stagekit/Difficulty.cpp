@@ -446,20 +446,32 @@ PlayerShares simulatePlayers(const Board& board, const StageDef& def, const Rate
     return s;
 }
 
-double ratingOf(const Features& f) {
+std::vector<RatingTerm> ratingTerms(const Features& f) {
     if (!f.solvable) {
-        return 0;
+        return {};
     }
     // See "The difficulty model" in the toolkit's README for what each term stands for.
-    const double effort = std::log2(std::max(1.0, f.lookaheadEffort));
-    const double space = std::log2(1.0 + static_cast<double>(f.statesInPlay));
-    const double traps = std::min(f.trapSteps, 12);
     const double choice =
         f.firstMoves > 0 ? 1.0 - static_cast<double>(f.optimalFirstMoves) / f.firstMoves : 0.0;
-    const double ways = std::log2(static_cast<double>(std::max(1, f.optimalSolutions)));
-    const double r = 2.0 * f.optimum + 6.0 * effort + 1.5 * space + 1.5 * traps + 4.0 * choice +
-                     2.0 * f.detours + 10.0 * (1.0 - f.greedyClear) + 8.0 * (1.0 - f.randomClear) +
-                     6.0 * (1.0 - f.lookaheadClear) - 3.0 * ways;
+    return {
+        {"optimum", 2.0 * f.optimum},
+        {"lookahead effort", 6.0 * std::log2(std::max(1.0, f.lookaheadEffort))},
+        {"states in play", 1.5 * std::log2(1.0 + static_cast<double>(f.statesInPlay))},
+        {"trap steps", 1.5 * std::min(f.trapSteps, 12)},
+        {"first-move choice", 4.0 * choice},
+        {"detours", 2.0 * f.detours},
+        {"greedy fails", 10.0 * (1.0 - f.greedyClear)},
+        {"random fails", 8.0 * (1.0 - f.randomClear)},
+        {"lookahead fails at first", 6.0 * (1.0 - f.lookaheadClear)},
+        {"many ways", -3.0 * std::log2(static_cast<double>(std::max(1, f.optimalSolutions)))},
+    };
+}
+
+double ratingOf(const Features& f) {
+    double r = 0;
+    for (const RatingTerm& t : ratingTerms(f)) {
+        r += t.points;
+    }
     return std::max(0.0, r);
 }
 

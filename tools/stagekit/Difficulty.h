@@ -60,7 +60,13 @@ struct RateOptions {
 // solvable = false and a rating of 0.
 Features rateStage(const StageDef& def, const RateOptions& options = {});
 
-// The rating from the features alone (the formula of the README).
+// The rating from the features alone (the formula of the README): the sum of its terms, each a
+// feature scaled to points (none for an unsolvable stage).
+struct RatingTerm {
+    const char* name;
+    double points;
+};
+std::vector<RatingTerm> ratingTerms(const Features& f);
 double ratingOf(const Features& f);
 
 // Why a stage is weak, in a few words each ("greedy clears 40%", "7 of 12 pieces idle", ...); empty

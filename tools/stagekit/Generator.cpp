@@ -1,7 +1,10 @@
 #include "Generator.h"
 
+#include "Difficulty.h"
+
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <stdexcept>
 
 namespace stagekit {
@@ -123,8 +126,16 @@ public:
         d.kind.assign(static_cast<size_t>(d.cells()), StageData::NORMAL);
         d.thing.assign(static_cast<size_t>(d.cells()), -1);
         d.param.assign(static_cast<size_t>(d.cells()), "");
+        const bool walls = mDice.chance(mTheme.motifPercent);
         for (int i = 0; i < d.cells(); ++i) {
-            d.kind[i] = randomKind(d, /*initial=*/true);
+            // Walls come on a sparser scatter, so that the board's shape is theirs.
+            d.kind[i] = walls && mDice.chance(50) ? StageData::NORMAL : randomKind(d, /*initial=*/true);
+        }
+        if (walls) {
+            const bool mirrored = mDice.chance(35);
+            for (int n = 1 + mDice.below(d.w >= 6 ? 3 : 2); n > 0; --n) {
+                layWall(d, mirrored);
+            }
         }
         d.goal = mDice.below(d.cells());
         d.kind[d.goal] = StageData::GOAL;
@@ -173,9 +184,29 @@ public:
                     break;
                 }
             }
+        } else if (roll < 52) {
+            layWall(d, mDice.chance(25));
         } else {
             const int c = freeCell(d);
             setKind(d, c, randomKind(d, false));
+        }
+    }
+
+    // A line of two to four clods or ice blocks along a row or a column (and its mirror image
+    // across the board's middle column when asked): walls and corridors rather than an even scatter.
+    void layWall(Draft& d, bool mirrored) {
+        const bool across = mDice.chance(50);
+        const int length = 2 + mDice.below(std::min(3, (across ? d.w : d.h) - 2));
+        const int type = (mTheme.kinds & kGround) && mDice.chance(30) ? StageData::GROUND : StageData::ROCK;
+        const int x0 = mDice.below(across ? d.w - length + 1 : d.w);
+        const int y0 = mDice.below(across ? d.h : d.h - length + 1);
+        for (int k = 0; k < length; ++k) {
+            const int x = across ? x0 + k : x0;
+            const int y = across ? y0 : y0 + k;
+            setKind(d, x + y * d.w, type);
+            if (mirrored) {
+                setKind(d, (d.w - 1 - x) + y * d.w, type);
+            }
         }
     }
 
@@ -292,29 +323,122 @@ struct Evaluation {
     int optimum = 0;
     bool matters = false;
     double score = -1e18;
+    size_t statesInPlay = 0;
     SolveResult solved;
 };
 
+// The pieces of a board that declutter may take off: squares of a kind (not the apple) and things.
+struct Piece {
+    bool square = true;
+    size_t index = 0;
+};
+
+std::vector<Piece> piecesOf(const StageDef& def) {
+    std::vector<Piece> out;
+    for (size_t k = 0; k < def.squares.size(); ++k) {
+        if (kindOfSquare(def.squares[k].type) != 0) {
+            out.push_back({true, k});
+        }
+    }
+    for (size_t k = 0; k < def.barricades.size(); ++k) {
+        out.push_back({false, k});
+    }
+    return out;
+}
+
+StageDef without(const StageDef& def, const Piece& piece) {
+    StageDef less = def;
+    if (piece.square) {
+        less.squares.erase(less.squares.begin() + static_cast<long>(piece.index));
+    } else {
+        less.barricades.erase(less.barricades.begin() + static_cast<long>(piece.index));
+    }
+    return less;
+}
+
 } // namespace
+
+bool tediousSolution(const std::vector<int>& flicks) {
+    int run = 1;
+    for (size_t k = 1; k < flicks.size(); ++k) {
+        run = flicks[k] == flicks[k - 1] ? run + 1 : 1;
+        if (run >= 3) {
+            return true;
+        }
+        const bool back = (flicks[k] ^ 1) == flicks[k - 1];
+        if (back && k >= 2 && flicks[k - 2] == flicks[k]) {
+            return true; // there, back and there again: waiting, not solving
+        }
+    }
+    return false;
+}
+
+StageDef declutter(const StageDef& def, size_t maxStates, uint64_t seed,
+                   const std::function<bool(const StageDef&)>& keep) {
+    Dice dice(seed);
+    StageDef current = def;
+    Signature mark = signatureOf(current, current.stage.moveLimit, maxStates);
+    for (bool changed = true; changed;) {
+        changed = false;
+        std::vector<Piece> pieces = piecesOf(current);
+        // A fixed shuffle: which of two interchangeable pieces stays is the seed's choice.
+        for (size_t k = pieces.size(); k > 1; --k) {
+            std::swap(pieces[k - 1], pieces[static_cast<size_t>(dice.below(static_cast<int>(k)))]);
+        }
+        for (const Piece& piece : pieces) {
+            StageDef less = without(current, piece);
+            if (signatureOf(less, less.stage.moveLimit, maxStates) == mark && keep(less)) {
+                current = std::move(less);
+                changed = true;
+                break; // the indices of the others have moved
+            }
+        }
+    }
+    return current;
+}
 
 bool kindsMatter(const StageDef& def, unsigned kinds, int optimum, size_t maxStates) {
     StageDef plain = def;
     for (auto& q : plain.squares) {
-        if (((kinds & kCrack) && q.type == StageData::CRACK) ||
-            ((kinds & kJump) && q.type == StageData::JUMP)) {
+        if (kinds & kindOfSquare(q.type)) {
             q.type = StageData::NORMAL;
         }
     }
-    std::erase_if(plain.barricades, [&](const StageData::StageBarricade& b) {
-        return ((kinds & kStone) && b.type == StageData::CRAP) ||
-               ((kinds & kAnimal) && b.type == StageData::ANIMAL);
-    });
+    std::erase_if(plain.barricades,
+                  [&](const StageData::StageBarricade& b) { return (kinds & kindOfBarricade(b.type)) != 0; });
     const SolveResult r = solve(Board(plain), {maxStates});
     return !r.complete || !r.optimum || *r.optimum != optimum;
 }
 
+// Looked at only for boards that would be kept: the costlier checks (every optimal solution, the
+// greedy player) come last.
+bool meetsTheme(const StageDef& def, const Theme& theme, int optimum) {
+    SolveLimits limits;
+    limits.maxStates = theme.maxSearchStates;
+    limits.keepGraph = true;
+    const Board board(def);
+    const SolveResult r = solve(board, limits);
+    if (!r.complete || !r.optimum || *r.optimum != optimum || !r.safeSolution) {
+        return false;
+    }
+    if (theme.maxFlicks > 0 && r.safeSolution->size() > static_cast<size_t>(theme.maxFlicks)) {
+        return false;
+    }
+    if (tediousSolution(*r.safeSolution)) {
+        return false;
+    }
+    if (theme.mustMatter && !kindsMatter(def, theme.mustMatter, optimum, theme.maxSearchStates)) {
+        return false;
+    }
+    if (optimalSolutionCount(r, theme.maxOptimalSolutions + 1) > theme.maxOptimalSolutions) {
+        return false;
+    }
+    return !theme.greedyProof || greedyClearShare(board, def.stage.moveLimit, kGreedySeed, kGreedyPlays) == 0;
+}
+
 std::optional<Generated> generate(const Theme& theme, uint64_t seed, int stageId, int slack) {
     Designer designer(theme, seed);
+    const int limitSlack = std::max(1, slack);
     const auto evaluate = [&](const Draft& d) {
         Evaluation e;
         const StageDef def = d.toDef(stageId);
@@ -322,44 +446,71 @@ std::optional<Generated> generate(const Theme& theme, uint64_t seed, int stageId
         if (board.stuck(board.initial())) {
             return e;
         }
-        e.solved = solve(board, {theme.maxStates});
+        e.solved = solve(board, {theme.maxSearchStates});
         if (!e.solved.complete || !e.solved.optimum || !e.solved.safeSolution) {
             return e;
         }
-        e.usable = true;
         e.optimum = *e.solved.optimum;
+        const int limit = e.optimum + limitSlack;
+        for (size_t id = 0; id < e.solved.states; ++id) {
+            e.statesInPlay += (e.solved.distFromStart[id] < limit && e.solved.distToGoal[id] != 0) ? 1 : 0;
+        }
+        if (e.statesInPlay > theme.maxStates) {
+            return e;
+        }
+        e.usable = true;
         const int off = std::abs(e.optimum - theme.target);
         e.matters = theme.mustMatter == 0 ||
-                    (off <= 2 && kindsMatter(def, theme.mustMatter, e.optimum, theme.maxStates));
+                    (off <= 2 && kindsMatter(def, theme.mustMatter, e.optimum, theme.maxSearchStates));
         // Closeness to the target first; then boards whose kinds matter, with fewer right first
-        // moves and more to explore.
+        // moves and more for the player to explore before the moves run out.
         e.score = -100.0 * off - (e.optimum < theme.target ? 10.0 : 0.0) - (e.matters ? 0.0 : 60.0) -
                   3.0 * std::max(0, e.solved.optimalFirstMoves - 1) +
-                  std::log2(1.0 + static_cast<double>(e.solved.states));
+                  std::log2(1.0 + static_cast<double>(e.statesInPlay));
         return e;
     };
     const auto good = [&](const Evaluation& e) {
         return e.usable && e.matters && e.optimum >= theme.minOptimum &&
                std::abs(e.optimum - theme.target) <= 2;
     };
+    const auto withLimits = [&](StageDef def, int optimum) {
+        def.stage.perfectCount = optimum;
+        def.stage.moveLimit = optimum + limitSlack;
+        return def;
+    };
 
     std::optional<Generated> best;
     double bestScore = -1e18;
+    // Boards good enough to keep but refused by the costlier checks.
+    std::set<std::string> refused;
+    const auto keyOf = [](const Draft& d) {
+        std::string key(d.kind.begin(), d.kind.end());
+        key.append(d.thing.begin(), d.thing.end());
+        for (const auto& p : d.param) {
+            key += p + ";";
+        }
+        return key + std::to_string(d.start) + ":" + std::to_string(d.goal);
+    };
     int attempts = 0;
     Draft draft = designer.random();
     Evaluation current = evaluate(draft);
     int sinceBetter = 0;
     for (int step = 0; step < theme.steps; ++step) {
         ++attempts;
-        if (good(current) && current.score > bestScore) {
-            bestScore = current.score;
-            sinceBetter = 0;
-            Generated g;
-            g.def = draft.toDef(stageId);
-            g.solved = current.solved;
-            best = std::move(g);
-            if (current.optimum == theme.target && current.solved.optimalFirstMoves == 1) {
-                break;
+        if (good(current) && current.score > bestScore && !refused.count(keyOf(draft))) {
+            const StageDef def = withLimits(draft.toDef(stageId), current.optimum);
+            if (meetsTheme(def, theme, current.optimum)) {
+                bestScore = current.score;
+                sinceBetter = 0;
+                Generated g;
+                g.def = def;
+                g.solved = current.solved;
+                best = std::move(g);
+                if (current.optimum == theme.target && current.solved.optimalFirstMoves == 1) {
+                    break;
+                }
+            } else {
+                refused.insert(keyOf(draft)); // not to be asked again; the climb goes on from it
             }
         }
         // A climb that has stopped getting anywhere starts afresh from another random board.
@@ -387,9 +538,14 @@ std::optional<Generated> generate(const Theme& theme, uint64_t seed, int stageId
         return std::nullopt;
     }
     const int optimum = *best->solved.optimum;
+    if (theme.declutter) {
+        best->def = declutter(best->def, theme.maxSearchStates, seed ^ 0xdec1u,
+                              [&](const StageDef& less) { return meetsTheme(less, theme, optimum); });
+        best->solved = solve(Board(best->def), {theme.maxSearchStates});
+    }
     best->def.setHints(*best->solved.safeSolution);
     best->def.stage.perfectCount = optimum;
-    best->def.stage.moveLimit = optimum + std::max(1, slack);
+    best->def.stage.moveLimit = optimum + limitSlack;
     best->attempts = attempts;
     return best;
 }

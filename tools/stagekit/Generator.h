@@ -10,6 +10,7 @@
 #include "StageDef.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -33,7 +34,16 @@ struct Theme {
     int target = 3;                   // optimal counted moves aimed at
     int minOptimum = 2;               // fewer is trivially solved
     int steps = 600;                  // random changes tried
-    size_t maxStates = 40'000;        // boards whose search grows beyond this are dropped
+    // Boards where a play can be in more states than this before its moves run out are dropped.
+    // States beyond the move limit (an animal walking its rounds while the seal wastes moves) are
+    // not counted: they are not choices the player faces.
+    size_t maxStates = 40'000;
+    size_t maxSearchStates = 150'000; // the whole search gives up here
+    bool greedyProof = false;         // no play of the greedy player may clear the stage
+    int maxOptimalSolutions = 3;      // the hint should be the way, not one of many
+    int maxFlicks = 0;                // flicks the hint may take, counted or not (0: any number)
+    bool declutter = true;            // take off every piece that changes nothing a player meets
+    int motifPercent = 50;            // starts that lay walls of clods or blocks instead of a scatter
 };
 
 // "WxH:kinds:target", kinds a string of g (ground), r (rocks), c (cracks), j (jump pads), s (stones),
@@ -63,6 +73,22 @@ struct Generated {
 // One stage for the theme from the seed, or nothing when no board met the theme. stageId names the
 // rows; moveLimit becomes optimum + slack.
 std::optional<Generated> generate(const Theme& theme, uint64_t seed, int stageId, int slack);
+
+// What makes a solution tedious to follow: bouncing back and forth (a flick, its reverse and the
+// flick again) to wait for something, or three flicks or more in one direction.
+bool tediousSolution(const std::vector<int>& flicks);
+
+// Everything a stage must be beyond its closeness to the target: solved in `optimum` counted moves
+// by a hint every reading agrees on (and no longer than theme.maxFlicks), not tedious, its theme's kinds
+// needed, at most theme.maxOptimalSolutions optimal solutions, and (when the theme asks) never cleared by the
+// greedy player within its move limit.
+bool meetsTheme(const StageDef& def, const Theme& theme, int optimum);
+
+// Takes off, one at a time, every piece (square kind, stone or animal) whose removal changes
+// neither the optimum, nor which first flicks lose, nor the trap steps, as long as the board still
+// meets `keep`. The board's hint is solved again. Pieces are tried in an order drawn from seed.
+StageDef declutter(const StageDef& def, size_t maxStates, uint64_t seed,
+                   const std::function<bool(const StageDef&)>& keep);
 
 // Whether the optimum of def changes when the given kinds are taken off the board (cracks and pads
 // become plain ice, stones and animals are removed).

@@ -1,6 +1,7 @@
 #include "Plan.h"
 
 #include "Checker.h"
+#include "Difficulty.h"
 
 #include <algorithm>
 #include <map>
@@ -32,12 +33,13 @@ struct Band {
     int hardest;
 };
 
-// Board sizes by place in a section, with the optimum growing across each size.
+// Board sizes by place in a section, with the optimum growing across each size. A larger board
+// starts near where the smaller one ended, so that the curve dips little where the size changes.
 const Band kBands[] = {
     {1, 15, 4, 4, 2, 5},
-    {16, 35, 6, 6, 4, 8},
-    {36, 50, 8, 8, 6, 10},
-    {51, 60, 8, 10, 8, 12},
+    {16, 35, 6, 6, 5, 8},
+    {36, 50, 8, 8, 7, 10},
+    {51, 60, 8, 10, 9, 12},
 };
 
 const Band& bandOf(int stageNo) {
@@ -49,46 +51,55 @@ const Band& bandOf(int stageNo) {
     throw std::out_of_range("stage number " + std::to_string(stageNo) + " is past the plan");
 }
 
-unsigned sectionKinds(int section) {
-    const unsigned kinds[] = {kGround | kRock, kGround | kRock | kCrack, kGround | kRock | kCrack | kJump,
-                              kGround | kRock | kCrack | kJump | kStone,
-                              kGround | kRock | kCrack | kJump | kStone | kAnimal};
-    return kinds[section - 1];
-}
-
 unsigned sectionNewKind(int section) {
     const unsigned kinds[] = {0, kCrack, kJump, kStone, kAnimal};
     return kinds[section - 1];
 }
 
+// The first stages of a section show its new kind alone.
+constexpr int kTeachingStages = 4;
+
 } // namespace
+
+// The older kinds a section brings back, one at a time: a stage that shows one must need it.
+static unsigned returningKind(int section, int stageNo) {
+    if (stageNo <= kTeachingStages || section < 3) {
+        return 0;
+    }
+    if (section >= 4 && stageNo % 4 == 1) {
+        return kJump;
+    }
+    if (section >= 5 && stageNo % 5 == 0) {
+        return kStone;
+    }
+    return stageNo % 3 == 0 ? unsigned{kCrack} : 0u;
+}
 
 Theme stageTheme(int section, int stageNo) {
     const Band& b = bandOf(stageNo);
     Theme t;
     t.width = b.width;
     t.height = b.height;
-    t.kinds = sectionKinds(section);
-    // The new kind is what a section is about; beyond it, older kinds come back for variety.
-    if (section >= 3) {
-        t.kinds &= ~kCrack;
-        if (stageNo % 3 == 0) {
-            t.kinds |= kCrack;
-        }
-    }
-    if (section >= 4 && stageNo % 4 != 1) {
-        t.kinds &= ~kJump;
-    }
-    t.mustMatter = sectionNewKind(section);
+    // A section opens by teaching its kind alone, with clods and ice blocks; later stages bring
+    // back one older kind now and then, and then it has to matter too.
+    t.mustMatter = sectionNewKind(section) | returningKind(section, stageNo);
+    t.kinds = kGround | kRock | t.mustMatter;
     const int span = b.last - b.first;
     t.target = b.easiest + ((b.hardest - b.easiest) * (stageNo - b.first) + span / 2) / std::max(1, span);
-    t.target += section >= 4 ? 1 : 0;
+    // Each section a little harder than the one before, the small boards less so: a 4 x 4 board
+    // holds few long solutions.
+    const int offsets[] = {0, 1, 3, 3, 4};
+    t.target += b.width == 4 ? offsets[section - 1] / 2 : offsets[section - 1];
     t.minOptimum = 2;
     t.steps = 500 + 40 * b.width * b.height / 8;
+    // From the larger boards on, following the apple never clears a stage.
+    t.greedyProof = stageNo >= 16;
     if (section == 1 && stageNo == 1) {
-        // The very first stage: one flick to the apple.
+        // The very first stage: one flick to the apple, and no free crawl over a clod before it.
         t.target = 1;
         t.minOptimum = 1;
+        t.maxFlicks = 1;
+        t.motifPercent = 0;
     }
     return t;
 }
@@ -123,6 +134,69 @@ void renumber(StageDef& def, int stageNo) {
     }
 }
 
+// A stage may move within its board size when the section is put in order, so it is made for the
+// loosest limit of its size: what holds there (the greedy player failing above all) holds with
+// fewer moves too.
+// Seeds a place may try. Small boards stripped to what matters meet their twins often, and the
+// tries are cheap there.
+constexpr int kAttempts = 40;
+
+static int generationSlack(int stageNo) {
+    return stageSlack(bandOf(stageNo).first);
+}
+
+// A stage was made for the loosest limit of its board size; at its place the limit may be tighter,
+// and a piece that only mattered with moves to spare would then be idle. Such pieces go now (the
+// model's work on every stage at once, then the real board's check of each changed one, one at a
+// time); a stage whose tidier board fails the check or meets a twin stays as it was.
+static void tidyAtFinalLimits(std::vector<StageDef>& stages, const std::vector<Theme>& themes,
+                              std::set<std::string>& used, std::vector<std::string>& taken,
+                              const PlanOptions& options) {
+    std::vector<std::optional<StageDef>> tidier(stages.size());
+    {
+        std::vector<std::thread> workers;
+        const int jobs = std::max(1, options.jobs);
+        for (int w = 0; w < jobs; ++w) {
+            workers.emplace_back([&, w] {
+                for (size_t k = static_cast<size_t>(w); k < stages.size(); k += static_cast<size_t>(jobs)) {
+                    const StageDef& def = stages[k];
+                    const Theme& theme = themes[k];
+                    const int optimum = def.stage.perfectCount;
+                    StageDef tidy = declutter(
+                        def, theme.maxSearchStates, stageSeed(def.stage.sectionId, 0, def.stage.stageNo),
+                        [&](const StageDef& less) { return meetsTheme(less, theme, optimum); });
+                    if (tidy.squares.size() == def.squares.size() &&
+                        tidy.barricades.size() == def.barricades.size()) {
+                        continue;
+                    }
+                    const SolveResult r = solve(Board(tidy), {theme.maxSearchStates});
+                    if (r.optimum == optimum && r.safeSolution) {
+                        tidy.setHints(*r.safeSolution);
+                        tidier[k] = std::move(tidy);
+                    }
+                }
+            });
+        }
+        for (auto& t : workers) {
+            t.join();
+        }
+    }
+    for (size_t k = 0; k < stages.size(); ++k) {
+        if (!tidier[k]) {
+            continue;
+        }
+        const std::string before = canonicalLayout(stages[k]);
+        const std::string after = canonicalLayout(*tidier[k]);
+        if (used.count(after) || !checkStage(*tidier[k], options.parent, {true, {}}).problems.empty()) {
+            continue;
+        }
+        used.erase(before);
+        used.insert(after);
+        std::replace(taken.begin(), taken.end(), before, after);
+        stages[k] = std::move(*tidier[k]);
+    }
+}
+
 std::vector<StageDef> generateSection(int section, std::vector<std::string>& taken,
                                       const PlanOptions& options) {
     const auto log = [&](const std::string& text) {
@@ -131,16 +205,20 @@ std::vector<StageDef> generateSection(int section, std::vector<std::string>& tak
         }
     };
     std::vector<std::optional<Generated>> found(kStagesPerSection);
-    // The model-only search of every place at once; each place has its own seed, so the threads
-    // change nothing in the outcome.
+    std::vector<int> foundAt(kStagesPerSection, 0); // the attempt (seed) that found it
+    // The model-only search of every place at once, each place trying its seeds in turn until one
+    // gives a stage; each place has its own seeds, so the threads change nothing in the outcome.
     {
         std::vector<std::thread> workers;
         const int jobs = std::max(1, options.jobs);
         for (int w = 0; w < jobs; ++w) {
             workers.emplace_back([&, w] {
                 for (int n = 1 + w; n <= kStagesPerSection; n += jobs) {
-                    found[n - 1] = generate(stageTheme(section, n), stageSeed(section, n, 0),
-                                            section * 1000 + n, stageSlack(n));
+                    for (int attempt = 0; !found[n - 1] && attempt <= kAttempts; ++attempt) {
+                        found[n - 1] = generate(stageTheme(section, n), stageSeed(section, n, attempt),
+                                                section * 1000 + n, generationSlack(n));
+                        foundAt[n - 1] = attempt;
+                    }
                 }
             });
         }
@@ -153,7 +231,7 @@ std::vector<StageDef> generateSection(int section, std::vector<std::string>& tak
     std::vector<StageDef> stages;
     for (int n = 1; n <= kStagesPerSection; ++n) {
         std::optional<Generated> g = std::move(found[n - 1]);
-        for (int attempt = 1;; ++attempt) {
+        for (int attempt = foundAt[n - 1] + 1;; ++attempt) {
             if (g) {
                 const std::string layout = canonicalLayout(g->def);
                 const StageReport report = checkStage(g->def, options.parent, {true, {}});
@@ -171,88 +249,74 @@ std::vector<StageDef> generateSection(int section, std::vector<std::string>& tak
                     log("stage " + std::to_string(section * 1000 + n) + " attempt " +
                         std::to_string(attempt - 1) + " rejected: " + p.text);
                 }
+                if (used.count(layout)) {
+                    log("stage " + std::to_string(section * 1000 + n) + " attempt " +
+                        std::to_string(attempt - 1) + " rejected: the twin of an earlier stage");
+                }
             }
-            if (attempt > 12) {
+            if (attempt > kAttempts) {
                 throw std::runtime_error("no stage found for " + std::to_string(section * 1000 + n) + " (" +
                                          themeName(stageTheme(section, n)) + ")");
             }
             g = generate(stageTheme(section, n), stageSeed(section, n, attempt), section * 1000 + n,
-                         stageSlack(n));
+                         generationSlack(n));
         }
     }
 
-    // In order of difficulty within each board size (the first stage of the game stays first).
+    // In order of the difficulty rating within each board size (the first stage of the game stays
+    // first). The rating is taken with the limits of the place a stage has now; the slack of a few
+    // places further on differs little, and a stage's rank does not depend on it.
+    std::map<int, double> rating;
+    for (const StageDef& def : stages) {
+        RateOptions quick;
+        quick.pieces = false;
+        rating[def.stage.stageId] = rateStage(def, quick).rating;
+    }
     for (const Band& b : kBands) {
         const auto first = stages.begin() + (b.first - 1) + (section == 1 && b.first == 1 ? 1 : 0);
         const auto last = stages.begin() + b.last;
-        std::stable_sort(first, last, [](const StageDef& a, const StageDef& c) {
-            return a.stage.perfectCount < c.stage.perfectCount;
+        std::stable_sort(first, last, [&](const StageDef& a, const StageDef& c) {
+            return rating[a.stage.stageId] < rating[c.stage.stageId];
         });
     }
+    std::map<int, Theme> themeOf; // by the stage number it was made for
+    for (int n = 1; n <= kStagesPerSection; ++n) {
+        themeOf[stages[n - 1].stage.stageNo] = stageTheme(section, stages[n - 1].stage.stageNo);
+    }
+    std::vector<Theme> themes;
     for (int n = 1; n <= kStagesPerSection; ++n) {
         StageDef& def = stages[n - 1];
+        themes.push_back(themeOf[def.stage.stageNo]);
         renumber(def, n);
         def.stage.moveLimit = def.stage.perfectCount + stageSlack(n);
     }
+    tidyAtFinalLimits(stages, themes, used, taken, options);
+    // The limits and the tidying moved the ratings a little: within each run of places of one
+    // board size and one slack (where a stage keeps its limit wherever it stands) the stages are
+    // put in order again, so the curve climbs there without a dip.
+    for (int first = 1; first <= kStagesPerSection;) {
+        int last = first;
+        while (last < kStagesPerSection && bandOf(last + 1).first == bandOf(first).first &&
+               stageSlack(last + 1) == stageSlack(first)) {
+            ++last;
+        }
+        const int from = first + (section == 1 && first == 1 ? 1 : 0);
+        std::vector<std::pair<double, StageDef>> run;
+        for (int n = from; n <= last; ++n) {
+            RateOptions quick;
+            quick.pieces = false;
+            run.emplace_back(rateStage(stages[n - 1], quick).rating, stages[n - 1]);
+        }
+        std::stable_sort(run.begin(), run.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (int n = from; n <= last; ++n) {
+            stages[n - 1] = run[n - from].second;
+            renumber(stages[n - 1], n);
+        }
+        first = last + 1;
+    }
     log("section " + std::to_string(section) + ": " + std::to_string(stages.size()) + " stages");
     return stages;
-}
-
-namespace {
-
-std::string quoted(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) {
-        if (c == '\'') {
-            out += "''";
-        } else {
-            out += c;
-        }
-    }
-    return out + "'";
-}
-
-} // namespace
-
-std::string stageScript(const std::vector<StageDef>& stages, const std::string& header) {
-    std::string comment = header;
-    for (size_t at = comment.find("*/"); at != std::string::npos; at = comment.find("*/")) {
-        comment.replace(at, 2, "* /"); // the header must not end the comment early
-    }
-    std::string out = "/* " + comment + " */\n";
-    for (const StageDef& d : stages) {
-        const auto& s = d.stage;
-        out +=
-            "insert or ignore into stage (stage_id, section_id, stage_no, width, height, start_x, start_y, "
-            "move_limit, perfect_count) values (" +
-            std::to_string(s.stageId) + ", " + std::to_string(s.sectionId) + ", " +
-            std::to_string(s.stageNo) + ", " + std::to_string(s.width) + ", " + std::to_string(s.height) +
-            ", " + std::to_string(s.startX) + ", " + std::to_string(s.startY) + ", " +
-            std::to_string(s.moveLimit) + ", " + std::to_string(s.perfectCount) + ");\n";
-        const auto rows = [&](const char* table, const auto& list) {
-            if (list.empty()) {
-                return;
-            }
-            out += std::string("insert or ignore into ") + table + " (stage_id, x, y, type, param) values\n";
-            for (size_t k = 0; k < list.size(); ++k) {
-                const auto& r = list[k];
-                out += "  (" + std::to_string(r.stageId) + ", " + std::to_string(r.x) + ", " +
-                       std::to_string(r.y) + ", " + std::to_string(r.type) + ", " + quoted(r.param) + ")" +
-                       (k + 1 < list.size() ? ",\n" : ";\n");
-            }
-        };
-        rows("stage_square", d.squares);
-        rows("stage_barricade", d.barricades);
-        if (!d.hints.empty()) {
-            out += "insert or ignore into stage_hint (stage_id, move_no, direction) values\n";
-            for (size_t k = 0; k < d.hints.size(); ++k) {
-                const auto& h = d.hints[k];
-                out += "  (" + std::to_string(h.stageId) + ", " + std::to_string(h.moveNo) + ", " +
-                       std::to_string(h.direction) + ")" + (k + 1 < d.hints.size() ? ",\n" : ";\n");
-            }
-        }
-    }
-    return out;
 }
 
 } // namespace stagekit

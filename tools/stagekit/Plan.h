@@ -7,6 +7,7 @@
 
 #include "Generator.h"
 #include "StageDef.h"
+#include "StageScript.h"
 
 #include <functional>
 #include <string>
@@ -23,7 +24,7 @@ constexpr int kStagesPerSection = 60;
 
 struct SectionPlan {
     int section;
-    const char* version; // the data version whose dml_1.sql holds the section
+    const char* version; // the data version that first shipped the section (all are in 1.5.0 now)
     const char* kinds;   // for the README and the script headers
 };
 const std::vector<SectionPlan>& sectionPlans();
@@ -48,8 +49,5 @@ std::vector<StageDef> generateSection(int section, std::vector<std::string>& tak
 
 // Moves a stage and its rows to another stage number of its section.
 void renumber(StageDef& def, int stageNo);
-
-// The stage, square, barricade and hint rows of the stages, as a data script.
-std::string stageScript(const std::vector<StageDef>& stages, const std::string& header);
 
 } // namespace stagekit

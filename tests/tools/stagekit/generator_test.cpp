@@ -16,10 +16,22 @@ namespace {
 
 using namespace stagekit;
 
+// Not every seed gives a board that meets a theme (the plan tries further seeds): the first of a
+// few that does.
+std::optional<Generated> firstGenerated(const Theme& theme, uint64_t& seed, int stageId, int slack) {
+    for (uint64_t tries = 0; tries < 12; ++tries, ++seed) {
+        if (auto g = generate(theme, seed, stageId, slack)) {
+            return g;
+        }
+    }
+    return std::nullopt;
+}
+
 TEST(Generator, TheSameSeedGivesTheSameStage) {
     const Theme theme = parseTheme("6x6:grC:5");
-    const auto a = generate(theme, 7, 2001, 2);
-    const auto b = generate(theme, 7, 2001, 2);
+    uint64_t seed = 7;
+    const auto a = firstGenerated(theme, seed, 2001, 2);
+    const auto b = generate(theme, seed, 2001, 2);
     ASSERT_TRUE(a && b);
     EXPECT_EQ(canonicalLayout(a->def), canonicalLayout(b->def));
     EXPECT_EQ(a->def.hintDirections(), b->def.hintDirections());
@@ -29,7 +41,8 @@ TEST(Generator, AStageMeetsItsThemeAndPassesTheCheck) {
     HeadlessEngine engine(CORVALISSE_ASSETS_DIR);
     for (const char* text : {"4x4:gr:3", "6x6:grcJ:5", "6x6:grS:5", "6x6:grA:4"}) {
         const Theme theme = parseTheme(text);
-        const auto g = generate(theme, 11, 9001, 2);
+        uint64_t seed = 11;
+        const auto g = firstGenerated(theme, seed, 9001, 2);
         ASSERT_TRUE(g) << text;
         const StageDef& def = g->def;
         EXPECT_EQ(def.stage.width, theme.width) << text;
@@ -60,7 +73,10 @@ TEST(StageScript, RowsReadBackThroughTheGamesBuildUnchanged) {
     std::ofstream(root / "init/version.txt") << "1.0.0";
     std::ofstream(root / "init/1.0.0/dml_0.sql")
         << "insert or ignore into section (section_id, section_no, name_key) values (1, 1, 'section_1');";
-    StageDef def = generate(parseTheme("6x6:grcjsA:4"), 3, 1001, 1)->def;
+    uint64_t seed = 3;
+    const auto made = firstGenerated(parseTheme("6x6:grcjsA:4"), seed, 1001, 1);
+    ASSERT_TRUE(made);
+    StageDef def = made->def;
     // A quote in a text must survive: an empty placeholder row (type 7) on a free square.
     for (int i = 0;; ++i) {
         const int x = i % 6, y = i / 6;
