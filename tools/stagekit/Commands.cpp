@@ -4,10 +4,12 @@
 #include "Headless.h"
 #include "Plan.h"
 #include "Render.h"
+#include "Report.h"
 #include "StageFile.h"
 #include "StageSource.h"
 #include "engine/core/FileUtils.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -24,7 +26,7 @@ const char* const kUsage = R"(usage: stagekit <command> [options]
   solve    (--stage ID [--assets DIR] | --file FILE)
            optimal solution in counted moves, states searched, dead ends
   check    [--assets DIR] [--stage ID] [--model-only] [--times]
-           every stage of the data scripts; one line per problem, exit 1 when any
+           every stage of the data scripts: its rating, then one line per problem, exit 1 when any
   generate --all [--assets DIR] [--jobs N]         rewrite the stage scripts of every section
            --section N [--out FILE] [--jobs N]     one section's script (stdout by default)
            --theme WxH:kinds:target [--seed S] [--count K] [--id ID]
@@ -32,8 +34,12 @@ const char* const kUsage = R"(usage: stagekit <command> [options]
   render   (--stage ID [--assets DIR] | --file FILE) [--page P] [--png OUT.png]
            the board as text, or as a picture through the real board (at hint page P)
   sheets   [--assets DIR] --out DIR [--section N]  one contact sheet PNG per section
+  report   [--assets DIR] [--out DIR] [--jobs N] [--compare OTHER_ASSETS]
+           every stage's difficulty: features.csv, curve.png and flagged.txt in --out
+           (default ./stagekit-report), a summary per section on stdout
 
-  --assets defaults to ./assets. Stage files are described in tools/stagekit/README.md.
+  --assets defaults to ./assets; --help after any command prints this.
+  Stage files are described in tools/stagekit/README.md.
 )";
 
 struct Args {
@@ -136,6 +142,20 @@ int runSolve(const Args& a) {
     return r.optimum ? 0 : 1;
 }
 
+// A stage the model cannot hold gets no rating; its problem lines say why.
+void printRating(const StageDef& def, const RateOptions& options) {
+    try {
+        const Features f = rateStage(def, options);
+        if (f.solvable) {
+            std::printf("stage %d: rating %.1f (optimum %d, traps %d, greedy %.0f%%)\n", def.stage.stageId,
+                        f.rating, f.optimum, f.trapSteps, 100 * f.greedyClear);
+        } else {
+            std::printf("stage %d: rating %.1f (not solved)\n", def.stage.stageId, f.rating);
+        }
+    } catch (const std::invalid_argument&) {
+    }
+}
+
 int runCheck(const Args& a) {
     const auto t0 = std::chrono::steady_clock::now();
     std::vector<StageDef> stages = loadStages(assetsOf(a));
@@ -149,11 +169,15 @@ int runCheck(const Args& a) {
     HeadlessEngine engine(assetsOf(a));
     CheckOptions options;
     options.realBoard = !a.flag("model-only");
+    // Without the solve per piece: the rating without idle pieces costs about what the check does.
+    RateOptions rating;
+    rating.pieces = false;
     std::vector<Problem> problems;
     double slowest = 0;
     int slowestId = 0;
     for (const StageDef& def : stages) {
         const StageReport report = checkStage(def, engine.scene(), options);
+        printRating(def, rating);
         problems.insert(problems.end(), report.problems.begin(), report.problems.end());
         if (report.solveSeconds > slowest) {
             slowest = report.solveSeconds;
@@ -226,18 +250,37 @@ int runGenerate(const Args& a) {
         return text + ". Written by `stagekit generate --all`; do not edit by hand.";
     };
     if (a.flag("all")) {
-        std::map<std::string, std::pair<std::vector<int>, std::vector<StageDef>>> byVersion;
+        // Every stage goes into one version that replaces the boards of the versions before it;
+        // their stage scripts stay as they shipped. Checked before the long search: rows of a
+        // version the version file does not list would never reach a database.
+        const auto versionFile =
+            std::filesystem::absolute(std::filesystem::path(assets) / "init" / "version.txt");
+        bool listed = false;
+        std::string name;
+        for (char c : floe::FileUtils::getInstance().getStringFromFile(versionFile.string()) + ";") {
+            if (c == ';') {
+                listed = listed || name == kStagesVersion;
+                name.clear();
+            } else if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+                name += c;
+            }
+        }
+        if (!listed) {
+            throw std::invalid_argument(versionFile.string() + " does not list " + kStagesVersion +
+                                        ", the version the stage script belongs to");
+        }
+        std::vector<int> sections;
+        std::vector<StageDef> all;
         for (const auto& plan : sectionPlans()) {
             auto stages = generateSection(plan.section, taken, options);
-            auto& [sections, all] = byVersion[plan.version];
             sections.push_back(plan.section);
             all.insert(all.end(), stages.begin(), stages.end());
         }
-        for (const auto& [version, content] : byVersion) {
-            const auto path = std::filesystem::path(assets) / "init" / version / "dml_1.sql";
-            writeFile(path, stageScript(content.second, header(content.first)));
-            std::fprintf(stderr, "wrote %s\n", path.string().c_str());
-        }
+        const auto dir = std::filesystem::path(assets) / "init" / kStagesVersion;
+        std::filesystem::create_directories(dir);
+        const auto path = dir / kStagesScriptName;
+        writeFile(path, stageScript(all, header(sections), ScriptMode::Replace));
+        std::fprintf(stderr, "wrote %s\n", path.string().c_str());
         return 0;
     }
     if (!a.has("section")) {
@@ -289,11 +332,27 @@ int runSheets(const Args& a) {
     return 0;
 }
 
+int runReport(const Args& a) {
+    ReportOptions options;
+    options.assets = assetsOf(a);
+    options.out = a.get("out", options.out);
+    options.compare = a.get("compare");
+    options.jobs = a.number("jobs", defaultJobs());
+    if (options.jobs < 1) {
+        throw std::invalid_argument("--jobs wants 1 or more");
+    }
+    options.log = [](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); };
+    std::printf("%s", writeReport(options).c_str());
+    return 0;
+}
+
 } // namespace
 
 int runCommand(const std::vector<std::string>& raw) {
     const std::string command = raw.empty() ? "help" : raw[0];
-    if (command == "help" || command == "--help" || command == "-h") {
+    const bool help =
+        std::any_of(raw.begin(), raw.end(), [](const std::string& w) { return w == "--help" || w == "-h"; });
+    if (command == "help" || help) {
         std::printf("%s", kUsage);
         return 0;
     }
@@ -313,6 +372,9 @@ int runCommand(const std::vector<std::string>& raw) {
         }
         if (command == "sheets") {
             return runSheets(parse(raw, {"assets", "out", "section"}, {}));
+        }
+        if (command == "report") {
+            return runReport(parse(raw, {"assets", "out", "jobs", "compare"}, {}));
         }
     } catch (const std::invalid_argument& e) {
         std::fprintf(stderr, "stagekit %s: %s\n(stagekit help lists the commands and options)\n",
