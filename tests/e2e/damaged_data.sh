@@ -189,21 +189,23 @@ script_fails | version_junk | version_unscripted)
     # next start with a mended install goes on as if nothing had happened.
     start_from_progress
     copy_assets
+    # The update's new version comes after every shipped one.
+    next=9.0.0
     case "$CASE" in
     script_fails)
-        printf '1.0.0;1.2.0;1.4.0;1.4.3;1.5.0' >"$OUT/assets/init/version.txt"
-        mkdir -p "$OUT/assets/init/1.5.0"
+        printf '%s;%s' "$(cat "$ASSETS/init/version.txt")" "$next" >"$OUT/assets/init/version.txt"
+        mkdir -p "$OUT/assets/init/$next"
         printf "insert or ignore into msg (id, value_jp, value_zh_hk) values ('a', 'b', 'c');\ninsert into msg (id) values ('x');\n" \
-            >"$OUT/assets/init/1.5.0/dml_0.sql"
-        named="init/1.5.0/dml_0.sql"
+            >"$OUT/assets/init/$next/dml_0.sql"
+        named="init/$next/dml_0.sql"
         ;;
     version_junk)
         printf '1.0.0;1.2.0;\001junk\377' >"$OUT/assets/init/version.txt"
         named="init/version.txt"
         ;;
     version_unscripted)
-        printf '1.0.0;1.2.0;1.4.0;1.4.3;1.5.0' >"$OUT/assets/init/version.txt"
-        named="init/1.5.0/"
+        printf '%s;%s' "$(cat "$ASSETS/init/version.txt")" "$next" >"$OUT/assets/init/version.txt"
+        named="init/$next/"
         ;;
     esac
     cp "$DATA/UserDefault.xml" settings_before.xml
@@ -214,7 +216,7 @@ script_fails | version_junk | version_unscripted)
         grep -q "statement 2" broken/stderr.txt || fail "stderr does not name the failing statement"
         [ "$(sql "select count(*) from msg where id = 'a'")" = 0 ] || fail "the failed version left rows behind"
     fi
-    grep -q 'IsInitVersion_1.5.0\|junk' "$DATA/UserDefault.xml" && fail "a version that did not build is marked"
+    grep -q "IsInitVersion_$next\\|junk" "$DATA/UserDefault.xml" && fail "a version that did not build is marked"
     progress_is progress_before.txt
     run mended damaged_play_second.script
     played mended

@@ -4,7 +4,7 @@
 //
 // DIR of --refs holds the desktop's headless screenshots (hk/ and ja/, from reference.script). The
 // run: a fresh profile loads the page; the title and the stage select must match the desktop's
-// frames; stage 1001 is played to its clear with its stored hint (one flick up); a reload must find
+// frames; stage 1001 is played to its clear with its stored hint (one flick left); a reload must find
 // the clear in the database and the settings kept in IndexedDB; a second fresh profile switched to
 // Japanese must match the desktop's Japanese frames. It measures the download, the time to the
 // first title frame and the frame time on the board, and writes them to OUT/web-bench.json.
@@ -249,7 +249,7 @@ try {
   bench.board_frames_per_second = (boardEnd.frames - boardStart.frames) / (wallMs / 1000);
   if (args['desktop-board-ms']) bench.desktop_board_frame_ms = Number(args['desktop-board-ms']);
 
-  await page.keyboard.press('ArrowUp'); // the stored hint: one flick up
+  await page.keyboard.press('ArrowLeft'); // the stored hint: one flick left
   await waitGameTime(page, 4);
   await shot(page, path.join(args.out, 'hk_clear.png'));
   await storageSettled(page);

@@ -76,11 +76,12 @@ std::string uninterruptedBuild() {
     return snapshot(env);
 }
 
-// A build that dies right after a given step (4 is the newest version's marker, just before the
-// upgrade steps) must still end complete after the next start.
+// A build that dies right after a given step (one step per version, the last being the newest
+// version's marker, just before the upgrade steps) must still end complete after the next start.
 TEST(BuildCrash, BuildStoppedAfterAnyStepCompletesOnTheNextStart) {
     const std::string reference = uninterruptedBuild();
-    for (int stopAfter = 1; stopAfter <= 4; ++stopAfter) {
+    const int versions = static_cast<int>(AppDataMaker::getVersionList().size());
+    for (int stopAfter = 1; stopAfter <= versions; ++stopAfter) {
         testenv::FreshInstall env;
         const pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -112,7 +113,7 @@ TEST(BuildCrash, KilledBuildCompletesOnTheNextStart) {
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
         reference = snapshot(env);
     }
-    ASSERT_NE(reference.find("1.4.3=built"), std::string::npos);
+    ASSERT_NE(reference.find("1.5.0=built"), std::string::npos);
 
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));

@@ -3,6 +3,7 @@
 // proposed; and the live solver handing out only the newest board's verdict.
 
 #include "stagekit/StageFile.h"
+#include "stagekit/StageScript.h"
 #include "stagekit/StageSource.h"
 #include "stagekit/editor/EditorModel.h"
 #include "stagekit/editor/LiveSolver.h"
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -45,23 +47,26 @@ protected:
 
 TEST_F(Scripts, TheEditorsScriptIsTheNextFreeDmlOfTheVersion) {
     EXPECT_EQ(fs::path(editorScriptPath(root(), "1.4.3")).filename(), "dml_1.sql");
+    EXPECT_EQ(fs::path(editorScriptPath(root(), kStagesVersion)).filename(), "dml_1.sql");
     EXPECT_EQ(fs::path(editorScriptPath(root(), "1.0.0")).filename(), "dml_2.sql");
     EXPECT_THROW(editorScriptPath(root(), "9.9.9"), std::invalid_argument);
 }
 
+// Into the version whose generated script replaces every shipped board: the editor's script runs
+// after it.
 TEST_F(Scripts, SavingTwiceLeavesTheSameFileAndTheDatabaseBuildsWithTheStage) {
     const auto shipped = loadStages(root());
-    const std::string path = saveStageToScripts(root(), "1.4.3", stageWithId(5062), shipped);
-    saveStageToScripts(root(), "1.4.3", stageWithId(5061), shipped);
+    const std::string path = saveStageToScripts(root(), kStagesVersion, stageWithId(5062), shipped);
+    saveStageToScripts(root(), kStagesVersion, stageWithId(5061), shipped);
     const std::string once = slurp(path);
-    saveStageToScripts(root(), "1.4.3", stageWithId(5061), shipped);
+    saveStageToScripts(root(), kStagesVersion, stageWithId(5061), shipped);
     EXPECT_EQ(slurp(path), once);
     EXPECT_EQ(stagesInScript(once), (std::vector<int>{5061, 5062}));
 
     // A changed board replaces its block.
     StageDef changed = stageWithId(5061);
     changed.stage.moveLimit = 9;
-    saveStageToScripts(root(), "1.4.3", changed, shipped);
+    saveStageToScripts(root(), kStagesVersion, changed, shipped);
     EXPECT_EQ(stagesInScript(slurp(path)).size(), 2u);
 
     const auto built = loadStages(root());
@@ -76,10 +81,16 @@ TEST_F(Scripts, SavingTwiceLeavesTheSameFileAndTheDatabaseBuildsWithTheStage) {
 
 TEST_F(Scripts, AnIdOfAnotherScriptIsRefusedAndTheFilesStayAsTheyWere) {
     const auto shipped = loadStages(root());
-    const std::string generated = slurp(fs::path(root()) / "init/1.2.0/dml_1.sql");
-    EXPECT_THROW(saveStageToScripts(root(), "1.2.0", stageWithId(4012), shipped), std::invalid_argument);
-    EXPECT_EQ(slurp(fs::path(root()) / "init/1.2.0/dml_1.sql"), generated);
-    EXPECT_FALSE(fs::exists(fs::path(root()) / "init/1.2.0/dml_2.sql"));
+    // 4012 is in the stage scripts of both: the one it came with and the one that replaced it.
+    for (const auto& [version, generated, next] : {std::tuple{"1.2.0", "dml_1.sql", "dml_2.sql"},
+                                                   std::tuple{kStagesVersion, "dml_0.sql", "dml_1.sql"}}) {
+        const fs::path dir = fs::path(root()) / "init" / version;
+        const std::string before = slurp(dir / generated);
+        EXPECT_THROW(saveStageToScripts(root(), version, stageWithId(4012), shipped), std::invalid_argument)
+            << version;
+        EXPECT_EQ(slurp(dir / generated), before) << version;
+        EXPECT_FALSE(fs::exists(dir / next)) << version;
+    }
     // Nor may an editor stage of one version be saved again into another.
     saveStageToScripts(root(), "1.4.3", stageWithId(5061), shipped);
     EXPECT_THROW(saveStageToScripts(root(), "1.4.0", stageWithId(5061), loadStages(root())),

@@ -21,7 +21,7 @@ const std::vector<Board>& largeBoards() {
     static const std::vector<Board> boards = [] {
         std::vector<Board> found;
         for (const auto& def : stagekit::loadStages(CORVALISSE_ASSETS_DIR)) {
-            if (def.stage.stageId == 5052 || def.stage.stageId == 4018) {
+            if (def.stage.stageId == 5060 || def.stage.stageId == 5027) {
                 found.emplace_back(def);
             }
         }
