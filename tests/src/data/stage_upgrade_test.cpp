@@ -8,7 +8,6 @@
 #include "data/StageUserData.h"
 #include "data/UserDefaultManager.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -146,8 +145,8 @@ TEST(StageUpgrade, PlayersOf143GetTheNewBoardsAndKeepEverythingOfTheirOwn) {
     int changed = 0;
     for (const auto& [id, rows] : newStages)
         changed += oldStages.count(id) == 0 || oldStages.at(id) != rows;
-    RecordProperty("stages_with_new_boards", changed);
-    std::printf("%d of %zu stages have new boards\n", changed, newStages.size());
+    // 1.5.0 regenerated the whole set: a stage whose rows did not change kept its old board.
+    EXPECT_EQ(changed, static_cast<int>(newStages.size()));
 
     // Built again, as after a build killed between its commit and its marker: nothing changes.
     AppDataMaker::make("1.5.0");
