@@ -4,6 +4,7 @@
 #include "Difficulty.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -197,6 +198,41 @@ static void tidyAtFinalLimits(std::vector<StageDef>& stages, const std::vector<T
     }
 }
 
+// Puts the stages in order of their rating within each run of consecutive places of one group
+// (group(n) for place n), and when asked numbers them by their new places (otherwise each keeps
+// the number of the place it was made for).
+static void sortWithinGroups(std::vector<StageDef>& stages, const std::function<int(int)>& group,
+                             bool renumberStages) {
+    std::vector<double> rating;
+    for (const StageDef& def : stages) {
+        RateOptions quick;
+        quick.pieces = false;
+        rating.push_back(rateStage(def, quick).rating);
+    }
+    std::vector<size_t> order(stages.size());
+    for (size_t k = 0; k < order.size(); ++k) {
+        order[k] = k;
+    }
+    for (size_t first = 0; first < stages.size();) {
+        size_t last = first + 1;
+        while (last < stages.size() &&
+               group(static_cast<int>(last) + 1) == group(static_cast<int>(first) + 1)) {
+            ++last;
+        }
+        std::stable_sort(order.begin() + static_cast<long>(first), order.begin() + static_cast<long>(last),
+                         [&](size_t a, size_t b) { return rating[a] < rating[b]; });
+        first = last;
+    }
+    std::vector<StageDef> sorted;
+    for (size_t k : order) {
+        sorted.push_back(std::move(stages[k]));
+    }
+    stages = std::move(sorted);
+    for (size_t k = 0; renumberStages && k < stages.size(); ++k) {
+        renumber(stages[k], static_cast<int>(k) + 1);
+    }
+}
+
 std::vector<StageDef> generateSection(int section, std::vector<std::string>& taken,
                                       const PlanOptions& options) {
     const auto log = [&](const std::string& text) {
@@ -264,21 +300,37 @@ std::vector<StageDef> generateSection(int section, std::vector<std::string>& tak
     }
 
     // In order of the difficulty rating within each board size (the first stage of the game stays
-    // first). The rating is taken with the limits of the place a stage has now; the slack of a few
-    // places further on differs little, and a stage's rank does not depend on it.
-    std::map<int, double> rating;
-    for (const StageDef& def : stages) {
-        RateOptions quick;
-        quick.pieces = false;
-        rating[def.stage.stageId] = rateStage(def, quick).rating;
+    // first). The rating is taken with the limits of the place a stage was made for. Then a
+    // section's first stages are the easiest of its smallest boards that show its kind alone (the
+    // stages made to teach it are such boards, and so are others), the rest following in order.
+    sortWithinGroups(
+        stages, [&](int n) { return section == 1 && n == 1 ? -1 : bandOf(n).first; }, false);
+    if (section >= 2) {
+        const unsigned alone = kGround | kRock | sectionNewKind(section);
+        const auto showsAlone = [&](const StageDef& def) {
+            unsigned kinds = 0;
+            for (const auto& q : def.squares) {
+                kinds |= kindOfSquare(q.type);
+            }
+            for (const auto& b : def.barricades) {
+                kinds |= kindOfBarricade(b.type);
+            }
+            return (kinds & ~alone) == 0;
+        };
+        const auto bandEnd = stages.begin() + bandOf(1).last;
+        std::vector<StageDef> teaching, rest;
+        for (auto it = stages.begin(); it != bandEnd; ++it) {
+            (teaching.size() < kTeachingStages && showsAlone(*it) ? teaching : rest).push_back(*it);
+        }
+        teaching.insert(teaching.end(), rest.begin(), rest.end());
+        std::copy(teaching.begin(), teaching.end(), stages.begin());
     }
-    for (const Band& b : kBands) {
-        const auto first = stages.begin() + (b.first - 1) + (section == 1 && b.first == 1 ? 1 : 0);
-        const auto last = stages.begin() + b.last;
-        std::stable_sort(first, last, [&](const StageDef& a, const StageDef& c) {
-            return rating[a.stage.stageId] < rating[c.stage.stageId];
-        });
-    }
+    const auto sizeGroup = [&](int n) {
+        if (section == 1 && n == 1) {
+            return -1;
+        }
+        return section >= 2 && n <= kTeachingStages ? 0 : bandOf(n).first;
+    };
     std::map<int, Theme> themeOf; // by the stage number it was made for
     for (int n = 1; n <= kStagesPerSection; ++n) {
         themeOf[stages[n - 1].stage.stageNo] = stageTheme(section, stages[n - 1].stage.stageNo);
@@ -292,29 +344,10 @@ std::vector<StageDef> generateSection(int section, std::vector<std::string>& tak
     }
     tidyAtFinalLimits(stages, themes, used, taken, options);
     // The limits and the tidying moved the ratings a little: within each run of places of one
-    // board size and one slack (where a stage keeps its limit wherever it stands) the stages are
-    // put in order again, so the curve climbs there without a dip.
-    for (int first = 1; first <= kStagesPerSection;) {
-        int last = first;
-        while (last < kStagesPerSection && bandOf(last + 1).first == bandOf(first).first &&
-               stageSlack(last + 1) == stageSlack(first)) {
-            ++last;
-        }
-        const int from = first + (section == 1 && first == 1 ? 1 : 0);
-        std::vector<std::pair<double, StageDef>> run;
-        for (int n = from; n <= last; ++n) {
-            RateOptions quick;
-            quick.pieces = false;
-            run.emplace_back(rateStage(stages[n - 1], quick).rating, stages[n - 1]);
-        }
-        std::stable_sort(run.begin(), run.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (int n = from; n <= last; ++n) {
-            stages[n - 1] = run[n - from].second;
-            renumber(stages[n - 1], n);
-        }
-        first = last + 1;
-    }
+    // group and one slack (where a stage keeps its limit wherever it stands) the stages are put in
+    // order again, so the curve climbs there without a dip.
+    sortWithinGroups(
+        stages, [&](int n) { return sizeGroup(n) * 10 + stageSlack(n); }, true);
     log("section " + std::to_string(section) + ": " + std::to_string(stages.size()) + " stages");
     return stages;
 }

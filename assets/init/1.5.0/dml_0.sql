@@ -4576,39 +4576,39 @@ insert or replace into stage_hint (stage_id, move_no, direction) values
 delete from stage_square where stage_id = 4004;
 delete from stage_barricade where stage_id = 4004;
 delete from stage_hint where stage_id = 4004;
-insert or replace into stage (stage_id, section_id, stage_no, width, height, start_x, start_y, move_limit, perfect_count) values (4004, 4, 4, 4, 4, 3, 2, 6, 3);
+insert or replace into stage (stage_id, section_id, stage_no, width, height, start_x, start_y, move_limit, perfect_count) values (4004, 4, 4, 4, 4, 1, 0, 7, 4);
 insert or replace into stage_square (stage_id, x, y, type, param) values
-  (4004, 0, 1, 1, ''),
-  (4004, 1, 1, 1, ''),
-  (4004, 2, 1, 1, ''),
-  (4004, 3, 1, 1, ''),
-  (4004, 0, 2, 1, ''),
+  (4004, 0, 0, 2, ''),
   (4004, 1, 2, 2, ''),
-  (4004, 2, 2, 3, ''),
-  (4004, 0, 3, 1, ''),
-  (4004, 1, 3, 0, ''),
-  (4004, 3, 3, 2, '');
+  (4004, 1, 3, 0, '');
 insert or replace into stage_barricade (stage_id, x, y, type, param) values
-  (4004, 1, 1, 0, '');
+  (4004, 3, 2, 0, '');
 insert or replace into stage_hint (stage_id, move_no, direction) values
-  (4004, 1, 3),
-  (4004, 2, 0),
-  (4004, 3, 3);
+  (4004, 1, 0),
+  (4004, 2, 3),
+  (4004, 3, 0),
+  (4004, 4, 2);
 delete from stage_square where stage_id = 4005;
 delete from stage_barricade where stage_id = 4005;
 delete from stage_hint where stage_id = 4005;
-insert or replace into stage (stage_id, section_id, stage_no, width, height, start_x, start_y, move_limit, perfect_count) values (4005, 4, 5, 4, 4, 1, 0, 7, 4);
+insert or replace into stage (stage_id, section_id, stage_no, width, height, start_x, start_y, move_limit, perfect_count) values (4005, 4, 5, 4, 4, 3, 2, 6, 3);
 insert or replace into stage_square (stage_id, x, y, type, param) values
-  (4005, 0, 0, 2, ''),
+  (4005, 0, 1, 1, ''),
+  (4005, 1, 1, 1, ''),
+  (4005, 2, 1, 1, ''),
+  (4005, 3, 1, 1, ''),
+  (4005, 0, 2, 1, ''),
   (4005, 1, 2, 2, ''),
-  (4005, 1, 3, 0, '');
+  (4005, 2, 2, 3, ''),
+  (4005, 0, 3, 1, ''),
+  (4005, 1, 3, 0, ''),
+  (4005, 3, 3, 2, '');
 insert or replace into stage_barricade (stage_id, x, y, type, param) values
-  (4005, 3, 2, 0, '');
+  (4005, 1, 1, 0, '');
 insert or replace into stage_hint (stage_id, move_no, direction) values
-  (4005, 1, 0),
-  (4005, 2, 3),
-  (4005, 3, 0),
-  (4005, 4, 2);
+  (4005, 1, 3),
+  (4005, 2, 0),
+  (4005, 3, 3);
 delete from stage_square where stage_id = 4006;
 delete from stage_barricade where stage_id = 4006;
 delete from stage_hint where stage_id = 4006;
@@ -6282,88 +6282,88 @@ insert or replace into stage_hint (stage_id, move_no, direction) values
 delete from stage_square where stage_id = 5002;
 delete from stage_barricade where stage_id = 5002;
 delete from stage_hint where stage_id = 5002;
-insert or replace into stage (stage_id, section_id, stage_no, width, height, start_x, start_y, move_limit, perfect_count) values (5002, 5, 2, 4, 4, 3, 2, 8, 5);
+insert or replace into stage (stage_id, section_id, stage_no, width, height, start_x, start_y, move_limit, perfect_count) values (5002, 5, 2, 4, 4, 3, 0, 7, 4);
 insert or replace into stage_square (stage_id, x, y, type, param) values
-  (5002, 1, 0, 4, ''),
-  (5002, 2, 1, 0, ''),
-  (5002, 3, 1, 2, ''),
-  (5002, 1, 2, 1, ''),
-  (5002, 3, 3, 2, '');
+  (5002, 1, 0, 0, ''),
+  (5002, 2, 0, 2, ''),
+  (5002, 1, 3, 1, '');
 insert or replace into stage_barricade (stage_id, x, y, type, param) values
-  (5002, 1, 3, 1, '1,0');
+  (5002, 3, 3, 1, '0,2,1,3');
 insert or replace into stage_hint (stage_id, move_no, direction) values
-  (5002, 1, 3),
-  (5002, 2, 1),
-  (5002, 3, 3),
-  (5002, 4, 2),
-  (5002, 5, 0);
+  (5002, 1, 0),
+  (5002, 2, 3),
+  (5002, 3, 1),
+  (5002, 4, 2);
 delete from stage_square where stage_id = 5003;
 delete from stage_barricade where stage_id = 5003;
 delete from stage_hint where stage_id = 5003;
-insert or replace into stage (stage_id, section_id, stage_no, width, height, start_x, start_y, move_limit, perfect_count) values (5003, 5, 3, 4, 4, 3, 0, 7, 4);
+insert or replace into stage (stage_id, section_id, stage_no, width, height, start_x, start_y, move_limit, perfect_count) values (5003, 5, 3, 4, 4, 0, 0, 8, 5);
 insert or replace into stage_square (stage_id, x, y, type, param) values
-  (5003, 1, 0, 0, ''),
-  (5003, 2, 0, 2, ''),
-  (5003, 1, 3, 1, '');
+  (5003, 0, 2, 2, ''),
+  (5003, 0, 3, 0, '');
 insert or replace into stage_barricade (stage_id, x, y, type, param) values
-  (5003, 3, 3, 1, '0,2,1,3');
+  (5003, 2, 3, 1, '0,1'),
+  (5003, 3, 3, 1, '1,3,0,2');
 insert or replace into stage_hint (stage_id, move_no, direction) values
   (5003, 1, 0),
-  (5003, 2, 3),
+  (5003, 2, 2),
   (5003, 3, 1),
-  (5003, 4, 2);
+  (5003, 4, 0),
+  (5003, 5, 3);
 delete from stage_square where stage_id = 5004;
 delete from stage_barricade where stage_id = 5004;
 delete from stage_hint where stage_id = 5004;
-insert or replace into stage (stage_id, section_id, stage_no, width, height, start_x, start_y, move_limit, perfect_count) values (5004, 5, 4, 4, 4, 0, 0, 8, 5);
+insert or replace into stage (stage_id, section_id, stage_no, width, height, start_x, start_y, move_limit, perfect_count) values (5004, 5, 4, 4, 4, 0, 2, 8, 5);
 insert or replace into stage_square (stage_id, x, y, type, param) values
-  (5004, 0, 1, 1, ''),
-  (5004, 3, 1, 2, ''),
-  (5004, 0, 2, 3, ''),
-  (5004, 1, 3, 0, '');
+  (5004, 1, 2, 2, ''),
+  (5004, 2, 2, 2, ''),
+  (5004, 3, 2, 0, ''),
+  (5004, 1, 3, 2, '');
 insert or replace into stage_barricade (stage_id, x, y, type, param) values
-  (5004, 1, 0, 1, '3,2'),
-  (5004, 2, 3, 1, '3,2');
+  (5004, 3, 0, 1, '2,1,3,0'),
+  (5004, 0, 3, 1, '2,1,3,0');
 insert or replace into stage_hint (stage_id, move_no, direction) values
-  (5004, 1, 0),
+  (5004, 1, 1),
   (5004, 2, 2),
   (5004, 3, 0),
   (5004, 4, 2),
-  (5004, 5, 3);
+  (5004, 5, 0);
 delete from stage_square where stage_id = 5005;
 delete from stage_barricade where stage_id = 5005;
 delete from stage_hint where stage_id = 5005;
-insert or replace into stage (stage_id, section_id, stage_no, width, height, start_x, start_y, move_limit, perfect_count) values (5005, 5, 5, 4, 4, 0, 0, 8, 5);
+insert or replace into stage (stage_id, section_id, stage_no, width, height, start_x, start_y, move_limit, perfect_count) values (5005, 5, 5, 4, 4, 3, 2, 8, 5);
 insert or replace into stage_square (stage_id, x, y, type, param) values
-  (5005, 0, 2, 2, ''),
-  (5005, 0, 3, 0, '');
+  (5005, 1, 0, 4, ''),
+  (5005, 2, 1, 0, ''),
+  (5005, 3, 1, 2, ''),
+  (5005, 1, 2, 1, ''),
+  (5005, 3, 3, 2, '');
 insert or replace into stage_barricade (stage_id, x, y, type, param) values
-  (5005, 2, 3, 1, '0,1'),
-  (5005, 3, 3, 1, '1,3,0,2');
+  (5005, 1, 3, 1, '1,0');
 insert or replace into stage_hint (stage_id, move_no, direction) values
-  (5005, 1, 0),
-  (5005, 2, 2),
-  (5005, 3, 1),
-  (5005, 4, 0),
-  (5005, 5, 3);
+  (5005, 1, 3),
+  (5005, 2, 1),
+  (5005, 3, 3),
+  (5005, 4, 2),
+  (5005, 5, 0);
 delete from stage_square where stage_id = 5006;
 delete from stage_barricade where stage_id = 5006;
 delete from stage_hint where stage_id = 5006;
-insert or replace into stage (stage_id, section_id, stage_no, width, height, start_x, start_y, move_limit, perfect_count) values (5006, 5, 6, 4, 4, 0, 2, 8, 5);
+insert or replace into stage (stage_id, section_id, stage_no, width, height, start_x, start_y, move_limit, perfect_count) values (5006, 5, 6, 4, 4, 0, 0, 8, 5);
 insert or replace into stage_square (stage_id, x, y, type, param) values
-  (5006, 1, 2, 2, ''),
-  (5006, 2, 2, 2, ''),
-  (5006, 3, 2, 0, ''),
-  (5006, 1, 3, 2, '');
+  (5006, 0, 1, 1, ''),
+  (5006, 3, 1, 2, ''),
+  (5006, 0, 2, 3, ''),
+  (5006, 1, 3, 0, '');
 insert or replace into stage_barricade (stage_id, x, y, type, param) values
-  (5006, 3, 0, 1, '2,1,3,0'),
-  (5006, 0, 3, 1, '2,1,3,0');
+  (5006, 1, 0, 1, '3,2'),
+  (5006, 2, 3, 1, '3,2');
 insert or replace into stage_hint (stage_id, move_no, direction) values
-  (5006, 1, 1),
+  (5006, 1, 0),
   (5006, 2, 2),
   (5006, 3, 0),
   (5006, 4, 2),
-  (5006, 5, 0);
+  (5006, 5, 3);
 delete from stage_square where stage_id = 5007;
 delete from stage_barricade where stage_id = 5007;
 delete from stage_hint where stage_id = 5007;
