@@ -193,31 +193,31 @@ def scenarios(db):
 
     # Hint pages of a longer stage, with a two-digit move counter on the play.
     def long_stage(db, data):
-        seasoned(db, data, focus=1033)
+        seasoned(db, data, focus=1045)
         write_settings(data, {})
     hint_lines = play(8, ["screenshot play_two_digits.png", HINT, "wait 1.5s", "screenshot hint_page_1.png",
                           HINT_NEXT, "wait 1s", "screenshot hint_page_2.png"])
-    for page in range(3, 9):
+    for page in range(3, len(hint_keys(db, 1045)) // 2 + 1):  # on to the hint's last page
         hint_lines += [HINT_NEXT, "wait 1s"]
     hint_lines += ["screenshot hint_page_last.png"]
     out.append(("hint", long_stage, hint_lines))
 
-    # Results on the first stage: the hint's one move is a perfect clear; down then up a clear.
+    # Results on the first stage: the hint's one move is a perfect clear; right then back left a clear.
     fresh = lambda db, data: write_settings(data, {300: True, 100: True, "600_2": True})
     out.append(("clear_perfect", fresh, play(0, ["wait 1s"] + hint_keys(db, 1001) + [
         "wait 2s", "screenshot clear_perfect_a.png", "wait 2s", "screenshot clear_perfect_b.png",
         "wait 3s", "screenshot clear_perfect_c.png"])))
-    out.append(("clear", fresh, play(0, ["wait 1s", "key down", "wait 1s", "key up", "wait 2s",
+    out.append(("clear", fresh, play(0, ["wait 1s", "key right", "wait 1s", "key left", "wait 2s",
                                          "screenshot clear_a.png", "wait 2s", "screenshot clear_b.png",
                                          "wait 3s", "screenshot clear_c.png"])))
-    # The second stage: the seal slides along the top row from edge to edge; five such slides use up
+    # The second stage: the seal slides up and down the right-hand column; five such slides use up
     # its move limit of five away from the apple.
     def second_open(db, data):
         fresh(db, data)
         with sqlite3.connect(db) as con:
             con.execute("insert or replace into stage_user values (1002, 1)")
-    out.append(("fail", second_open, play(1, ["wait 1s"] + ["key right", "wait 1s", "key left", "wait 1s"] * 2 +
-                                          ["key right", "wait 2s", "screenshot fail_a.png", "wait 3s",
+    out.append(("fail", second_open, play(1, ["wait 1s"] + ["key down", "wait 1s", "key up", "wait 1s"] * 2 +
+                                          ["key down", "wait 2s", "screenshot fail_a.png", "wait 3s",
                                            "screenshot fail_b.png"])))
     # The messages after a clear: a section opened, a 50-apple milestone with its ticket (both from
     # the first stage), every section full and every stage cleared (from the last stage of the last
