@@ -23,6 +23,10 @@ struct HostOptions {
     bool sizeGiven = false;                       // --size was given: it wins over the remembered window size
     long frames = 0;                              // quit after this many frames; 0: no limit
     std::map<std::string, std::string> appValues; // the program's own options, by name ("--language")
+    // Given by the program, not the command line. The window's X11 class and Wayland app id: the
+    // name of the program's desktop entry, which is how a taskbar ties the window to its entry.
+    std::string windowClass;
+    std::string windowIcon; // a PNG the window shows in taskbars; empty: the window manager's own
 };
 
 // An option of the program's own that takes one value: "--language", "ja|zh-HK", "the language".

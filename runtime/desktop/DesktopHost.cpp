@@ -13,6 +13,7 @@
 #include "engine/event/KeyboardDispatch.h"
 #include "engine/scene/Scene.h"
 
+#include <SDL_image.h>
 #include <cstdlib>
 
 namespace desktop {
@@ -43,6 +44,9 @@ bool isOnSomeDisplay(const WindowGeometry& g) {
     }
     return false;
 }
+
+// SDL 2 reads the window's class from the environment only (a hint of the same name is not looked at).
+constexpr const char* kClassVariables[] = {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"};
 
 } // namespace
 
@@ -84,9 +88,16 @@ bool DesktopHost::open(std::string& error) {
     } else if (!hasDisplay()) {
         error = kNoDisplayMessage;
         return false;
+    } else if (!mOptions.windowClass.empty()) {
+        // A class the user set is theirs to keep. Ours is taken back once the window carries it, so
+        // programs started from the game (the browser) do not take it for their own.
+        for (const char* name : kClassVariables)
+            if (!envSet(name) && setenv(name, mOptions.windowClass.c_str(), 1) == 0)
+                mClassVariablesSet.push_back(name);
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         error = std::string("cannot start SDL video: ") + SDL_GetError();
+        unsetClassVariables();
         return false;
     }
     mSdlStarted = true;
@@ -101,6 +112,25 @@ bool DesktopHost::open(std::string& error) {
         return createView(title, attrs);
     });
     return true;
+}
+
+void DesktopHost::unsetClassVariables() {
+    for (const char* name : mClassVariablesSet)
+        unsetenv(name);
+    mClassVariablesSet.clear();
+}
+
+void DesktopHost::showWindowIcon() {
+    if (mOptions.windowIcon.empty())
+        return;
+    SDL_Surface* icon = IMG_Load(mOptions.windowIcon.c_str());
+    if (!icon) {
+        // Only the taskbar loses: the game plays on under the window manager's own icon.
+        say("no window icon: cannot read " + mOptions.windowIcon + ": " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(mWindow, icon);
+    SDL_FreeSurface(icon);
 }
 
 floe::GLView* DesktopHost::createView(const std::string& title, const floe::GLContextAttrs& attrs) {
@@ -119,7 +149,8 @@ floe::GLView* DesktopHost::createView(const std::string& title, const floe::GLCo
                 g.width = remembered->width;
                 g.height = remembered->height;
             }
-            if (isOnSomeDisplay(*remembered)) {
+            // Judged with the size the window opens in: a larger --size can push its middle off the screen.
+            if (isOnSomeDisplay({remembered->x, remembered->y, g.width, g.height})) {
                 g.x = remembered->x;
                 g.y = remembered->y;
             }
@@ -130,10 +161,13 @@ floe::GLView* DesktopHost::createView(const std::string& title, const floe::GLCo
     if (mOptions.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     mWindow = SDL_CreateWindow(title.c_str(), g.x, g.y, g.width, g.height, flags);
+    unsetClassVariables();
     if (!mWindow) {
         mViewError = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
     }
+    if (!mOptions.headless)
+        showWindowIcon();
     if (!mOptions.fullscreen)
         noteWindowedGeometry();
     SDL_GetWindowSize(mWindow, &mHandledSize.width, &mHandledSize.height);
@@ -179,6 +213,7 @@ void DesktopHost::rememberWindow() {
 }
 
 void DesktopHost::close() {
+    unsetClassVariables();
     finishRecording();
     rememberWindow();
     mPlayer.reset();

@@ -19,7 +19,8 @@
 // The window's pixel size is the view's frame size; when it changes (resized, F11 / Alt+Enter
 // fullscreen) the view tells the director and the application. Minimising the window sends the
 // application to the background, restoring it brings it back. The window's place and size are
-// remembered in the writable directory between runs (not in headless runs).
+// remembered in the writable directory between runs (not in headless runs). The window carries the
+// class and icon the program gives (HostOptions), so a taskbar shows it under the program's entry.
 
 #include "CommandLine.h"
 #include "GameControllers.h"
@@ -36,6 +37,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace floe {
 class Application;
@@ -107,6 +109,8 @@ private:
     floe::GLView* createView(const std::string& title, const floe::GLContextAttrs& attrs);
     void close();
     void rememberWindow();
+    void showWindowIcon();
+    void unsetClassVariables();
     void noteWindowedGeometry();
     void handleEvent(const SDL_Event& event);
     void handleKey(const SDL_KeyboardEvent& key);
@@ -146,7 +150,8 @@ private:
     bool mRecordingFinished = false;
     long mFrames = 0;
     std::string mFailure;
-    uint64_t mNextFrameAt = 0; // performance-counter ticks
+    std::vector<const char*> mClassVariablesSet; // the environment's window class, while it is ours
+    uint64_t mNextFrameAt = 0;                   // performance-counter ticks
 };
 
 } // namespace desktop

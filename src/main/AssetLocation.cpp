@@ -35,6 +35,25 @@ std::string findAssetRoot(const AssetSearch& search) {
     return "assets";
 }
 
+std::string findWindowIcon(const std::string& assetRoot, const AssetSearch& search,
+                           const std::string& fromAssets) {
+    std::error_code ec;
+    auto found = [&ec](const fs::path& file) { return fs::is_regular_file(file, ec); };
+    // An install puts the icon theme beside the assets (share/corvalisse, share/icons), and so does
+    // the Debian package, wherever the program itself went.
+    if (!assetRoot.empty() && found(fs::path(assetRoot) / fromAssets))
+        return (fs::path(assetRoot) / fromAssets).lexically_normal().string();
+    if (!search.programDir.empty() && !search.installedRelative.empty()) {
+        const fs::path installed = fs::path(search.programDir) / search.installedRelative / fromAssets;
+        if (found(installed))
+            return installed.lexically_normal().string();
+    }
+    if (sameFolder(search.programDir, search.buildProgramDir) && !search.sourceIcon.empty() &&
+        found(search.sourceIcon))
+        return search.sourceIcon;
+    return {};
+}
+
 std::string runningProgramDir() {
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);

@@ -16,9 +16,16 @@ struct AssetSearch {
     std::string installedRelative; // from the installed program's folder to its assets
     std::string buildProgramDir;   // the folder the program is built in
     std::string sourceAssets;      // the source tree's assets
+    std::string sourceIcon = {};   // the source tree's window icon (packaging/icons)
 };
 
 std::string findAssetRoot(const AssetSearch& search);
+
+// The window's icon: `fromAssets` (relative to an asset root) beside the assets in use, else beside
+// the installed program's own assets, else, for the program in its build folder only,
+// `search.sourceIcon`. Empty when none of them is there: the window then has the desktop's default.
+std::string findWindowIcon(const std::string& assetRoot, const AssetSearch& search,
+                           const std::string& fromAssets);
 
 // The folder of the running program (from /proc/self/exe); empty when unknown.
 std::string runningProgramDir();

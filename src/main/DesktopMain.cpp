@@ -55,10 +55,14 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    const desktop_main::AssetSearch search{desktop_main::runningProgramDir(), CORVALISSE_INSTALLED_ASSETS,
+                                           CORVALISSE_BUILD_PROGRAM_DIR, CORVALISSE_SOURCE_ASSETS,
+                                           CORVALISSE_SOURCE_ICON};
     if (options.assetsDir.empty())
-        options.assetsDir =
-            desktop_main::findAssetRoot({desktop_main::runningProgramDir(), CORVALISSE_INSTALLED_ASSETS,
-                                         CORVALISSE_BUILD_PROGRAM_DIR, CORVALISSE_SOURCE_ASSETS});
+        options.assetsDir = desktop_main::findAssetRoot(search);
+    // The desktop entry's name: taskbars put the window under the menu entry and its icon.
+    options.windowClass = CORVALISSE_APP_ID;
+    options.windowIcon = desktop_main::findWindowIcon(options.assetsDir, search, CORVALISSE_ICON_FROM_ASSETS);
 
     desktop::DesktopHost host(options);
     if (!host.open(error)) {

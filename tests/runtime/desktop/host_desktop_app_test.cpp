@@ -21,20 +21,7 @@ protected:
     host_test::TempDir mDir;
 };
 
-// Sets (or removes) an environment variable for the scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : mName(name) {
-        if (const char* old = std::getenv(name))
-            mOld = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { mOld ? setenv(mName, mOld->c_str(), 1) : unsetenv(mName); }
-
-private:
-    const char* mName;
-    std::optional<std::string> mOld;
-};
+using host_test::ScopedEnv;
 
 TEST_F(HostDesktopAppTest, WithoutADisplayAWindowedRunSaysSoAndOpensNothing) {
     ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr),

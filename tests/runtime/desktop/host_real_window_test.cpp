@@ -1,5 +1,6 @@
 // One run in a real X window (a virtual display under Xvfb): a click made with xdotool reaches the
-// scene as a touch at the right design point; the window opens where it was remembered and its
+// scene as a touch at the right design point; the window carries the class and icon it was given,
+// which is what a taskbar matches with the desktop entry; it opens where it was remembered and its
 // place and size are remembered again when it closes. The parent test drives xvfb_click_smoke.sh,
 // which starts this same binary's child test inside the display.
 
@@ -22,9 +23,10 @@ bool onPath(const std::string& tool) {
 TEST(HostRealWindow, AClickInAnXWindowReachesTheSceneAsATouch) {
     if (!onPath("Xvfb"))
         GTEST_SKIP() << "Xvfb is not installed: the real-window smoke test is skipped (apt-get install xvfb)";
-    for (const char* tool : {"xvfb-run", "xdotool", "xauth"})
+    for (const char* tool : {"xvfb-run", "xdotool", "xauth", "xprop"})
         ASSERT_TRUE(onPath(tool)) << tool
-                                  << " is missing; the real-window test needs xvfb, xdotool and xauth";
+                                  << " is missing; the real-window test needs xvfb, xdotool, xauth and "
+                                     "x11-utils (scripts/install-deps)";
 
     char self[4096] = {};
     ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
@@ -58,6 +60,16 @@ TEST(HostRealWindow, AClickInAnXWindowReachesTheSceneAsATouch) {
     EXPECT_EQ(wx, 37) << "the window opens where it was";
     EXPECT_EQ(wy, 61);
 
+    // What the window manager read off the window while it was open (xvfb_click_smoke.sh).
+    std::ifstream props(out + ".xprop");
+    std::stringstream read;
+    read << props.rdbuf();
+    EXPECT_NE(read.str().find("WM_CLASS = \"org.example.HostTest\", \"org.example.HostTest\""),
+              std::string::npos)
+        << read.str();
+    EXPECT_NE(read.str().find("_NET_WM_ICON = 64 x 64"), std::string::npos) << "the icon's size first\n"
+                                                                            << read.str();
+
     // Closing remembered the window in the host's own file, not in the settings.
     const auto remembered = desktop::loadWindowGeometry(dir.file(desktop::kWindowMemoryFile));
     ASSERT_TRUE(remembered);
@@ -79,6 +91,9 @@ TEST(DISABLED_XvfbChild, RunsARealWindowUntilClicked) {
     options.headless = false;
     options.fixedStep = false;
     options.dataDir = std::filesystem::path(out).parent_path().string();
+    options.windowClass = "org.example.HostTest";
+    options.windowIcon =
+        std::string(CORVALISSE_SOURCE_DIR) + "/packaging/icons/64x64/com.vardel.pelloruns.corvalisse.png";
     auto host_ = std::make_unique<desktop::DesktopHost>(options);
     desktop::DesktopHost& host = *host_;
     std::string error;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Real-window smoke run: starts a virtual X display, runs the host in a real window there (the child
 # test of the given test binary), clicks into the window with xdotool and waits for the child to
-# write what its scene heard. Usage: xvfb_click_smoke.sh TEST_BINARY OUT_FILE
+# write what its scene heard; what xprop reads off the window goes to OUT_FILE.xprop.
+# Usage: xvfb_click_smoke.sh TEST_BINARY OUT_FILE
 set -euo pipefail
 
 if [[ ${1:-} != --inside ]]; then
@@ -21,6 +22,11 @@ wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Host test$' | head
     kill "$child" 2>/dev/null || true
     exit 1
 }
+# The class and the icon's size, as a taskbar would read them, while the window is open.
+{
+    xprop -id "$wid" -notype WM_CLASS
+    xprop -id "$wid" -notype -f _NET_WM_ICON 32c ' = $0 x $1\n' _NET_WM_ICON
+} >"$out.xprop" 2>&1 || true
 # The middle of the 450 x 800 window. The window may show before it takes input, so click again
 # while the child is still waiting for its touch.
 for _ in 1 2 3 4 5 6 7 8 9 10; do

@@ -69,4 +69,42 @@ TEST_F(AssetLocationTest, TheEnvironmentWinsAndOnlyTheBuildFolderFallsBackToTheS
     EXPECT_EQ(findAssetRoot(search(mRoot / "prefix/games")), "assets");
 }
 
+// The window's icon is the menu's, found the way the assets are: beside the assets in use or the
+// installed program's own, and the source tree's only for the program in its build folder.
+TEST_F(AssetLocationTest, TheWindowIconIsTheInstalledThemesBesideTheAssetsElseTheSourceTreesForABuild) {
+    const std::string fromAssets = "../icons/hicolor/128x128/apps/game.png";
+    auto make = [](const fs::path& file) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << "png";
+    };
+    make(mRoot / "prefix/share/icons/hicolor/128x128/apps/game.png");
+    make(mRoot / "source/packaging/icons/128x128/game.png");
+    const fs::path installedIcon = mRoot / "prefix/share/icons/hicolor/128x128/apps/game.png";
+    const fs::path sourceIcon = mRoot / "source/packaging/icons/128x128/game.png";
+    auto find = [&](const fs::path& programDir, const fs::path& assetRoot) {
+        AssetSearch s = search(programDir);
+        s.sourceIcon = sourceIcon.string();
+        return fs::path(desktop_main::findWindowIcon(assetRoot.string(), s, fromAssets));
+    };
+
+    const struct {
+        const char* what;
+        fs::path programDir, assetRoot, expected;
+    } cases[] = {
+        {"an install", mRoot / "prefix/games", mRoot / "prefix/share/corvalisse", installedIcon},
+        {"an install given other assets", mRoot / "prefix/games", mRoot / "source/assets", installedIcon},
+        {"the program in its build folder", mRoot / "build/src/main", mRoot / "source/assets", sourceIcon},
+        {"a copy with no icon beside it", mRoot / "elsewhere", mRoot / "source/assets", fs::path()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(find(c.programDir, c.assetRoot), c.expected) << c.what;
+
+    fs::rename(mRoot / "prefix", mRoot / "moved");
+    EXPECT_EQ(find(mRoot / "moved/games", mRoot / "moved/share/corvalisse"),
+              mRoot / "moved/share/icons/hicolor/128x128/apps/game.png")
+        << "a moved prefix";
+    fs::remove(sourceIcon);
+    EXPECT_EQ(find(mRoot / "build/src/main", mRoot / "source/assets"), fs::path()) << "no icon anywhere";
+}
+
 } // namespace
