@@ -12,6 +12,7 @@
 #include "ui/Mask.h"
 #include "ui/TouchSprite.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
 #include <memory>
 
@@ -93,6 +94,55 @@ TEST_F(EffectTest, ClearButtonsAppearAtTheFinishOfTheAnimationWhereTheNextStageD
         EXPECT_EQ(effect.getExitButton()->getPosition(), floe::Vec2(c.exitX, 398));
         EXPECT_FALSE(effect.getMessageDialog()->isVisible()) << "no messages, no dialog";
         clear.reset();
+    }
+}
+
+// The width of a shipped picture, from its PNG header (the fixture's own asset folder has none).
+float shippedWidth(const std::string& rel) {
+    std::ifstream in(std::string(CORVALISSE_ASSETS_DIR) + "/" + rel, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    EXPECT_TRUE(in) << rel;
+    return static_cast<float>((header[16] << 24) | (header[17] << 16) | (header[18] << 8) | header[19]);
+}
+
+// The buttons stand where the result screens put them (by their centres); the shipped pictures'
+// widths are what centre each row on the 640-wide board, with even gaps and room at both ends.
+TEST_F(EffectTest, EveryResultRowOfButtonsIsCentredWithEvenGaps) {
+    EffectClear& withNext = makeClear();
+    EffectFail& failed = makeFail();
+    const struct {
+        const char* name;
+        std::vector<std::pair<TouchSprite*, const char*>> buttons; // left to right
+    } rows[] = {
+        {"clear",
+         {{withNext.getExitButton(), "btn_exit"},
+          {withNext.getAgainButton(), "btn_again"},
+          {withNext.getNextButton(), "btn_next"}}},
+        {"fail",
+         {{failed.getExitButton(), "btn_exit"},
+          {failed.getHintButton(), "btn_hint_again"},
+          {failed.getAgainButton(), "btn_again"}}},
+    };
+    for (const char* language : {"", "_zh_hk"}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(row.name) + language);
+            std::vector<std::pair<float, float>> spans; // left and right edge of each button
+            for (const auto& [button, picture] : row.buttons) {
+                const float w =
+                    shippedWidth(std::string("image/game_main/ui/") + picture + language + ".png");
+                spans.push_back({button->getPositionX() - w / 2, button->getPositionX() + w / 2});
+            }
+            const float left = spans.front().first;
+            const float right = 640 - spans.back().second;
+            EXPECT_GT(left, 8) << "the first button touches the edge";
+            EXPECT_NEAR(left, right, 2);
+            const float gap1 = spans[1].first - spans[0].second;
+            const float gap2 = spans[2].first - spans[1].second;
+            EXPECT_GT(gap1, 8);
+            EXPECT_GT(gap2, 8);
+            EXPECT_NEAR(gap1, gap2, 3);
+        }
     }
 }
 

@@ -91,12 +91,16 @@ HINT_ICON = (f'<circle cx="46" cy="26" r="13" fill="#fff4b0" stroke="#9a4c10" st
              f'<rect x="40" y="37" width="12" height="8" rx="2" fill="{WHITE}" stroke="#9a4c10" stroke-width="2"/>'
              f'<path d="M42 26 L46 31 L50 26" fill="none" stroke="#e08a00" stroke-width="2" stroke-linecap="round"/>')
 
-PLAY_BUTTONS = [  # file, label, colour
-    ("btn_exit.png", "exit", "grey"),
-    ("btn_again.png", "again", "green"),
-    ("btn_tutorial2.png", "how_to", "blue"),
-    ("btn_next.png", "next", "orange"),
-    ("btn_hint_again.png", "hint", "pink"),
+# file, label, colour, width. The result screens place their buttons by the centre: exit at 86,
+# again at 276 and next at 509 after a clear, exit at 128, hint at 320 and again at 512 after a
+# fail. Exit and again 140 wide and next 230 (the way on, the largest) make both rows centred, with
+# even gaps; the menu dialog sets exit, again and how-to 165 apart, so how-to matches them.
+PLAY_BUTTONS = [
+    ("btn_exit.png", "exit", "grey", 140),
+    ("btn_again.png", "again", "green", 140),
+    ("btn_tutorial2.png", "how_to", "blue", 140),
+    ("btn_next.png", "next", "orange", 230),
+    ("btn_hint_again.png", "hint", "pink", 160),
 ]
 
 
@@ -110,10 +114,9 @@ def build():
         rel = localized_path(UI + "btn_hint.png", lang)
         save_png(icon_button("hint", "orange", HINT_ICON, lang), rel)
         out.append(rel)
-        for file, key, scheme in PLAY_BUTTONS:
+        for file, key, scheme, width in PLAY_BUTTONS:
             rel = localized_path(UI + file, lang)
-            # 160 wide: the menu dialog sets these three buttons 165 apart.
-            save_png(text_button(160, 86, label(key, lang), lang, scheme), rel)
+            save_png(text_button(width, 86, label(key, lang), lang, scheme), rel)
             out.append(rel)
     out.append(perfect_fail_badge())
     out.append(stage_board())
