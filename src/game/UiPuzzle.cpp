@@ -8,6 +8,9 @@
 
 namespace {
 
+// Points between the stage board's edge and its caption (the dashed border is 12 in).
+constexpr float kBoardTextMargin = 26;
+
 const floe::Color4B kBoardTextColor(105, 57, 68, 255);
 
 // Pictures, digits and the font ship with the game: one that cannot be loaded raises
@@ -69,6 +72,13 @@ UiPuzzle::UiPuzzle(const Data& data, const MoveCount& moves)
     LocalizeManager::LocalizeLabel* boardText =
         makeLabel(msg.getMsg("game_stage_board", name.c_str(), _stage.stageNo), 36);
     boardText->setPosition(floe::Vec2(400, 1004));
+    // A long section name with a two-digit stage would reach the plate's dashed border: such a
+    // caption is set a little smaller, keeping a margin inside the border.
+    const float room = board->getContentSize().width - 2 * kBoardTextMargin;
+    const float width = boardText->getContentSize().width;
+    if (width > room && width > 0) {
+        boardText->setScale(room / width);
+    }
     _node->addChild(boardText);
 
     updateCount();

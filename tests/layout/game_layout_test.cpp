@@ -91,7 +91,10 @@ TEST_P(GameLayoutTest, TheStageBoardHoldsItsNameForEverySectionAndStage) {
             UiPuzzle hud(data, moves);
             floe::Node* board = findPicture(hud.getNode(), "gaem_stage_board.png");
             ASSERT_NE(board, nullptr);
-            const floe::Rect frame = boxOf(board);
+            // Inside the plate's dashed border (drawn 12 points in from its sides), with room to spare.
+            floe::Rect frame = boxOf(board);
+            frame.origin.x += 24;
+            frame.size.width -= 48;
             const auto inks = layoutprobe::shownInk(hud.getNode());
             const std::string name = MsgManager::getInstance().getMsg(section.nameKey.c_str());
             const std::string text =
@@ -101,8 +104,8 @@ TEST_P(GameLayoutTest, TheStageBoardHoldsItsNameForEverySectionAndStage) {
                 if (ink.text != text)
                     continue;
                 seen = true;
-                EXPECT_TRUE(contains(frame, ink.area))
-                    << "\"" << text << "\" " << str(ink.area) << " runs past the board " << str(frame);
+                EXPECT_TRUE(contains(frame, ink.area)) << "\"" << text << "\" " << str(ink.area)
+                                                       << " runs past the board's border " << str(frame);
                 // And it keeps clear of the move counter beside the board.
                 for (floe::Node* digit : hud.getCountNum()->getChildren())
                     EXPECT_FALSE(layoutprobe::overlaps(ink.area, boxOf(digit)))
