@@ -155,7 +155,7 @@ def stage_buttons():
         defs = grad("face", top, bottom)
         body = (f'<rect x="6" y="10" width="{w - 12}" height="{h - 14}" rx="28" fill="{line}" opacity="0.3"/>'
                 f'<rect x="6" y="5" width="{w - 12}" height="{h - 14}" rx="28" fill="url(#face)" stroke="{line}" stroke-width="3.5"/>'
-                f'<rect x="20" y="{num_y - 21}" width="{w - 40}" height="42" rx="18" fill="{WHITE}" opacity="0.75"/>')
+                f'<rect x="20" y="{num_y - 14}" width="{w - 40}" height="28" rx="14" fill="{WHITE}" opacity="0.75"/>')
         if slot == "apple":
             body += (f'<circle cx="{w / 2}" cy="{mark_y}" r="30" fill="{WHITE}" opacity="0.55"/>'
                      f'<circle cx="{w / 2}" cy="{mark_y}" r="30" fill="none" stroke="{ICE_LINE}" stroke-width="3" '
@@ -172,7 +172,9 @@ def stage_buttons():
                + sparkle(14, 64, 7))
     save_png(render(svg_doc(120, 80, perfect)), D + "stage/stage_perfect.png")
     out += [D + "stage/stage_clear.png", D + "stage/stage_perfect.png"]
-    for d, img in enumerate(digit_set(34, 46, TITLE_BLUE, WHITE, 42, 6)):
+    # The digits stand on the plate, which stays inside the button's face (its lower edge is 16
+    # below the number's centre).
+    for d, img in enumerate(digit_set(30, 46, TITLE_BLUE, WHITE, 32, 5)):
         save_png(img, f"{D}stage/stage_no_{d}.png")
         out.append(f"{D}stage/stage_no_{d}.png")
     body = chevron(44, 80, WHITE, TITLE_BLUE, 14)
