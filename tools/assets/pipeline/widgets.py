@@ -44,9 +44,17 @@ def text_button(w, h, text, lang, scheme, icon="", icon_w=0, size=30):
     avail = w - 24 - icon_w
     cx = 12 + icon_w + avail / 2
     size = fit_size(text, avail, size)
-    body += text_el(cx, (h - 6) / 2 + 1, text, size, lang, WHITE, stroke=line, stroke_w=5)
+    # The renderer sets the text on its alphabetic baseline whatever baseline is asked for, so the
+    # label is drawn once alone and moved until its ink (outline included) is centred on the face.
+    face_centre = (h - 4) / 2
+    y = face_centre
+    alone = render(svg_doc(w, h, text_el(cx, y, text, size, lang, WHITE, stroke=line, stroke_w=5)))
+    box = alone.getchannel("A").point(lambda a: 255 if a > 128 else 0).getbbox()
+    if box:
+        y += face_centre - (box[1] + box[3]) / 2
+    body += text_el(cx, y, text, size, lang, WHITE, stroke=line, stroke_w=5)
     if lang == "ja":  # the brush face is light; a hairline of its own colour gives it button weight
-        body += text_el(cx, (h - 6) / 2 + 1, text, size, lang, WHITE, stroke=WHITE, stroke_w=1.2)
+        body += text_el(cx, y, text, size, lang, WHITE, stroke=WHITE, stroke_w=1.2)
     return render(svg_doc(w, h, body, defs))
 
 
