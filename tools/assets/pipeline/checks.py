@@ -38,6 +38,36 @@ def size(rel):
         return img.size
 
 
+# Pills whose label is white lettering on the face (widgets.text_button). Their label must stand
+# centred on the face and inside its rounded shape, not over the rounded ends.
+PILLS = [UI + "btn_exit.png", UI + "btn_again.png", UI + "btn_tutorial2.png", UI + "btn_next.png",
+         UI + "btn_hint_again.png", "image/common/dialog/btn_yes.png", "image/common/dialog/btn_no.png",
+         "image/common/dialog/btn_close.png", "image/stage_select/ui/btn_title.png"]
+
+
+def pill_label_problems(rel):
+    img = np.array(Image.open(os.path.join(ASSETS, rel)).convert("RGBA")).astype(int)
+    h, w = img.shape[:2]
+    # The face as widgets.pill draws it: x 3..w-3, y 2..h-6, ends of radius h/2 - 4.
+    top, bottom, left, right = 2.0, h - 6.0, 3.0, w - 3.0
+    r = h / 2 - 4
+    white = (img[:, :, 0] > 235) & (img[:, :, 1] > 235) & (img[:, :, 2] > 235) & (img[:, :, 3] > 200)
+    ys, xs = np.nonzero(white)
+    if len(ys) == 0:
+        return [f"{rel}: no white label on the face"]
+    problems = []
+    centre = (top + bottom) / 2
+    if abs((ys.min() + ys.max()) / 2 - centre) > 2:
+        problems.append(f"{rel}: the label's ink ({ys.min()}..{ys.max()}) is not centred on the face ({centre})")
+    cy = centre
+    for x, y in zip(xs, ys):
+        cx = min(max(x, left + r), right - r)  # the nearest point on the face's middle line
+        if (x - cx) ** 2 + (y - cy) ** 2 > (r - 3) ** 2:
+            problems.append(f"{rel}: the label's ink at ({x}, {y}) crosses the face's rounded end")
+            break
+    return problems
+
+
 def check():
     problems = []
     for rel, max_w, max_h, why in LIMITS:
@@ -55,6 +85,9 @@ def check():
         problems.append(f"dialog.png is {w}x{h}: needs 505..591 tall (stretch band 145..505) and 550-wide content")
     elif not (panel[145:505] == panel[145]).all():
         problems.append("dialog.png rows 145..505 differ: the stretched band must be uniform")
+    for rel in PILLS:
+        for lang in LANGS:
+            problems += pill_label_problems(localized_path(rel, lang))
     for lang in LANGS:
         th = size(localized_path("image/common/tutorial/tutorial_2.png", lang))[1]
         if th < 660:
