@@ -7,6 +7,7 @@
 #include "Report.h"
 #include "StageFile.h"
 #include "StageSource.h"
+#include "data/VersionFile.h"
 #include "engine/core/FileUtils.h"
 
 #include <algorithm>
@@ -255,17 +256,13 @@ int runGenerate(const Args& a) {
         // version the version file does not list would never reach a database.
         const auto versionFile =
             std::filesystem::absolute(std::filesystem::path(assets) / "init" / "version.txt");
-        bool listed = false;
-        std::string name;
-        for (char c : floe::FileUtils::getInstance().getStringFromFile(versionFile.string()) + ";") {
-            if (c == ';') {
-                listed = listed || name == kStagesVersion;
-                name.clear();
-            } else if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
-                name += c;
-            }
+        const VersionFile::Parsed listed =
+            VersionFile::parse(floe::FileUtils::getInstance().getStringFromFile(versionFile.string()));
+        if (!listed.ok()) {
+            throw std::invalid_argument(versionFile.string() + ": " + listed.error);
         }
-        if (!listed) {
+        if (std::find(listed.versions.begin(), listed.versions.end(), kStagesVersion) ==
+            listed.versions.end()) {
             throw std::invalid_argument(versionFile.string() + " does not list " + kStagesVersion +
                                         ", the version the stage script belongs to");
         }

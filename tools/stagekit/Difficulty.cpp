@@ -12,6 +12,55 @@
 
 namespace stagekit {
 
+unsigned kindOfSquare(int type) {
+    switch (type) {
+    case StageData::GROUND:
+        return kGround;
+    case StageData::ROCK:
+        return kRock;
+    case StageData::CRACK:
+        return kCrack;
+    case StageData::JUMP:
+        return kJump;
+    default:
+        return 0;
+    }
+}
+
+unsigned kindOfBarricade(int type) {
+    if (type == StageData::CRAP) {
+        return kStone;
+    }
+    return type == StageData::ANIMAL ? unsigned{kAnimal} : 0u;
+}
+
+StageDef withoutKinds(const StageDef& def, unsigned kinds) {
+    StageDef plain = def;
+    for (auto& q : plain.squares) {
+        if (kinds & kindOfSquare(q.type)) {
+            q.type = StageData::NORMAL;
+        }
+    }
+    std::erase_if(plain.barricades,
+                  [&](const StageData::StageBarricade& b) { return (kinds & kindOfBarricade(b.type)) != 0; });
+    return plain;
+}
+
+std::vector<StageDef> withoutEachPiece(const StageDef& def) {
+    std::vector<StageDef> out;
+    for (size_t k = 0; k < def.squares.size(); ++k) {
+        if (kindOfSquare(def.squares[k].type) != 0) {
+            out.push_back(def);
+            out.back().squares.erase(out.back().squares.begin() + static_cast<long>(k));
+        }
+    }
+    for (size_t k = 0; k < def.barricades.size(); ++k) {
+        out.push_back(def);
+        out.back().barricades.erase(out.back().barricades.begin() + static_cast<long>(k));
+    }
+    return out;
+}
+
 namespace {
 
 int opposite(int d) {
@@ -157,41 +206,6 @@ Walk walkHint(const Graph& g, const std::vector<int>& flicks) {
     return w;
 }
 
-unsigned kindBitOfSquare(int type) {
-    switch (type) {
-    case StageData::GROUND:
-        return kGround;
-    case StageData::ROCK:
-        return kRock;
-    case StageData::CRACK:
-        return kCrack;
-    case StageData::JUMP:
-        return kJump;
-    default:
-        return 0;
-    }
-}
-
-unsigned kindBitOfBarricade(int type) {
-    if (type == StageData::CRAP) {
-        return kStone;
-    }
-    return type == StageData::ANIMAL ? unsigned{kAnimal} : 0u;
-}
-
-StageDef withoutKinds(const StageDef& def, unsigned kinds) {
-    StageDef plain = def;
-    for (auto& q : plain.squares) {
-        if (kinds & kindBitOfSquare(q.type)) {
-            q.type = StageData::NORMAL;
-        }
-    }
-    std::erase_if(plain.barricades, [&](const StageData::StageBarricade& b) {
-        return (kinds & kindBitOfBarricade(b.type)) != 0;
-    });
-    return plain;
-}
-
 // ----- Simulated players -----
 
 struct Option {
@@ -270,7 +284,9 @@ private:
 };
 
 // The flick whose slide ends closest to the apple, never back to a position of this play.
-double greedyShare(const Board& board, int limit, uint64_t seed, int plays) {
+} // namespace
+
+double greedyClearShare(const Board& board, int limit, uint64_t seed, int plays) {
     Player player(board, limit, seed);
     int cleared = 0;
     for (int k = 0; k < plays; ++k) {
@@ -298,6 +314,8 @@ double greedyShare(const Board& board, int limit, uint64_t seed, int plays) {
     }
     return static_cast<double>(cleared) / std::max(1, plays);
 }
+
+namespace {
 
 double randomShare(const Board& board, int limit, uint64_t seed, int plays) {
     Player player(board, limit, seed);
@@ -387,15 +405,9 @@ LookaheadOutcome lookaheadRun(Player& player) {
     return out;
 }
 
-} // namespace
-
-Signature signatureOf(const StageDef& def, int moveLimit, size_t maxStates) {
+// The signature of a stage already solved with its graph.
+Signature signatureFrom(const Board& board, const SolveResult& r, int moveLimit) {
     Signature s;
-    SolveLimits limits;
-    limits.maxStates = maxStates;
-    limits.keepGraph = true;
-    const Board board(def);
-    const SolveResult r = solve(board, limits);
     if (!r.complete || !r.optimum) {
         return s;
     }
@@ -405,20 +417,18 @@ Signature signatureOf(const StageDef& def, int moveLimit, size_t maxStates) {
     s.losingFirst = w.losingFirstMask;
     s.traps = w.trapSteps;
     s.optimalSolutions = countOptimalSolutions(g, 4);
-    s.greedyClears = greedyShare(board, moveLimit, kGreedySeed, kGreedyPlays) > 0;
+    s.greedyClears = greedyClearShare(board, moveLimit, kGreedySeed, kGreedyPlays) > 0;
     return s;
 }
 
-unsigned kindOfSquare(int type) {
-    return kindBitOfSquare(type);
-}
+} // namespace
 
-unsigned kindOfBarricade(int type) {
-    return kindBitOfBarricade(type);
-}
-
-double greedyClearShare(const Board& board, int moveLimit, uint64_t seed, int plays) {
-    return greedyShare(board, moveLimit, seed, plays);
+Signature signatureOf(const StageDef& def, int moveLimit, size_t maxStates) {
+    SolveLimits limits;
+    limits.maxStates = maxStates;
+    limits.keepGraph = true;
+    const Board board(def);
+    return signatureFrom(board, solve(board, limits), moveLimit);
 }
 
 int optimalSolutionCount(const SolveResult& solved, int cap) {
@@ -431,7 +441,7 @@ int optimalSolutionCount(const SolveResult& solved, int cap) {
 PlayerShares simulatePlayers(const Board& board, const StageDef& def, const RateOptions& options) {
     PlayerShares s;
     const int limit = def.stage.moveLimit;
-    s.greedy = greedyShare(board, limit, options.seed * 3 + 1, options.greedyPlays);
+    s.greedy = greedyClearShare(board, limit, options.seed * 3 + 1, options.greedyPlays);
     s.random = randomShare(board, limit, options.seed * 3 + 2, options.randomPlays);
     Player player(board, limit, options.seed * 3 + 3);
     int firstTries = 0;
@@ -479,12 +489,12 @@ Features rateStage(const StageDef& def, const RateOptions& options) {
     Features f;
     f.moveLimit = def.stage.moveLimit;
     for (const auto& q : def.squares) {
-        f.kindsPresent |= kindBitOfSquare(q.type);
-        f.pieces += kindBitOfSquare(q.type) ? 1 : 0;
+        f.kindsPresent |= kindOfSquare(q.type);
+        f.pieces += kindOfSquare(q.type) ? 1 : 0;
     }
     for (const auto& b : def.barricades) {
-        f.kindsPresent |= kindBitOfBarricade(b.type);
-        f.pieces += kindBitOfBarricade(b.type) ? 1 : 0;
+        f.kindsPresent |= kindOfBarricade(b.type);
+        f.pieces += kindOfBarricade(b.type) ? 1 : 0;
     }
     const Board board(def);
     SolveLimits limits;
@@ -529,7 +539,7 @@ Features rateStage(const StageDef& def, const RateOptions& options) {
     }
 
     if (options.pieces) {
-        const Signature whole = signatureOf(def, f.moveLimit, options.maxStates);
+        const Signature whole = signatureFrom(board, r, f.moveLimit);
         for (unsigned bit = 1; bit <= kAnimal; bit <<= 1) {
             if ((f.kindsPresent & bit) &&
                 !(signatureOf(withoutKinds(def, bit), f.moveLimit, options.maxStates) == whole)) {
@@ -539,16 +549,7 @@ Features rateStage(const StageDef& def, const RateOptions& options) {
         const auto idleWithout = [&](const StageDef& less) {
             return signatureOf(less, f.moveLimit, options.maxStates) == whole;
         };
-        for (size_t k = 0; k < def.squares.size(); ++k) {
-            if (kindBitOfSquare(def.squares[k].type)) {
-                StageDef less = def;
-                less.squares[k].type = StageData::NORMAL;
-                f.idlePieces += idleWithout(less) ? 1 : 0;
-            }
-        }
-        for (size_t k = 0; k < def.barricades.size(); ++k) {
-            StageDef less = def;
-            less.barricades.erase(less.barricades.begin() + static_cast<long>(k));
+        for (const StageDef& less : withoutEachPiece(def)) {
             f.idlePieces += idleWithout(less) ? 1 : 0;
         }
     }

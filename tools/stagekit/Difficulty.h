@@ -112,5 +112,10 @@ Signature signatureOf(const StageDef& def, int moveLimit, size_t maxStates);
 // The kind bit (Kind in Generator.h) of a square or barricade type; 0 for plain ice and the apple.
 unsigned kindOfSquare(int type);
 unsigned kindOfBarricade(int type);
+// The stage with every piece of the given kinds taken off (squares become plain ice).
+StageDef withoutKinds(const StageDef& def, unsigned kinds);
+// The stage less each of its pieces in turn (a square of a kind, then a stone or animal), in the
+// order of its rows.
+std::vector<StageDef> withoutEachPiece(const StageDef& def);
 
 } // namespace stagekit

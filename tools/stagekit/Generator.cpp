@@ -327,35 +327,6 @@ struct Evaluation {
     SolveResult solved;
 };
 
-// The pieces of a board that declutter may take off: squares of a kind (not the apple) and things.
-struct Piece {
-    bool square = true;
-    size_t index = 0;
-};
-
-std::vector<Piece> piecesOf(const StageDef& def) {
-    std::vector<Piece> out;
-    for (size_t k = 0; k < def.squares.size(); ++k) {
-        if (kindOfSquare(def.squares[k].type) != 0) {
-            out.push_back({true, k});
-        }
-    }
-    for (size_t k = 0; k < def.barricades.size(); ++k) {
-        out.push_back({false, k});
-    }
-    return out;
-}
-
-StageDef without(const StageDef& def, const Piece& piece) {
-    StageDef less = def;
-    if (piece.square) {
-        less.squares.erase(less.squares.begin() + static_cast<long>(piece.index));
-    } else {
-        less.barricades.erase(less.barricades.begin() + static_cast<long>(piece.index));
-    }
-    return less;
-}
-
 } // namespace
 
 bool tediousSolution(const std::vector<int>& flicks) {
@@ -380,17 +351,16 @@ StageDef declutter(const StageDef& def, size_t maxStates, uint64_t seed,
     Signature mark = signatureOf(current, current.stage.moveLimit, maxStates);
     for (bool changed = true; changed;) {
         changed = false;
-        std::vector<Piece> pieces = piecesOf(current);
+        std::vector<StageDef> fewer = withoutEachPiece(current);
         // A fixed shuffle: which of two interchangeable pieces stays is the seed's choice.
-        for (size_t k = pieces.size(); k > 1; --k) {
-            std::swap(pieces[k - 1], pieces[static_cast<size_t>(dice.below(static_cast<int>(k)))]);
+        for (size_t k = fewer.size(); k > 1; --k) {
+            std::swap(fewer[k - 1], fewer[static_cast<size_t>(dice.below(static_cast<int>(k)))]);
         }
-        for (const Piece& piece : pieces) {
-            StageDef less = without(current, piece);
+        for (StageDef& less : fewer) {
             if (signatureOf(less, less.stage.moveLimit, maxStates) == mark && keep(less)) {
                 current = std::move(less);
                 changed = true;
-                break; // the indices of the others have moved
+                break; // the other boards still hold the piece just taken off
             }
         }
     }
@@ -398,15 +368,7 @@ StageDef declutter(const StageDef& def, size_t maxStates, uint64_t seed,
 }
 
 bool kindsMatter(const StageDef& def, unsigned kinds, int optimum, size_t maxStates) {
-    StageDef plain = def;
-    for (auto& q : plain.squares) {
-        if (kinds & kindOfSquare(q.type)) {
-            q.type = StageData::NORMAL;
-        }
-    }
-    std::erase_if(plain.barricades,
-                  [&](const StageData::StageBarricade& b) { return (kinds & kindOfBarricade(b.type)) != 0; });
-    const SolveResult r = solve(Board(plain), {maxStates});
+    const SolveResult r = solve(Board(withoutKinds(def, kinds)), {maxStates});
     return !r.complete || !r.optimum || *r.optimum != optimum;
 }
 
