@@ -54,6 +54,9 @@ Vec2 TouchInput::toDesign(const Vec2& framePixel) {
 }
 
 void TouchInput::mouseDown(const Vec2& framePixel) {
+    // The border round the scene is not part of it: a press there starts nothing.
+    if (!Director::getInstance().getViewport().containsPoint(framePixel))
+        return;
     fingerDown(toDesign(framePixel));
 }
 

@@ -27,6 +27,8 @@ void apply() {
     floe::GLView* view = director.getOpenGLView();
     const floe::Size frame = view ? view->getFrameSize() : director.getFrameSize();
     const floe::ResolutionPolicy policy = chooseResolutionPolicy(frame);
+    director.setBorderColor(BORDER_COLOR);
+    director.setMaxVisibleWidth(WIDEST_VISIBLE_WIDTH);
     if (view)
         view->setDesignResolutionSize(DESIGN_RESOLUTION.width, DESIGN_RESOLUTION.height, policy);
     else

@@ -192,9 +192,15 @@ void Director::setDesignResolutionSize(float width, float height, ResolutionPoli
     updateResolution();
 }
 
+void Director::setMaxVisibleWidth(float width) {
+    mMaxVisibleWidth = width > 0.0f ? width : 0.0f;
+    updateResolution();
+}
+
 void Director::updateResolution() {
     const float fw = mFrameSize.width, fh = mFrameSize.height;
     const float dw = mDesignSize.width, dh = mDesignSize.height;
+    const Size before = mVisibleSize;
     switch (mPolicy) {
     case ResolutionPolicy::SHOW_ALL: {
         mScale = std::min(fw / dw, fh / dh);
@@ -203,14 +209,42 @@ void Director::updateResolution() {
         mViewport = Rect((fw - vw) * 0.5f, (fh - vh) * 0.5f, vw, vh);
         break;
     }
-    case ResolutionPolicy::FIXED_HEIGHT:
+    case ResolutionPolicy::FIXED_HEIGHT: {
         mScale = fh / dh;
-        mWinSize = Size(fw * dh / fh, dh);
-        mViewport = Rect(0, 0, fw, fh);
+        const float width = fw / mScale;
+        if (mMaxVisibleWidth >= dw && width > mMaxVisibleWidth) {
+            mWinSize = Size(mMaxVisibleWidth, dh);
+            const float vw = mMaxVisibleWidth * mScale;
+            mViewport = Rect((fw - vw) * 0.5f, 0, vw, fh);
+        } else {
+            mWinSize = Size(width, dh);
+            mViewport = Rect(0, 0, fw, fh);
+        }
         break;
+    }
     }
     mVisibleSize = mWinSize;
     mVisibleOrigin = Vec2();
+    if (mVisibleSize.width != before.width || mVisibleSize.height != before.height)
+        tellShownScenesTheVisibleSize();
+}
+
+void Director::tellShownScenesTheVisibleSize() {
+    RefPtr<Scene> running = mRunningScene;
+    RefPtr<Scene> pending = mPendingScene;
+    runGuarded([&] {
+        if (auto* transition = dynamic_cast<TransitionScene*>(running.get())) {
+            if (transition->getOutScene())
+                transition->getOutScene()->visibleSizeChanged();
+            if (transition->getInScene())
+                transition->getInScene()->visibleSizeChanged();
+        } else if (running) {
+            running->visibleSizeChanged();
+        }
+        // Made for the old size and about to come in.
+        if (pending && pending != running)
+            pending->visibleSizeChanged();
+    });
 }
 
 Vec2 Director::convertFramePointToDesign(const Vec2& framePixel) const {
@@ -269,6 +303,8 @@ void Director::reset() {
     mFrameSize = Size(640, 1136);
     mDesignSize = Size(640, 1136);
     mPolicy = ResolutionPolicy::SHOW_ALL;
+    mMaxVisibleWidth = 0.0f;
+    mBorderColor = Color4B(0, 0, 0, 255);
     mContentScaleFactor = 1.0f;
     updateResolution();
 }

@@ -15,6 +15,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/Color.h"
 #include "engine/core/ResolutionPolicy.h"
 
 #include <functional>
@@ -79,6 +80,13 @@ public:
     const Size& getFrameSize() const { return mFrameSize; }
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
     ResolutionPolicy getResolutionPolicy() const { return mPolicy; }
+    // The widest visible area fixed height may give (0: no limit). A frame wider than that shows
+    // the scene at this width in its middle, with a border on both sides that takes no touches.
+    void setMaxVisibleWidth(float width);
+    float getMaxVisibleWidth() const { return mMaxVisibleWidth; }
+    // What the frame shows outside the design area.
+    void setBorderColor(const Color4B& color) { mBorderColor = color; }
+    const Color4B& getBorderColor() const { return mBorderColor; }
     // The effective design size: as given for show-all; for fixed height the width follows the frame.
     Size getWinSize() const { return mWinSize; }
     Size getVisibleSize() const { return mVisibleSize; }
@@ -127,7 +135,9 @@ private:
     void switchToPendingScene();
     void enterScene(Scene* scene);
     void exitRunningScene();
+    // Recomputes the visible area; the shown scenes hear when its size changed.
     void updateResolution();
+    void tellShownScenesTheVisibleSize();
 
     std::unique_ptr<Scheduler> mScheduler;
     std::unique_ptr<ActionManager> mActionManager;
@@ -153,6 +163,8 @@ private:
     Vec2 mVisibleOrigin;
     float mScale = 1.0f;
     Rect mViewport{0, 0, 640, 1136};
+    float mMaxVisibleWidth = 0.0f;
+    Color4B mBorderColor{0, 0, 0, 255};
     float mContentScaleFactor = 1.0f;
 };
 

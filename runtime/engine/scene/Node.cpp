@@ -374,6 +374,11 @@ void Node::onExit() {
     });
 }
 
+void Node::visibleSizeChanged() {
+    onVisibleSizeChanged();
+    forEachChildSafely(this, mChildren, [](Node* child) { child->visibleSizeChanged(); });
+}
+
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();

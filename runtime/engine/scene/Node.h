@@ -135,6 +135,15 @@ public:
     // Stops all actions and timers of this node and its children.
     virtual void cleanup();
 
+    // --- the visible area --------------------------------------------------------------------
+    // The visible area changed size (a resized window, fullscreen). A node that placed or sized
+    // itself by the visible size does so again for the new one, with the same result as being made
+    // at that size: placing by the current size rather than by the change keeps a second call
+    // harmless. Called on a parent before its children, so a parent may rebuild them first.
+    virtual void onVisibleSizeChanged() {}
+    // Tells this node and everything under it (the director calls it on the shown scenes).
+    void visibleSizeChanged();
+
     // --- actions ---------------------------------------------------------------------------
     Action* runAction(Action* action);
     void stopAction(Action* action);

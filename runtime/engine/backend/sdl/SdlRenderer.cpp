@@ -26,6 +26,7 @@ void SdlRenderer::readMapping() {
     mOrigin = director.getVisibleOrigin();
     const Rect viewport = director.getViewport();
     mViewport = SDL_FRect{viewport.origin.x, viewport.origin.y, viewport.size.width, viewport.size.height};
+    mBorder = director.getBorderColor();
 }
 
 SDL_FPoint SdlRenderer::toPixel(const Vec2& design) const {
@@ -38,13 +39,14 @@ void SdlRenderer::beginFrame(const Color4B& clearColor) {
     mDrawCalls = 0;
     SDL_RenderSetClipRect(mRenderer, nullptr);
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+    // The border round the design area first, then the scene's own background inside it.
+    SDL_SetRenderDrawColor(mRenderer, mBorder.r, mBorder.g, mBorder.b, 255);
     SDL_RenderClear(mRenderer);
 
     const int left = int(std::lround(mViewport.x)), top = int(std::lround(mViewport.y));
     SDL_Rect viewport{left, top, int(std::lround(mViewport.x + mViewport.w)) - left,
                       int(std::lround(mViewport.y + mViewport.h)) - top};
-    if (clearColor.r || clearColor.g || clearColor.b) {
+    {
         SDL_SetRenderDrawColor(mRenderer, clearColor.r, clearColor.g, clearColor.b, 255);
         SDL_RenderFillRect(mRenderer, &viewport);
     }

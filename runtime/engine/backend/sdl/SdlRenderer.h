@@ -4,8 +4,8 @@
 // colour and opacity ride on the vertex colours, which SDL multiplies with the texture.
 //
 // Design points are mapped to frame pixels with the director's resolution (scale, viewport, visible
-// origin), read at the start of each frame. Everything outside the viewport stays black (the
-// letterbox bars of the show-all policy): the viewport is the outermost clip.
+// origin), read at the start of each frame. Everything outside the viewport takes the director's
+// border colour (the bars beside or above the design area): the viewport is the outermost clip.
 
 #include "engine/core/Renderer.h"
 
@@ -44,6 +44,7 @@ private:
     float mScale = 1;
     Vec2 mOrigin; // visible origin, design points
     SDL_FRect mViewport{0, 0, 0, 0};
+    Color4B mBorder{0, 0, 0, 255};
     std::vector<SDL_Rect> mClips; // [0] is the viewport; each entry already intersected
     int mDrawCalls = 0;
 };
