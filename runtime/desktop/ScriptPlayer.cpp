@@ -107,6 +107,15 @@ ScriptFrame ScriptPlayer::step(float dt) {
         const ScriptCommand& command = mCommands[mNext++];
         if (start(command, frame))
             mActive = &command;
+        // A picture shows the frame as it stood at the command: a resize or touch right after it
+        // waits for the next frame (a wait, another picture or the end change nothing now).
+        if (command.kind == ScriptCommand::Kind::SCREENSHOT && mNext < mCommands.size()) {
+            using Kind = ScriptCommand::Kind;
+            const Kind next = mCommands[mNext].kind;
+            if (next != Kind::SCREENSHOT && next != Kind::QUIT && next != Kind::WAIT_FRAMES &&
+                next != Kind::WAIT_SECONDS)
+                return frame;
+        }
     }
     return frame;
 }

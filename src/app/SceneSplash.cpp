@@ -25,15 +25,21 @@ SceneSplash* SceneSplash::create() {
 bool SceneSplash::init() {
     if (!floe::Layer::init())
         return false;
-    const floe::Size visible = floe::Director::getInstance().getVisibleSize();
     // A missing picture leaves an empty splash; the title still follows.
     if (floe::Sprite* picture = floe::Sprite::create(kSplashPicture)) {
-        picture->setPosition(floe::Vec2(visible.width * 0.5f, visible.height * 0.5f));
+        _picture = picture;
+        onVisibleSizeChanged();
         picture->setOpacity(0);
         picture->runAction(floe::FadeIn::create(kFadeInDuration));
         addChild(picture, 0);
     }
     return true;
+}
+
+void SceneSplash::onVisibleSizeChanged() {
+    const floe::Size visible = floe::Director::getInstance().getVisibleSize();
+    if (_picture)
+        _picture->setPosition(floe::Vec2(visible.width * 0.5f, visible.height * 0.5f));
 }
 
 void SceneSplash::onEnter() {

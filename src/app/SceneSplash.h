@@ -18,7 +18,12 @@ public:
 
     bool init() override;
     void onEnter() override;
+    // The picture stays in the middle of the screen when the window changes shape.
+    void onVisibleSizeChanged() override;
 
 protected:
     SceneSplash() = default;
+
+private:
+    floe::Node* _picture = nullptr;
 };

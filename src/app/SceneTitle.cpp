@@ -88,20 +88,16 @@ bool SceneTitle::init() {
 
     scheduleUpdate();
 
-    const floe::Size visible = Util::getDisplayVisibleSize();
-    const floe::Vec2 centre = Util::getDisplayCenterPos();
     LocalizeManager& localize = LocalizeManager::getInstance();
 
-    if (floe::Sprite* title = floe::Sprite::create(
-            localize.makeImageFileName("image/title/title.png", LocalizeManager::UNDECIDED))) {
-        title->setPosition(centre);
-        addChild(title);
-    }
+    _picture =
+        floe::Sprite::create(localize.makeImageFileName("image/title/title.png", LocalizeManager::UNDECIDED));
+    if (_picture)
+        addChild(_picture);
 
     _tapLabel = localize.makeLabel("", kTapLabelSize, LocalizeManager::FONT);
     if (_tapLabel) {
         _tapLabel->setTextColor(kTextColor);
-        _tapLabel->setPosition(centre.x, kTapLabelY);
         _tapLabel->setVisible(false);
         _tapLabel->runAction(floe::RepeatForever::create(floe::Sequence::create(
             floe::FadeIn::create(0.4f), floe::DelayTime::create(0.8f), floe::FadeOut::create(0.4f))));
@@ -112,14 +108,12 @@ bool SceneTitle::init() {
     _loadingLabel = localize.makeLabel("Loading  0 / 0", kLoadingLabelSize, LocalizeManager::FONT);
     if (_loadingLabel) {
         _loadingLabel->setTextColor(kTextColor);
-        _loadingLabel->setPosition(centre.x, kLoadingLabelY);
         _loadingLabel->setVisible(false);
         addChild(_loadingLabel);
     }
 
-    _touchLayer = TouchLayer::create(visible, floe::Vec2(0.5f, 0.5f), false);
+    _touchLayer = TouchLayer::create(Util::getDisplayVisibleSize(), floe::Vec2(0.5f, 0.5f), false);
     if (_touchLayer) {
-        _touchLayer->setPosition(centre);
         _touchLayer->addClickEvent([this](TouchNode*) { onTapToStart(); });
         addChild(_touchLayer);
     }
@@ -129,8 +123,6 @@ bool SceneTitle::init() {
     if (_shareButton) {
         _shareButton->addClickEvent([this](TouchNode*) { onShare(); });
         _shareButton->setScale(kButtonScale);
-        // Alone, it stands where the pair would be centred.
-        _shareButton->setPosition(visible.width * 0.5f, kButtonY);
         addChild(_shareButton);
     }
 
@@ -139,20 +131,44 @@ bool SceneTitle::init() {
             localize.makeImageFileName("image/title/btn_privacy_policy.png", LocalizeManager::UNDECIDED),
             true);
         if (_privacyButton) {
-            _privacyButton->setPosition(visible.width * 0.5f + kButtonOffset, kButtonY);
             _privacyButton->addClickEvent([this](TouchNode*) { onPrivacyPolicy(); });
             _privacyButton->setScale(kButtonScale);
             addChild(_privacyButton);
         }
-        if (_shareButton)
-            _shareButton->setPosition(visible.width * 0.5f - kButtonOffset, kButtonY);
     }
+    placeForVisibleSize();
 
     // Nothing reacts before the entry transition is over.
     _mask = Mask::create();
     if (_mask)
         addChild(_mask, kMaskZOrder);
     return true;
+}
+
+void SceneTitle::placeForVisibleSize() {
+    const floe::Size visible = Util::getDisplayVisibleSize();
+    const floe::Vec2 centre = Util::getDisplayCenterPos();
+    if (_picture)
+        _picture->setPosition(centre);
+    if (_tapLabel)
+        _tapLabel->setPosition(centre.x, kTapLabelY);
+    if (_loadingLabel)
+        _loadingLabel->setPosition(centre.x, kLoadingLabelY);
+    for (TouchLayer* cover : {_touchLayer, _repairCloser}) {
+        if (cover) {
+            cover->setAreaSize(visible);
+            cover->setPosition(centre);
+        }
+    }
+    // Alone, the share button stands where the pair would be centred.
+    if (_shareButton)
+        _shareButton->setPosition(centre.x - (_privacyButton ? kButtonOffset : 0), kButtonY);
+    if (_privacyButton)
+        _privacyButton->setPosition(centre.x + kButtonOffset, kButtonY);
+}
+
+void SceneTitle::onVisibleSizeChanged() {
+    placeForVisibleSize();
 }
 
 void SceneTitle::onEnterTransitionDidFinish() {
@@ -224,11 +240,11 @@ void SceneTitle::showRepairNotice(bool progressKept, const std::string& asidePat
         return;
     addChild(_repairNotice, kNoticeZOrder);
     // Over everything else: the first tap closes the notice and does nothing more.
-    TouchLayer* closer = TouchLayer::create(Util::getDisplayVisibleSize(), floe::Vec2(0.5f, 0.5f), true);
-    if (closer) {
-        closer->setPosition(Util::getDisplayCenterPos());
-        closer->addClickEvent([this](TouchNode*) { closeRepairNotice(); });
-        _repairNotice->addChild(closer);
+    _repairCloser = TouchLayer::create(Util::getDisplayVisibleSize(), floe::Vec2(0.5f, 0.5f), true);
+    if (_repairCloser) {
+        _repairCloser->setPosition(Util::getDisplayCenterPos());
+        _repairCloser->addClickEvent([this](TouchNode*) { closeRepairNotice(); });
+        _repairNotice->addChild(_repairCloser);
     }
 }
 
@@ -237,6 +253,7 @@ void SceneTitle::closeRepairNotice() {
         return;
     _repairNotice->removeFromParent();
     _repairNotice = nullptr;
+    _repairCloser = nullptr;
 }
 
 void SceneTitle::startDatabaseBuild() {

@@ -4,6 +4,7 @@
 // offers sharing and, in Hong Kong Chinese, the privacy policy.
 
 #include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
 #include "localize/LocalizeManager.h"
 
 #include <functional>
@@ -38,6 +39,7 @@ public:
     bool init() override;
     void onEnterTransitionDidFinish() override;
     void update(float dt) override;
+    void onVisibleSizeChanged() override;
 
     void prepareDownload(int total);
     void completeOneDownload();
@@ -74,6 +76,8 @@ private:
     void showRepairNotice(bool progressKept, const std::string& asidePath);
     void closeRepairNotice();
     void onTapToStart();
+    // Everything the title places by the visible size: at creation and after a resize.
+    void placeForVisibleSize();
     void onShare();
     void onPrivacyPolicy();
 
@@ -89,6 +93,8 @@ private:
     TouchSprite* _shareButton = nullptr;
     TouchSprite* _privacyButton = nullptr;
     RepairNotice* _repairNotice = nullptr;
+    TouchLayer* _repairCloser = nullptr;
+    floe::Sprite* _picture = nullptr;
     // The build's progress reaches the main thread after this layer may be gone (the build keeps
     // running whatever happens to the scene): posted functions check the token first.
     std::shared_ptr<char> _aliveToken = std::make_shared<char>();

@@ -8,6 +8,7 @@
 #include "game/GameController.h"
 #include "puzzle/GameCalculator.h"
 #include "puzzle/GameData.h"
+#include "ui/LayoutNode.h"
 #include "ui/Util.h"
 
 namespace {
@@ -66,9 +67,11 @@ void SceneGameMain::initGame(const Param& param) {
     data.retryCount = _param.retryCount;
 
     // On a screen wider than the design, the 640-point board stays centred.
-    _boardNode = floe::Node::create();
-    if (Util::isWidthLongerScreen())
-        _boardNode->setPositionX(Util::getDisplayVisibleSize().width * 0.5f - kDesignWidth * 0.5f);
+    _boardNode = LayoutNode::create([](LayoutNode* board) {
+        board->setPositionX(Util::isWidthLongerScreen()
+                                ? Util::getDisplayVisibleSize().width * 0.5f - kDesignWidth * 0.5f
+                                : 0.0f);
+    });
     addChild(_boardNode);
 
     _controller = new GameController(std::move(data), this, _boardNode);

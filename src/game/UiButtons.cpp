@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "localize/LocalizeManager.h"
+#include "ui/LayoutNode.h"
 #include "ui/TouchSprite.h"
 #include "ui/Util.h"
 
@@ -16,11 +17,8 @@ TouchSprite* makeButton(const char* picture) {
 
 } // namespace
 
-UiButtons::UiButtons(const Events& events) : _node(floe::Node::create()), _events(events) {
-    const float width = Util::getDisplayVisibleSize().width;
-
+UiButtons::UiButtons(const Events& events) : _node(LayoutNode::create()), _events(events) {
     _menuButton = makeButton("image/game_main/ui/btn_menu.png");
-    _menuButton->setPosition(floe::Vec2(width - 60, 1076));
     // The callables are copied into the buttons: a click never reaches back into this object.
     _menuButton->addClickEvent([menu = _events.menu](TouchNode*) {
         if (menu)
@@ -28,18 +26,23 @@ UiButtons::UiButtons(const Events& events) : _node(floe::Node::create()), _event
     });
 
     _hintButton = makeButton("image/game_main/ui/btn_hint.png");
-    _hintButton->setPosition(floe::Vec2(width - 160, 1076));
     _hintButton->addClickEvent([hint = _events.hint](TouchNode*) {
         if (hint)
             hint();
     });
 
     _kiraIcon = floe::Sprite::create("image/game_main/ui/ico_kira.png");
-    _kiraIcon->setPosition(floe::Vec2(_hintButton->getPositionX() - 35, 1111));
 
     _node->addChild(_menuButton);
     _node->addChild(_hintButton);
     _node->addChild(_kiraIcon);
+    // Right-aligned to the visible width, also after the window changes shape.
+    _node->setPlacement([menu = _menuButton, hint = _hintButton, kira = _kiraIcon](LayoutNode*) {
+        const float width = Util::getDisplayVisibleSize().width;
+        menu->setPosition(floe::Vec2(width - 60, 1076));
+        hint->setPosition(floe::Vec2(width - 160, 1076));
+        kira->setPosition(floe::Vec2(hint->getPositionX() - 35, 1111));
+    });
 }
 
 UiButtons::~UiButtons() = default;

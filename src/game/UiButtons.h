@@ -2,6 +2,7 @@
 // The play's two buttons at the top right of the screen: the menu, and the hint with its sparkle.
 
 #include "engine/base/Ref.h"
+#include "ui/LayoutNode.h"
 
 #include <functional>
 
@@ -32,7 +33,7 @@ public:
     floe::Sprite* getKiraIcon() const { return _kiraIcon; }
 
 private:
-    floe::RefPtr<floe::Node> _node;
+    floe::RefPtr<LayoutNode> _node;
     Events _events;
     TouchSprite* _menuButton = nullptr;
     TouchSprite* _hintButton = nullptr;

@@ -101,26 +101,17 @@ bool SceneStageSelect::init() {
     _mask->setVisible(false);
     addChild(_mask, kMaskZOrder);
 
-    floe::Sprite* background = makeSprite(kBackgroundPicture);
-    const floe::Size backgroundSize = background->getContentSize();
-    if (backgroundSize.width > 0 && backgroundSize.height > 0)
-        background->setScale(visible.width / backgroundSize.width, visible.height / backgroundSize.height);
-    background->setPosition(centre);
-    addChild(background);
-
-    floe::Sprite* headerBack = makeSprite(kHeaderBackPicture);
-    headerBack->setPosition(centre.x, visible.height - headerBack->getContentSize().height / 2);
-    addChild(headerBack);
+    _background = makeSprite(kBackgroundPicture);
+    addChild(_background);
+    _headerBack = makeSprite(kHeaderBackPicture);
+    addChild(_headerBack);
     _areaNode = floe::Node::create();
-    _areaNode->setPosition(centre.x, 1062);
     addChild(_areaNode);
-    floe::Sprite* headerFront = makeSprite(kHeaderFrontPicture);
-    headerFront->setPosition(centre.x, visible.height - headerFront->getContentSize().height / 2);
-    addChild(headerFront);
+    _headerFront = makeSprite(kHeaderFrontPicture);
+    addChild(_headerFront);
 
     for (int i = 0; i < 2; ++i) {
         _pageNodes[i] = floe::Node::create();
-        _pageNodes[i]->setPosition(i == 0 ? 0.0f : visible.width, 0);
         addChild(_pageNodes[i]);
     }
     _pageNodeIndex = 0;
@@ -137,7 +128,6 @@ bool SceneStageSelect::init() {
 
     _hintRepairLabel = LocalizeManager::getInstance().makeLabel("", 15, "");
     _hintRepairLabel->setColor(floe::Color3B(67, 135, 233));
-    _hintRepairLabel->setPosition(centre.x, 868);
     // Drawn over the guide: it strolls just above the ledge, and in the middle its feet would
     // hide the countdown and the "+1" announcement.
     addChild(_hintRepairLabel, kOverGuideZOrder);
@@ -155,13 +145,57 @@ bool SceneStageSelect::init() {
     _msgDialog->setVisible(false);
     addChild(_msgDialog, kDialogZOrder);
 
-    makeStageArrows(visible);
+    makeStageArrows();
     makeFlickArea(visible);
-    makeSectionUi(visible);
+    makeSectionUi();
     changeSection(_sectionIndex);
-    makePage(_pageNodeIndex, _pageIndex);
+    placeForVisibleSize();
     refreshPageArrows();
     return true;
+}
+
+void SceneStageSelect::placeForVisibleSize() {
+    const floe::Size visible = Util::getDisplayVisibleSize();
+    const floe::Vec2 centre = Util::getDisplayCenterPos();
+
+    const floe::Size backgroundSize = _background->getContentSize();
+    if (backgroundSize.width > 0 && backgroundSize.height > 0)
+        _background->setScale(visible.width / backgroundSize.width, visible.height / backgroundSize.height);
+    _background->setPosition(centre);
+    for (floe::Sprite* header : {_headerBack, _headerFront})
+        header->setPosition(centre.x, visible.height - header->getContentSize().height / 2);
+    _areaNode->setPosition(centre.x, 1062);
+    _hintRepairLabel->setPosition(centre.x, 868);
+    _collectedAppleLabel->setPosition(visible.width / 2, 848);
+
+    _pageArrowRight->setPosition(visible.width - 25, kPageArrowY);
+    _flickArea->setAreaSize(floe::Size(visible.width, 800));
+    _flickArea->setPosition(visible.width / 2, kPageArrowY);
+    // Each section's pair of arrows: back on the left edge, on at the right edge.
+    for (size_t i = 1; i < _areaArrows.size(); i += 2)
+        _areaArrows[i]->setPosition(visible.width - 60, 920);
+
+    placeProgress(visible);
+    if (_character) {
+        _character->shiftArea(centre.x - _characterCentreX);
+        _characterCentreX = centre.x;
+    }
+
+    // The shown page again with its columns for this width; a page still sliding in ends where it is
+    // going, the other one waits off screen.
+    if (_isPageMoving) {
+        for (floe::Node* page : _pageNodes)
+            page->stopAllActions();
+        _isPageMoving = false;
+    }
+    makePage(_pageNodeIndex, _pageIndex);
+    _pageNodes[_pageNodeIndex]->setPosition(0, 0);
+    _pageNodes[otherPageNodeIndex()]->setPosition(visible.width, 0);
+    refreshPageArrows();
+}
+
+void SceneStageSelect::onVisibleSizeChanged() {
+    placeForVisibleSize();
 }
 
 void SceneStageSelect::onEnterTransitionDidFinish() {
@@ -212,7 +246,7 @@ int SceneStageSelect::getFirstStagePageIndex(int sectionIndex) {
     return 0;
 }
 
-void SceneStageSelect::makeStageArrows(const floe::Size& size) {
+void SceneStageSelect::makeStageArrows() {
     _pageArrowLeft = TouchSprite::create("image/stage_select/stage/arrow.png", false);
     _pageArrowLeft->setPosition(25, kPageArrowY);
     _pageArrowLeft->setRotation(180);
@@ -220,14 +254,13 @@ void SceneStageSelect::makeStageArrows(const floe::Size& size) {
     addChild(_pageArrowLeft);
 
     _pageArrowRight = TouchSprite::create("image/stage_select/stage/arrow.png", false);
-    _pageArrowRight->setPosition(size.width - 25, kPageArrowY);
     _pageArrowRight->addClickEvent([this](TouchNode*) { turnPage(true); });
     addChild(_pageArrowRight);
 }
 
 void SceneStageSelect::makeFlickArea(const floe::Size& size) {
     auto* flick = FlickLayer::create(floe::Size(size.width, 800), floe::Vec2(0.5f, 0.5f), false);
-    flick->setPosition(size.width / 2, kPageArrowY);
+    _flickArea = flick;
     // The finger moving left brings the next page in from the right.
     flick->addFlickEvent([this](FlickLayer::eFLICK_DIRECTION direction) {
         if (direction == FlickLayer::LEFT)
@@ -308,10 +341,9 @@ void SceneStageSelect::refreshPageArrows() {
 
 // --- sections ------------------------------------------------------------------------------------
 
-void SceneStageSelect::makeSectionUi(const floe::Size& size) {
+void SceneStageSelect::makeSectionUi() {
     _collectedAppleLabel = LocalizeManager::getInstance().makeLabel("", 22, "");
     _collectedAppleLabel->setColor(floe::Color3B(255, 14, 127));
-    _collectedAppleLabel->setPosition(size.width / 2, 848);
     addChild(_collectedAppleLabel);
 
     // Each arrow's number is the 1-based position of the section it leads to.
@@ -328,7 +360,6 @@ void SceneStageSelect::makeSectionUi(const floe::Size& size) {
         const char* rightPattern = open ? "image/stage_select/area/arrow_area_r_%d.png"
                                         : "image/stage_select/area/arrow_area_r_%d_disable.png";
         auto* right = TouchSprite::create(numbered(rightPattern, n), false);
-        right->setPosition(size.width - 60, 920);
         right->setVisible(false);
         right->addClickEvent([this, i](TouchNode*) { onSectionArrow(i, true); });
         addChild(right);

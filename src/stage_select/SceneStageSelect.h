@@ -22,6 +22,7 @@ class Scene;
 }
 class AlertDialog;
 class Fade;
+class FlickLayer;
 class Mask;
 class StageCharacter;
 class TouchSprite;
@@ -44,15 +45,16 @@ public:
     bool init() override;
     void onEnterTransitionDidFinish() override;
     void update(float dt) override;
+    void onVisibleSizeChanged() override;
 
     void makeProgress(const floe::Size& size);
     // One step of the regeneration: `regenerated` becomes true when this step granted the ticket,
     // false when it showed the time left, and is left alone otherwise.
     void updateHintRepair(bool& regenerated);
     void makeCharacter(const floe::Size& size);
-    void makeStageArrows(const floe::Size& size);
+    void makeStageArrows();
     void makeFlickArea(const floe::Size& size);
-    void makeSectionUi(const floe::Size& size);
+    void makeSectionUi();
     void changeSection(int sectionIndex);
     void makePage(int pageNodeIndex, int pageIndex);
     void movePage(bool forward, int pageIndex);
@@ -81,6 +83,9 @@ public:
 private:
     SceneStageSelect() = default;
 
+    // Everything placed by the visible size: at creation and after the window changes shape.
+    void placeForVisibleSize();
+    void placeProgress(const floe::Size& size);
     void refreshPageArrows();
     void refreshProgress(int appleCount);
     void onSectionArrow(int targetIndex, bool toRight);
@@ -116,4 +121,9 @@ private:
     int64_t _hintRepairStart = -1;
     // Where the five apples and two badges rest; a refresh puts them back before replaying.
     std::array<floe::Vec2, 7> _progressHome{};
+    float _characterCentreX = 0.0f;
+    floe::Sprite* _background = nullptr;
+    floe::Sprite* _headerBack = nullptr;
+    floe::Sprite* _headerFront = nullptr;
+    FlickLayer* _flickArea = nullptr;
 };

@@ -77,8 +77,9 @@ void SceneStageSelect::makeCharacter(const floe::Size& size) {
         _mask->setVisible(true);
         character->_talkStartedEvent = [this] { _mask->setVisible(false); };
     }
-    character->_areaMin = floe::Vec2(size.width / 2 - 140, 915);
-    character->_areaMax = floe::Vec2(size.width / 2 + 140, 928);
+    _characterCentreX = size.width / 2;
+    character->_areaMin = floe::Vec2(_characterCentreX - 140, 915);
+    character->_areaMax = floe::Vec2(_characterCentreX + 140, 928);
     character->_firstMsg = greeting;
     if (!character->init())
         return;

@@ -31,25 +31,32 @@ std::array<floe::Sprite*, 7> SceneStageSelect::getProgressSprites() const {
 }
 
 void SceneStageSelect::makeProgress(const floe::Size& size) {
-    const float m = std::trunc(size.width * 0.5f);
-    _progressHome = {floe::Vec2(m - 175, 980), floe::Vec2(m + 170, 980), floe::Vec2(m - 100, 990),
-                     floe::Vec2(m + 115, 993), floe::Vec2(m, 1000),      floe::Vec2(m, 1000),
-                     floe::Vec2(m, 977)};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 5; ++i)
         _appleProgress[i] = makeProgressSprite("image/stage_select/progress/apple_progress_" +
                                                std::to_string(i + 1) + ".png");
-        _appleProgress[i]->setPosition(_progressHome[i]);
-    }
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2; ++i)
         _appleComplete[i] = makeProgressSprite("image/stage_select/progress/apple_complete_" +
                                                std::to_string(i + 1) + ".png");
-        _appleComplete[i]->setPosition(_progressHome[5 + i]);
-    }
+    placeProgress(size);
     // Later ones are drawn over earlier ones.
     for (int i = 4; i >= 0; --i)
         addChild(_appleProgress[i]);
     addChild(_appleComplete[0]);
     addChild(_appleComplete[1]);
+}
+
+void SceneStageSelect::placeProgress(const floe::Size& size) {
+    const float m = std::trunc(size.width * 0.5f);
+    const float moved = m - _progressHome[4].x;
+    _progressHome = {floe::Vec2(m - 175, 980), floe::Vec2(m + 170, 980), floe::Vec2(m - 100, 990),
+                     floe::Vec2(m + 115, 993), floe::Vec2(m, 1000),      floe::Vec2(m, 1000),
+                     floe::Vec2(m, 977)};
+    // A picture in the middle of its hop moves along with its home.
+    const auto sprites = getProgressSprites();
+    for (size_t i = 0; i < sprites.size(); ++i)
+        sprites[i]->setPosition(sprites[i]->getNumberOfRunningActions() > 0
+                                    ? sprites[i]->getPosition() + floe::Vec2(moved, 0)
+                                    : _progressHome[i]);
 }
 
 void SceneStageSelect::refreshProgress(int appleCount) {

@@ -256,6 +256,24 @@ void StageCharacter::moveIn(bool fromRight, std::function<void()> done) {
     _state = MOVE;
 }
 
+void StageCharacter::shiftArea(float dx) {
+    if (dx == 0)
+        return;
+    const floe::Vec2 by(dx, 0);
+    // Only a walk off screen aims outside the stroll area.
+    const bool offLeft = _state == MOVE && _target.x < _areaMin.x;
+    const bool offRight = _state == MOVE && _target.x > _areaMax.x;
+    _areaMin = _areaMin + by;
+    _areaMax = _areaMax + by;
+    if (offRight)
+        _target.x = visibleWidth() + kOffScreenMargin;
+    else if (!offLeft)
+        _target = _target + by;
+    for (floe::Node* node : std::initializer_list<floe::Node*>{_btn, _talkFrame, _talkLabel, _closeLabel})
+        if (node)
+            node->setPosition(node->getPosition() + by);
+}
+
 void StageCharacter::faceTarget() {
     _btn->changeImage(_btn->getPositionX() > _target.x ? CharacterBtn::FACE_LEFT : CharacterBtn::FACE_RIGHT);
 }

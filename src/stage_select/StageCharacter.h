@@ -53,6 +53,9 @@ public:
     // One step towards the target; true (and exactly there) on arrival.
     bool move(float speed);
     void makeTalkArea();
+    // Moves the stroll area and everything in or heading for it sideways by dx (the screen's middle
+    // moved with a new window shape). A walk off screen keeps its off-screen goal.
+    void shiftArea(float dx);
 
     eSTATE getState() const { return _state; }
     CharacterBtn* getBtn() const { return _btn; }

@@ -37,12 +37,9 @@ constexpr int kHideBlockerZ = 1000;
 bool Dialog::init() {
     if (!floe::Node::init())
         return false;
-    setPosition(Util::getDisplayCenterPos());
-
-    const floe::Size visible = Util::getDisplayVisibleSize();
-    auto* dim = floe::LayerColor::create(floe::Color4B(0, 0, 0, kDimAlpha), visible.width, visible.height);
-    dim->setPosition(-visible.width / 2, -visible.height / 2);
-    addChild(dim);
+    _dim = floe::LayerColor::create(floe::Color4B(0, 0, 0, kDimAlpha), 1, 1);
+    addChild(_dim);
+    Util::coverVisibleArea(this, _dim);
 
     const Area content = getContentAreaNode();
     const Area buttons = getBtnAreaNode();
@@ -121,4 +118,8 @@ void Dialog::unblockButtons() {
         _hideBlocker->removeFromParent();
         _hideBlocker = nullptr;
     }
+}
+
+void Dialog::onVisibleSizeChanged() {
+    Util::coverVisibleArea(this, _dim);
 }

@@ -6,6 +6,7 @@
 // A subclass supplies its two areas; the panel grows for content taller than its stretchable band,
 // and a panel taller than 961 points rests scaled down to that height.
 
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Node.h"
 
 #include <functional>
@@ -18,6 +19,8 @@ public:
 
     // Lays the dialog out around the display centre; false when an area cannot be made.
     bool init() override;
+    // The dim covers the whole screen and the panel stays in its middle at any window shape.
+    void onVisibleSizeChanged() override;
 
     // Makes the dialog visible and pops its panel in.
     virtual void show();
@@ -40,6 +43,7 @@ protected:
     floe::Node* _body = nullptr;
     std::function<void()> _hideEvent;
     float _scale = 1.0f;
+    floe::LayerColor* _dim = nullptr;
 
 private:
     void finishHide();

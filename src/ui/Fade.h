@@ -3,6 +3,7 @@
 // curtain of a section change).
 
 #include "engine/base/Color.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Node.h"
 
 #include <functional>
@@ -19,6 +20,12 @@ public:
     // Fades to transparent over `seconds`, then runs `done` when it is set.
     void fadeOut(float seconds, std::function<void()> done);
 
+    // A curtain covers the whole screen: on the display centre, as large as the visible area.
+    void onVisibleSizeChanged() override;
+
 protected:
     Fade() = default;
+
+private:
+    floe::LayerColor* _cover = nullptr;
 };

@@ -15,15 +15,17 @@ Mask* Mask::create(const floe::Color4B& color) {
 }
 
 bool Mask::init(const floe::Color4B& color) {
-    setPosition(Util::getDisplayCenterPos());
-    const floe::Size visible = Util::getDisplayVisibleSize();
-    auto* layer = floe::LayerColor::create(color, visible.width, visible.height);
-    layer->setPosition(-visible.width / 2, -visible.height / 2);
-    addChild(layer);
+    _cover = floe::LayerColor::create(color, 1, 1);
+    addChild(_cover);
+    Util::coverVisibleArea(this, _cover);
 
     auto* listener = floe::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](floe::Touch*, floe::Event*) { return isVisible(); };
     floe::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
     return true;
+}
+
+void Mask::onVisibleSizeChanged() {
+    Util::coverVisibleArea(this, _cover);
 }

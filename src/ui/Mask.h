@@ -4,6 +4,7 @@
 // faint colour of their own.
 
 #include "engine/base/Color.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Node.h"
 
 class Mask : public floe::Node {
@@ -17,6 +18,11 @@ public:
     // Centres the mask on the display with a colour layer the size of the visible area.
     virtual bool init(const floe::Color4B& color);
 
+    void onVisibleSizeChanged() override;
+
 protected:
     Mask() = default;
+
+private:
+    floe::LayerColor* _cover = nullptr;
 };

@@ -12,6 +12,8 @@ public:
     using TouchNode::init;
     virtual bool init(const floe::Size& size, const floe::Vec2& anchor, bool swallow);
     floe::Rect getHitRect() const override;
+    // A new size for the rectangle, around the same anchor.
+    void setAreaSize(const floe::Size& size) { _area->setContentSize(size); }
 
 protected:
     TouchLayer() = default;

@@ -1,6 +1,7 @@
 #include "ui/Util.h"
 
 #include "engine/core/Director.h"
+#include "engine/scene/LayerColor.h"
 
 floe::Vec2 Util::getDisplayCenterPos() {
     auto& director = floe::Director::getInstance();
@@ -17,4 +18,13 @@ floe::Size Util::getDisplayVisibleSize() {
 
 bool Util::isWidthLongerScreen() {
     return 640.0f / floe::Director::getInstance().getVisibleSize().width < 1.0f;
+}
+
+void Util::coverVisibleArea(floe::Node* holder, floe::LayerColor* cover) {
+    const floe::Size visible = getDisplayVisibleSize();
+    holder->setPosition(getDisplayCenterPos());
+    if (cover) {
+        cover->setContentSize(visible);
+        cover->setPosition(-visible.width / 2, -visible.height / 2);
+    }
 }

@@ -3,7 +3,8 @@
 
     gallery.py CORVALISSE OUT [--assets DIR] [--only NAME,NAME] [--jobs N]
 
-Writes OUT/ja/*.png, OUT/zh-HK/*.png and OUT/index.html (the two languages side by side). Each
+Writes OUT/ja/*.png, OUT/zh-HK/*.png and OUT/index.html (the two languages side by side), and
+the title, stage select, play, a dialog and a clear again in landscape windows (wide_WxH_*.png). Each
 screen is one scripted run from a data folder prepared the way the game itself would have left it:
 the language is the stored setting the game reads at start-up, progress is rows in the game
 database and flags in the settings file. The runs share nothing, so they run in parallel.
@@ -39,6 +40,28 @@ PAGE_NEXT = "tap 615 500"
 SECTION_RIGHT = "tap 580 920"
 STAGE_SLOTS = [(128 + 192 * (i % 3), 735 - 175 * (i // 3)) for i in range(12)]
 
+# Landscape windows (an ordinary monitor in fullscreen, a wide browser window). The game shows its
+# widest upright shape in the middle of them, so the visible area is this many points wide.
+WIDE_SIZES = [(1280, 720), (1920, 1080)]
+WIDEST_VISIBLE_WIDTH = 1136 * 3 / 4
+
+
+def visible_width(width, height):
+    return max(640.0, min(WIDEST_VISIBLE_WIDTH, width / height * 1136))
+
+
+def wide_tap(x, y, w, anchor):
+    """A tap on something placed for the 640-point design at a visible width w: things in the middle
+    move by half the extra width, things on the right edge by all of it."""
+    shift = {"left": 0.0, "centre": (w - 640) / 2, "right": w - 640}[anchor]
+    return f"tap {x + shift:.0f} {y}"
+
+
+def wide_stage_slot(i, w):
+    start = int(w / 5)
+    step = int((w - 2 * start) / 2)
+    return f"tap {start + step * (i % 3)} {735 - 175 * (i // 3)}"
+
 
 def settings_path(data):
     return os.path.join(data, "UserDefault.xml")
@@ -66,11 +89,11 @@ def write_settings(data, values):
     ET.ElementTree(root).write(path, encoding="utf-8", xml_declaration=True)
 
 
-def run(binary, assets, data, script_lines, workdir):
+def run(binary, assets, data, script_lines, workdir, size="640x1136"):
     script = os.path.join(workdir, "run.script")
     with open(script, "w") as f:
         f.write("\n".join(script_lines + ["quit"]) + "\n")
-    cmd = [binary, "--headless", "--fixed-step", "--size", "640x1136", "--data-dir", data, "--script", script]
+    cmd = [binary, "--headless", "--fixed-step", "--size", size, "--data-dir", data, "--script", script]
     if assets:
         cmd += ["--assets", assets]
     done = subprocess.run(cmd, cwd=workdir, capture_output=True, text=True, timeout=600)
@@ -250,6 +273,29 @@ def scenarios(db):
     return out
 
 
+def wide_scenarios(db):
+    """(name, preparation, script lines, window size) of the landscape pictures: the title, the stage
+    select, a play with its menu open, and a clear, each in every wide window."""
+    out = []
+    fresh = lambda db, data: write_settings(data, {300: True, 100: True, "600_2": True})
+    for width, height in WIDE_SIZES:
+        w = visible_width(width, height)
+        size = f"{width}x{height}"
+        tag = f"wide_{size}"
+        enter = ["wait 2.5s", wide_tap(320, 600, w, "centre"), "wait 3s"]
+        out.append((f"{tag}_title", lambda db, data: seasoned(db, data), ["wait 2.5s", f"screenshot {tag}_title.png"],
+                    size))
+        out.append((f"{tag}_stage_select", lambda db, data: seasoned(db, data),
+                    enter + [f"screenshot {tag}_stage_select.png"], size))
+        out.append((f"{tag}_play", fresh,
+                    enter + [wide_stage_slot(0, w), "wait 3s", f"screenshot {tag}_play.png",
+                             wide_tap(580, 1076, w, "right"), "wait 1s", f"screenshot {tag}_menu.png"], size))
+        out.append((f"{tag}_clear", fresh,
+                    enter + [wide_stage_slot(0, w), "wait 3s", "wait 1s"] + hint_keys(db, 1001) +
+                    ["wait 7s", f"screenshot {tag}_clear.png"], size))
+    return out
+
+
 def gallery(binary, out, assets, only, jobs):
     os.makedirs(out, exist_ok=True)
     work = tempfile.mkdtemp(prefix="corvalisse_gallery_")
@@ -276,20 +322,21 @@ def gallery(binary, out, assets, only, jobs):
             bases = dict(zip(LANGS, pool.map(first_start, LANGS)))
             tasks = []
             for lang, base in bases.items():
-                for name, prepare, lines in scenarios(os.path.join(base, "corvalisse.db")):
+                db = os.path.join(base, "corvalisse.db")
+                for name, prepare, lines, *size in scenarios(db) + wide_scenarios(db):
                     if only and name not in only:
                         continue
-                    tasks.append((lang, base, name, prepare, lines))
+                    tasks.append((lang, base, name, prepare, lines, size[0] if size else "640x1136"))
 
             def one(task):
-                lang, base, name, prepare, lines = task
+                lang, base, name, prepare, lines, size = task
                 run_dir = os.path.join(work, lang, name)
                 data = os.path.join(run_dir, "data")
                 shutil.copytree(base, data)
                 prepare(os.path.join(data, "corvalisse.db"), data)
                 pics = os.path.join(out, lang)
                 lines = [l.replace("screenshot ", f"screenshot {pics}/") for l in lines]
-                run(binary, assets, data, lines, run_dir)
+                run(binary, assets, data, lines, run_dir, size)
                 return name
 
             for done in pool.map(one, tasks):

@@ -13,9 +13,9 @@
 // it to the handler the application installed; the rest of that piece is skipped and the frame goes
 // on. Without a handler the error propagates to the caller as before.
 
+#include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
-#include "engine/base/Color.h"
 #include "engine/core/ResolutionPolicy.h"
 
 #include <functional>

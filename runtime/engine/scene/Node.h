@@ -7,14 +7,14 @@
 // negative local z-order are drawn before their parent, the others after it; equal z-orders keep the
 // order in which the children were added (or last reordered).
 
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "engine/base/Color.h"
-#include "engine/base/Geometry.h"
-#include "engine/base/Ref.h"
 
 namespace floe {
 

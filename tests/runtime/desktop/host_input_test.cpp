@@ -264,8 +264,9 @@ TEST_F(HostInputTest, WaitsTakeTheirFramesAndScreenshotsAreWritten) {
     ASSERT_TRUE(host.open(error)) << error;
     host_test::RecordingApplication app;
     EXPECT_EQ(host.run(app), 0);
-    // 1.5 s at 1/60 s a frame, the tap's two frames, five more.
-    EXPECT_EQ(host.frameCount(), 90 + 2 + 5);
+    // 1.5 s at 1/60 s a frame, the tap's two frames, five more, and the frame the picture is taken
+    // in: the key after it comes a frame later, so the picture shows the screen before the key.
+    EXPECT_EQ(host.frameCount(), 90 + 2 + 5 + 1);
     EXPECT_EQ(app.touches.size(), 2u);
     EXPECT_EQ(app.backKeys, 1);
     for (const std::string& path : {shot, atExit}) {
