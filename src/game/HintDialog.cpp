@@ -4,10 +4,12 @@
 #include "engine/scene/ClippingRectangleNode.h"
 #include "game/DialogLabel.h"
 #include "localize/MsgManager.h"
+#include "puzzle/Field.h"
 #include "puzzle/Simulator.h"
 #include "ui/DialogUtil.h"
 #include "ui/TouchSprite.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -24,6 +26,22 @@ constexpr float kSettleDuration = 0.05f;
 
 constexpr float kArrowY = -335.0f;
 const char* const kArrowPicture = "image/common/dialog/btn_arrow.png";
+
+// The window the boards slide through: 550 x 710 less the room of the texts below it, and no wider
+// than the resting board's frame picture. Past the frame lies the play's background, whose pines
+// for wide screens the window would show cut in half at its sides. The window stays a little inside
+// the frame, as the frame's outermost pixels blend with what lies under them.
+floe::Rect windowArea(const floe::Rect& frame) {
+    constexpr float kInside = 2.0f;
+    float left = -275.0f, bottom = -210.0f, right = 275.0f, top = 365.0f;
+    if (frame.size.width > 0 && frame.size.height > 0) {
+        left = std::max(left, kShownX + kBoardScale * frame.getMinX() + kInside);
+        right = std::min(right, kShownX + kBoardScale * frame.getMaxX() - kInside);
+        bottom = std::max(bottom, kBoardY + kBoardScale * frame.getMinY() + kInside);
+        top = std::min(top, kBoardY + kBoardScale * frame.getMaxY() - kInside);
+    }
+    return floe::Rect(left, bottom, right - left, top - bottom);
+}
 
 std::string pageText(int page, int pageCount) {
     char text[32];
@@ -64,8 +82,7 @@ Simulator* HintDialog::simulatorOf(int page) const {
 Dialog::Area HintDialog::getContentAreaNode() {
     floe::Node* node = floe::Node::create();
 
-    // The window the boards slide through: 550 x 710 less the room of the texts below it.
-    auto* window = floe::ClippingRectangleNode::create(floe::Rect(-275, -210, 550, 575));
+    auto* window = floe::ClippingRectangleNode::create(windowArea(_oddSimulator->getField().getFrameArea()));
     window->setScale(0.9f);
     node->addChild(window);
     const float holderX[2] = {kShownX, kRightX};

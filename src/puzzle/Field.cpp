@@ -8,14 +8,61 @@
 #include "puzzle/GameCalculator.h"
 #include "puzzle/Square.h"
 #include "puzzle/SquareFactory.h"
+#include "ui/LayoutNode.h"
 #include "ui/Util.h"
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
 const char* const FIELD_OBJECT_SHEET = "image/game_main/field_object/field_object.plist";
+
+// The frame picture among the frame holder's children (the 8 x 8 edges carry no tag).
+constexpr int kFrameTag = 1;
+
+floe::Sprite* makePicture(const char* file, const floe::Vec2& position) {
+    floe::Sprite* sprite = floe::Sprite::create(file);
+    sprite->setPosition(position);
+    return sprite;
+}
+
+// The frame and edge pictures of a board of the given size for the current visible width. The
+// 8-column frame is wider than the design space: it only fits a display reaching more than 10 units
+// past x = 640 (or the scaled-down hint view). Throws std::out_of_range for a width outside 4-8.
+std::vector<floe::RefPtr<floe::Sprite>> framePictures(int columns, int rows, bool hintView) {
+    std::vector<floe::RefPtr<floe::Sprite>> pictures;
+    auto frame = [&](const char* file, float y) {
+        pictures.emplace_back(makePicture(file, {320.0f, y}));
+        pictures.back()->setTag(kFrameTag);
+    };
+    switch (columns) {
+    case 4:
+    case 5:
+        frame("image/game_main/background/bg_top_4x4.png", 532.0f);
+        break;
+    case 6:
+    case 7:
+        frame("image/game_main/background/bg_top_6x6.png", 534.0f);
+        break;
+    case 8:
+        if (Util::getDisplayVisibleSize().width - 640.0f > 10.0f || hintView) {
+            frame("image/game_main/background/bg_top_8x8.png", 532.0f);
+        }
+        if (rows == 8) {
+            pictures.emplace_back(
+                makePicture("image/game_main/background/bg_top_edge_8x8.png", {320.0f, 900.0f}));
+            pictures.emplace_back(
+                makePicture("image/game_main/background/bg_top_edge_8x8.png", {320.0f, 167.0f}));
+        }
+        break;
+    default:
+        throw std::out_of_range("board width " + std::to_string(columns) +
+                                " is not supported (4 to 8 columns)");
+    }
+    return pictures;
+}
 
 bool isOnBoard(int x, int y) {
     return x >= 0 && x < GameCalculator::width() && y >= 0 && y < GameCalculator::height();
@@ -27,7 +74,21 @@ Field::Field(StageData::Stage& stage, const std::vector<StageData::StageSquare>&
              const std::vector<StageData::StageBarricade>& barricades, bool hintView)
     : _node(floe::Node::create()), _stage(stage) {
     addPicture("image/game_main/background/bg_stage.png", {320.0f, 533.0f}, Z_BACKGROUND);
-    addFrame(hintView);
+    // Chosen again whenever the visible width changes (a resized window, fullscreen), so a play
+    // carried to another width shows the frame a play started there would. The board's size is
+    // taken now: the holder may outlive this board, and GameCalculator may by then hold another.
+    LayoutNode* frameHolder = LayoutNode::create(
+        [columns = GameCalculator::width(), rows = GameCalculator::height(), hintView](LayoutNode* holder) {
+            // Every picture is loaded before the old ones go: one that cannot be loaded raises
+            // floe::AssetError and leaves the frame as it was.
+            const auto pictures = framePictures(columns, rows, hintView);
+            holder->removeAllChildren();
+            for (const auto& picture : pictures) {
+                holder->addChild(picture.get());
+            }
+        });
+    _node->addChild(frameHolder, Z_FRAME);
+    _frameHolder = frameHolder;
     const floe::Vec2 topAnchor(0.5f, 1.0f);
     addPicture(LocalizeManager::getInstance()
                    .makeImageFileName("image/game_main/background/bg_top.png", LocalizeManager::UNDECIDED)
@@ -98,31 +159,9 @@ void Field::addPicture(const char* file, const floe::Vec2& position, int z, cons
     _node->addChild(sprite, z);
 }
 
-void Field::addFrame(bool hintView) {
-    switch (GameCalculator::width()) {
-    case 4:
-    case 5:
-        addPicture("image/game_main/background/bg_top_4x4.png", {320.0f, 532.0f}, Z_FRAME);
-        break;
-    case 6:
-    case 7:
-        addPicture("image/game_main/background/bg_top_6x6.png", {320.0f, 534.0f}, Z_FRAME);
-        break;
-    case 8:
-        // The 8-column frame is wider than the design space; it only fits a wider
-        // display (or the scaled-down hint view).
-        if (Util::getDisplayVisibleSize().width - 640.0f > 10.0f || hintView) {
-            addPicture("image/game_main/background/bg_top_8x8.png", {320.0f, 532.0f}, Z_FRAME);
-        }
-        if (GameCalculator::height() == 8) {
-            addPicture("image/game_main/background/bg_top_edge_8x8.png", {320.0f, 900.0f}, Z_FRAME);
-            addPicture("image/game_main/background/bg_top_edge_8x8.png", {320.0f, 167.0f}, Z_FRAME);
-        }
-        break;
-    default:
-        throw std::out_of_range("board width " + std::to_string(GameCalculator::width()) +
-                                " is not supported (4 to 8 columns)");
-    }
+floe::Rect Field::getFrameArea() const {
+    const floe::Node* frame = _frameHolder->getChildByTag(kFrameTag);
+    return frame ? frame->getBoundingBox() : floe::Rect();
 }
 
 // --- queries

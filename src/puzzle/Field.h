@@ -37,6 +37,9 @@ public:
 
     // The node holding every picture of the board; the owner adds it to its scene.
     floe::Node* getNode() const { return _node.get(); }
+    // The part of the board node the frame picture covers (snow, rim and decorations), or an empty
+    // rectangle while the board shows none (8 columns on a display without room for that frame).
+    floe::Rect getFrameArea() const;
     const StageData::Stage& getStage() const { return _stage; }
     Square* getSquare(int index) const { return _squares.at(index).get(); }
     Barricade* getBarricade(int index) const { return _barricades.at(index).get(); }
@@ -94,7 +97,6 @@ public:
     bool isFinishing() const { return _finishing; }
 
 private:
-    void addFrame(bool hintView);
     void addPicture(const char* file, const floe::Vec2& position, int z, const floe::Vec2* anchor = nullptr);
     // The square and what stands on it both let the seal, a jump landing or an animal in.
     bool isEnterable(int index) const;
@@ -105,6 +107,8 @@ private:
     void walkAnimal(int from, int to);
 
     floe::RefPtr<floe::Node> _node;
+    // Holds the frame and edge pictures at Z_FRAME; kept by _node.
+    floe::Node* _frameHolder = nullptr;
     StageData::Stage _stage;
     std::vector<floe::RefPtr<Square>> _squares;
     std::vector<floe::RefPtr<Barricade>> _barricades;

@@ -7,6 +7,7 @@
 #include "engine/backend/sdl/SdlTextRenderer.h"
 #include "game/HintDialog.h"
 #include "game/MenuDialog.h"
+#include "game/UiButtons.h"
 #include "game/UiPuzzle.h"
 #include "puzzle/GameCalculator.h"
 #include "puzzle/MoveCount.h"
@@ -115,6 +116,54 @@ TEST_P(GameLayoutTest, TheStageBoardHoldsItsNameForEverySectionAndStage) {
             for (const std::string& overlap : layoutprobe::inkOverlaps(inks))
                 ADD_FAILURE() << overlap;
         }
+    }
+}
+
+// The stage board beside the moves panel and under the two buttons, on the narrowest and the widest
+// screen: the counters sit in the board node (shifted by half the extra width, as the play does),
+// the buttons at the right edge of the visible area.
+TEST_P(GameLayoutTest, TheStageBoardKeepsClearOfTheMovesPanelAndTheButtons) {
+    // The moves panel is drawn into the top banner (tools/assets/pipeline/board.py, top_banner).
+    const floe::Rect panel(22, 962, 246 - 22, 1124 - 962); // MOVES_PANEL_RIGHT there
+    const SectionData::Section& section = sections.front();
+    for (const float width : {640.0f, 852.0f}) {
+        SCOPED_TRACE(testing::Message() << "visible width " << width);
+        director().setFrameSize(width, 1136);
+        director().setDesignResolutionSize(640, 1136, floe::ResolutionPolicy::FIXED_HEIGHT);
+        ASSERT_FLOAT_EQ(director().getVisibleSize().width, width);
+        floe::Node* boardNode = floe::Node::create();
+        boardNode->setPositionX((width - 640) / 2);
+        scene->addChild(boardNode);
+
+        UiPuzzle::Data data;
+        data.section = section;
+        data.stage.stageId = section.sectionId * 1000 + 60;
+        data.stage.sectionId = section.sectionId;
+        data.stage.stageNo = 60;
+        data.stage.moveLimit = 13;
+        data.stage.perfectCount = 11;
+        MoveCount moves(data.stage.moveLimit, data.stage.perfectCount);
+        UiPuzzle hud(data, moves);
+        boardNode->addChild(hud.getNode());
+        UiButtons buttons(UiButtons::Events{});
+        scene->addChild(buttons.getNode());
+
+        floe::Node* plate = findPicture(hud.getNode(), "gaem_stage_board.png");
+        ASSERT_NE(plate, nullptr);
+        const floe::Rect box = boxOf(plate);
+        const floe::Rect panelOnScreen = toWorld(boardNode, panel);
+        EXPECT_FALSE(layoutprobe::overlaps(box, panelOnScreen))
+            << "the stage board " << str(box) << " covers the moves panel " << str(panelOnScreen);
+        EXPECT_TRUE(contains(floe::Rect(0, 0, width, 1136), box)) << "the stage board " << str(box);
+        for (floe::Node* button : {static_cast<floe::Node*>(buttons.getHintButton()),
+                                   static_cast<floe::Node*>(buttons.getMenuButton()),
+                                   static_cast<floe::Node*>(buttons.getKiraIcon())}) {
+            EXPECT_FALSE(layoutprobe::overlaps(box, boxOf(button)))
+                << "the stage board " << str(box) << " runs into " << layoutprobe::pictureOf(button) << " "
+                << str(boxOf(button));
+        }
+        boardNode->removeFromParent();
+        buttons.getNode()->removeFromParent();
     }
 }
 

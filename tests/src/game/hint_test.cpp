@@ -2,11 +2,13 @@
 // labels and slides, and the hint flow reporting back when the dialog is closed.
 
 #include "data/StageData.h"
+#include "engine/scene/ClippingRectangleNode.h"
 #include "game/Hint.h"
 #include "game/HintDialog.h"
 #include "localize/MsgManager.h"
 #include "menu_dialogs_test_support.h"
 #include "puzzle/Character.h"
+#include "puzzle/Field.h"
 #include "puzzle/GameCalculator.h"
 #include "puzzle/GameData.h"
 #include "puzzle/Simulator.h"
@@ -157,6 +159,39 @@ TEST_F(HintTest, TheArrowsTurnThePages) {
     frames(kSlideFrames);
     EXPECT_EQ(dialog->getPage(), 1);
     EXPECT_FALSE(dialog->getLeftArrow()->isVisible());
+}
+
+// The window the boards slide through shows the resting board's frame and nothing beyond it: past
+// the frame lies the play's background, whose side pines the window would cut in half. Every board
+// size, on the narrowest and the widest screen.
+TEST_F(HintTest, TheWindowShowsNothingPastTheRestingBoardsFrame) {
+    const std::pair<int, int> sizes[] = {{4, 4}, {5, 6}, {6, 6}, {7, 8}, {8, 8}, {8, 10}};
+    for (const float width : {640.0f, 852.0f}) {
+        director().setFrameSize(width, 1136);
+        director().setDesignResolutionSize(640, 1136, floe::ResolutionPolicy::FIXED_HEIGHT);
+        for (const auto& [columns, rows] : sizes) {
+            SCOPED_TRACE(testing::Message() << columns << " x " << rows << " at width " << width);
+            GameCalculator::mData = {columns, rows};
+            loop.stage.width = columns;
+            loop.stage.height = rows;
+            HintDialog* dialog = makeDialog(4);
+            auto* window = dynamic_cast<floe::ClippingRectangleNode*>(dialog->getBoardHolder(0)->getParent());
+            ASSERT_NE(window, nullptr);
+            const floe::Rect shown =
+                window->getNodeToWorldTransform().applyToRect(window->getClippingRegion());
+            const Field& field = odd->getField();
+            const floe::Rect frame =
+                field.getNode()->getNodeToWorldTransform().applyToRect(field.getFrameArea());
+            EXPECT_TRUE(frame.getMinX() <= shown.getMinX() && shown.getMaxX() <= frame.getMaxX() &&
+                        frame.getMinY() <= shown.getMinY() && shown.getMaxY() <= frame.getMaxY())
+                << "the window (" << shown.getMinX() << ".." << shown.getMaxX() << " x " << shown.getMinY()
+                << ".." << shown.getMaxY() << ") reaches past the frame (" << frame.getMinX() << ".."
+                << frame.getMaxX() << " x " << frame.getMinY() << ".." << frame.getMaxY() << ")";
+            // Still the board's whole width and the height of its content area, less the frame's rim.
+            EXPECT_GT(shown.size.width, frame.size.width - 10);
+            dialog->removeFromParent();
+        }
+    }
 }
 
 TEST_F(HintTest, WithOnePageNeitherArrowShows) {

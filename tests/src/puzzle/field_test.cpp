@@ -10,6 +10,7 @@
 #include "puzzle_test_support.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
@@ -42,16 +43,22 @@ protected:
     }
     int at(int x, int y) const { return GameCalculator::xyToIndex(x, y); }
     std::string board(int seal = -1) const { return puzzle_test::describe(*mField, seal); }
-    // The file names of the pictures drawn straight on the board node, in drawing order.
+    // The file names of the board's own pictures (not its squares' and barricades'), in drawing
+    // order, those of the frame holder included.
     std::vector<std::string> pictures() const {
         std::vector<std::string> names;
-        for (floe::Node* child : mField->getNode()->getChildren()) {
-            if (auto* sprite = dynamic_cast<floe::Sprite*>(child); sprite && sprite->getTexture()) {
-                if (!dynamic_cast<Square*>(child) && !dynamic_cast<Barricade*>(child)) {
+        const std::function<void(floe::Node*)> visit = [&](floe::Node* node) {
+            for (floe::Node* child : node->getChildren()) {
+                if (dynamic_cast<Square*>(child) || dynamic_cast<Barricade*>(child)) {
+                    continue;
+                }
+                if (auto* sprite = dynamic_cast<floe::Sprite*>(child); sprite && sprite->getTexture()) {
                     names.push_back(sprite->getTexture()->getPath());
                 }
+                visit(child);
             }
-        }
+        };
+        visit(mField->getNode());
         return names;
     }
     static size_t countOf(const std::vector<std::string>& names, const std::string& name) {
@@ -112,6 +119,42 @@ TEST_F(FieldTest, EightColumnFrameOnlyWhereItFits) {
     director.setFrameSize(700, 1136);
     build(makeStage(rows8));
     EXPECT_EQ(countOf(pictures(), frame), 1u);
+}
+
+// A window resized (or put fullscreen) during a play: the board shows the frame a play started at
+// the new width would, each time, and the hint view keeps its frame at every width.
+TEST_F(FieldTest, TheFrameFollowsTheVisibleWidthWhenItChanges) {
+    const std::string frame = "image/game_main/background/bg_top_8x8.png";
+    const std::string edge = "image/game_main/background/bg_top_edge_8x8.png";
+    const floe::Rect framed(-40, 100, 720, 864); // the frame picture, 720 x 864 about (320, 532)
+    auto& director = floe::Director::getInstance();
+    director.setDesignResolutionSize(640, 1136, floe::ResolutionPolicy::FIXED_HEIGHT);
+    const struct {
+        float frameWidth;
+        bool framed; // on a play's board
+    } widths[] = {{852, true}, {650, false}, {700, true}, {640, false}};
+    for (const bool hintView : {false, true}) {
+        director.setFrameSize(640, 1136);
+        build(makeStage(std::vector<std::string>(8, "S.......")), hintView);
+        const size_t children = mField->getNode()->getChildrenCount();
+        for (const auto& width : widths) {
+            SCOPED_TRACE(testing::Message()
+                         << "width " << width.frameWidth << (hintView ? ", hint view" : ""));
+            director.setFrameSize(width.frameWidth, 1136);
+            mField->getNode()->visibleSizeChanged(); // told twice: the same pictures, once each
+            const bool shown = hintView || width.framed;
+            EXPECT_EQ(countOf(pictures(), frame), shown ? 1u : 0u);
+            EXPECT_EQ(countOf(pictures(), edge), 2u);
+            EXPECT_EQ(mField->getFrameArea(), shown ? framed : floe::Rect());
+            EXPECT_EQ(mField->getNode()->getChildrenCount(), children);
+        }
+    }
+    // The smaller boards have their one frame at every width.
+    director.setFrameSize(640, 1136);
+    build(makeStage({"....", "....", "....", "S..."}));
+    director.setFrameSize(852, 1136);
+    EXPECT_EQ(countOf(pictures(), "image/game_main/background/bg_top_4x4.png"), 1u);
+    EXPECT_EQ(mField->getFrameArea(), framed);
 }
 
 TEST_F(FieldTest, RowsOffTheBoardAreIgnoredAndLaterRowsReplaceEarlierOnes) {

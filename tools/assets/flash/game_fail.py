@@ -34,9 +34,11 @@ def timeline():
         flake.key(end - 12, alpha=0.9)
         flake.key(end, x=x0 + (-1) ** i * 40, y=660, rotation=120 * (-1) ** i, alpha=0)
 
+    # Fully opaque once it has drifted in: the words sit on solid cloud, not on the board showing
+    # through it.
     cloud = t.obj("cloud", "game_fail_1")
     cloud.key(0, x=320, y=300, scale=0.85, alpha=0, ease="out")
-    cloud.key(22, y=290, scale=1.0, alpha=0.95, ease="in_out")
+    cloud.key(22, y=290, scale=1.0, alpha=1.0, ease="in_out")
     cloud.key(70, y=296, ease="in_out")
     cloud.key(FRAMES - 1, y=290)
 

@@ -33,6 +33,8 @@ EDGE_SIZE = (720, 132)
 # (232.5) in the lower copy; the rest of the picture is transparent.
 EDGE_BAND = (0.5, 117.5)
 TOP_BANNER_SIZE = (1000, 200)
+# The moves panel in the top banner runs from x 22 to here (design points), clear of the stage board.
+MOVES_PANEL_RIGHT = 246
 BOTTOM_BANNER_SIZE = (1000, 120)
 
 
@@ -224,9 +226,10 @@ def top_banner(lang):
         x = (i * 97) % w
         y = 12 + (i * 53) % (lip - 50)
         body += f'<circle cx="{x}" cy="{y}" r="{2 + i % 3}" fill="{WHITE}" opacity="0.75"/>'
-    # The panel behind the move counter and the perfect badge.
+    # The panel behind the move counter and the perfect badge. It ends left of the stage board
+    # (300 wide at x 400, so from x 250); the badge's ribbon may stand over its right edge.
     px0, py0 = to_px(centre, (w, h), 22, 1124)
-    px1, py1 = to_px(centre, (w, h), 300, 962)
+    px1, py1 = to_px(centre, (w, h), MOVES_PANEL_RIGHT, 962)
     body += (f'<rect x="{px0}" y="{py0}" width="{px1 - px0}" height="{py1 - py0}" rx="26" fill="{WHITE}" '
              f'opacity="0.85" stroke="{PLUM}" stroke-opacity="0.35" stroke-width="3"/>')
     tx, ty = to_px(centre, (w, h), 68, 1005)

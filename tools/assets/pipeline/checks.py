@@ -5,6 +5,7 @@ import numpy as np
 from PIL import Image
 
 from common import ASSETS, LANGS, localized_path
+from title import PILL_ICON_W
 
 UI = "image/game_main/ui/"
 DIGIT_SETS = [UI + "num_game_count_", UI + "num_game_count_perfect_", "image/stage_select/stage/stage_no_"]
@@ -45,20 +46,35 @@ PILLS = [UI + "btn_exit.png", UI + "btn_again.png", UI + "btn_tutorial2.png", UI
          "image/common/dialog/btn_close.png", "image/stage_select/ui/btn_title.png"]
 
 
-def pill_label_problems(rel):
+# Pills with a white icon left of the label (widgets.text_button with an icon): the icon keeps to
+# its room of icon_w at the left of the face and stands level with the label.
+ICON_PILLS = {"image/title/btn_share_android.png": PILL_ICON_W, "image/title/btn_privacy_policy.png": PILL_ICON_W}
+
+
+def pill_label_problems(rel, icon_w=0):
     img = np.array(Image.open(os.path.join(ASSETS, rel)).convert("RGBA")).astype(int)
     h, w = img.shape[:2]
     # The face as widgets.pill draws it: x 3..w-3, y 2..h-6, ends of radius h/2 - 4.
     top, bottom, left, right = 2.0, h - 6.0, 3.0, w - 3.0
     r = h / 2 - 4
     white = (img[:, :, 0] > 235) & (img[:, :, 1] > 235) & (img[:, :, 2] > 235) & (img[:, :, 3] > 200)
+    split = 12 + icon_w if icon_w else 0  # where widgets.text_button starts the label's room
+    icon, white[:, :split] = white[:, :split].copy(), False
     ys, xs = np.nonzero(white)
     if len(ys) == 0:
         return [f"{rel}: no white label on the face"]
     problems = []
     centre = (top + bottom) / 2
-    if abs((ys.min() + ys.max()) / 2 - centre) > 2:
+    middle = (ys.min() + ys.max()) / 2
+    if abs(middle - centre) > 2:
         problems.append(f"{rel}: the label's ink ({ys.min()}..{ys.max()}) is not centred on the face ({centre})")
+    if icon_w:
+        iys = np.nonzero(icon.any(axis=1))[0]
+        if len(iys) == 0:
+            problems.append(f"{rel}: no white icon left of the label")
+        elif abs((iys.min() + iys.max()) / 2 - middle) > 2:
+            problems.append(f"{rel}: the icon's ink ({iys.min()}..{iys.max()}) is not level with the label's "
+                            f"({ys.min()}..{ys.max()})")
     cy = centre
     for x, y in zip(xs, ys):
         cx = min(max(x, left + r), right - r)  # the nearest point on the face's middle line
@@ -88,6 +104,9 @@ def check():
     for rel in PILLS:
         for lang in LANGS:
             problems += pill_label_problems(localized_path(rel, lang))
+    for rel, icon_w in ICON_PILLS.items():
+        for lang in LANGS:
+            problems += pill_label_problems(localized_path(rel, lang), icon_w)
     for lang in LANGS:
         th = size(localized_path("image/common/tutorial/tutorial_2.png", lang))[1]
         if th < 660:

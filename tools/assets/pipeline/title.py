@@ -86,6 +86,10 @@ PRIVACY_ICON = (f'<g transform="translate(14 12)"><path d="M16 2 L30 8 V18 C30 2
                 f'stroke-linejoin="round"/></g>')
 
 
+# The room the icon of a title button takes at the left of its face.
+PILL_ICON_W = 36
+
+
 def build():
     out = [splash()]
     for lang in LANGS:
@@ -94,6 +98,6 @@ def build():
         for file, key, scheme, icon in (("btn_share_android.png", "share", "blue", SHARE_ICON),
                                         ("btn_privacy_policy.png", "privacy", "green", PRIVACY_ICON)):
             rel = localized_path("image/title/" + file, lang)
-            save_png(text_button(156, 64, label(key, lang), lang, scheme, icon, icon_w=36, size=26), rel)
+            save_png(text_button(156, 64, label(key, lang), lang, scheme, icon, icon_w=PILL_ICON_W, size=26), rel)
             out.append(rel)
     return out

@@ -36,22 +36,30 @@ def fit_size(text, width, size):
     return min(size, int(width / n))
 
 
+def ink_middle(image, default):
+    """The vertical middle of the picture's ink (alpha over half), or default when it has none."""
+    box = image.getchannel("A").point(lambda a: 255 if a > 128 else 0).getbbox()
+    return (box[1] + box[3]) / 2 if box else default
+
+
 def text_button(w, h, text, lang, scheme, icon="", icon_w=0, size=30):
     """A pill with an optional icon on the left and the label in white with a dark edge."""
     defs, body = pill(w, h, scheme)
     line = SCHEMES[scheme][2]
-    body += icon
+    face_centre = (h - 4) / 2
+    if icon:
+        # The icon is drawn where its ink centres on the face, level with the label, whatever
+        # height its own drawing puts it at; by whole pixels, so its edges stay crisp.
+        dy = round(face_centre - ink_middle(render(svg_doc(w, h, icon)), face_centre))
+        body += f'<g transform="translate(0 {dy})">{icon}</g>'
     avail = w - 24 - icon_w
     cx = 12 + icon_w + avail / 2
     size = fit_size(text, avail, size)
     # The renderer sets the text on its alphabetic baseline whatever baseline is asked for, so the
     # label is drawn once alone and moved until its ink (outline included) is centred on the face.
-    face_centre = (h - 4) / 2
     y = face_centre
     alone = render(svg_doc(w, h, text_el(cx, y, text, size, lang, WHITE, stroke=line, stroke_w=5)))
-    box = alone.getchannel("A").point(lambda a: 255 if a > 128 else 0).getbbox()
-    if box:
-        y += face_centre - (box[1] + box[3]) / 2
+    y += face_centre - ink_middle(alone, face_centre)
     body += text_el(cx, y, text, size, lang, WHITE, stroke=line, stroke_w=5)
     if lang == "ja":  # the brush face is light; a hairline of its own colour gives it button weight
         body += text_el(cx, y, text, size, lang, WHITE, stroke=WHITE, stroke_w=1.2)
