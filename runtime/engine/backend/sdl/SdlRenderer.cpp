@@ -86,6 +86,16 @@ void SdlRenderer::drawTexturedQuad(const TexturedQuad& quad) {
     for (int i = 0; i < 4; ++i)
         vertices[i] =
             SDL_Vertex{toPixel(quad.corners[i]), color, SDL_FPoint{coords[i].x * invW, coords[i].y * invH}};
+    // An upright quad lands on whole pixels: SDL copies such a quad as a rectangle and drops its
+    // fractions on its own, so pieces meeting at a fractional edge (the bands of a stretched panel
+    // at a window's scale) would leave a one-pixel gap between them. Rounding each corner gives
+    // touching pieces the very same edge.
+    const bool upright = vertices[0].position.y == vertices[1].position.y &&
+                         vertices[0].position.x == vertices[2].position.x &&
+                         vertices[2].position.y == vertices[3].position.y;
+    if (upright)
+        for (SDL_Vertex& v : vertices)
+            v.position = SDL_FPoint{std::round(v.position.x), std::round(v.position.y)};
     if (quad.rotated) {
         // SDL's software renderer draws an upright one-colour quad as a plain rectangle copy, which
         // keeps only the source rectangle and so shows a turned sheet frame transposed. A shift far
