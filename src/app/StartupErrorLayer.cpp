@@ -57,8 +57,8 @@ StartupErrorLayer* StartupErrorLayer::show() {
 bool StartupErrorLayer::init() {
     if (!floe::Layer::init())
         return false;
-    const floe::Size visible = Util::getDisplayVisibleSize();
-    addChild(floe::LayerColor::create(kBackground, visible.width, visible.height));
+    _background = floe::LayerColor::create(kBackground, 1, 1);
+    addChild(_background);
 
     _language = SystemTexts::shownLanguage();
     const std::string own = LocalizeManager::getFont(_language);
@@ -123,8 +123,15 @@ std::string StartupErrorLayer::getMessage() const {
     return text;
 }
 
+void StartupErrorLayer::onVisibleSizeChanged() {
+    refresh();
+}
+
 void StartupErrorLayer::refresh() {
+    // Everything from the current size, so a window of a new shape gets what a new screen would.
     const floe::Size visible = Util::getDisplayVisibleSize();
+    setContentSize(visible);
+    _background->setContentSize(visible);
     const float width = visible.width - 2 * kMargin;
     if (_label) {
         _label->removeFromParent();
@@ -134,12 +141,12 @@ void StartupErrorLayer::refresh() {
         _englishLabel->removeFromParent();
         _englishLabel = nullptr;
     }
-    _label = floe::Label::createWithTTF(TextWrap::wrap(localText(), _font, kFontSize, width), _font,
-                                        kFontSize, floe::Size(width, 0), floe::TextHAlignment::CENTER);
+    _label = floe::Label::createWithTTF(TextWrap::wrap(localText(), _language, _font, kFontSize, width),
+                                        _font, kFontSize, floe::Size(width, 0), floe::TextHAlignment::CENTER);
     if (!_englishOnly)
-        _englishLabel =
-            floe::Label::createWithTTF(TextWrap::wrap(englishText(), _font, kEnglishFontSize, width), _font,
-                                       kEnglishFontSize, floe::Size(width, 0), floe::TextHAlignment::CENTER);
+        _englishLabel = floe::Label::createWithTTF(
+            TextWrap::wrap(englishText(), _language, _font, kEnglishFontSize, width), _font, kEnglishFontSize,
+            floe::Size(width, 0), floe::TextHAlignment::CENTER);
     // Both texts together, centred on the screen; whatever does not fit is cut at the bottom,
     // never drawn past the sides.
     const float mainHeight = _label ? _label->getContentSize().height : 0;

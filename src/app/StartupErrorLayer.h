@@ -16,8 +16,9 @@
 #include <vector>
 
 namespace floe {
+class LayerColor;
 class Scene;
-}
+} // namespace floe
 
 class StartupErrorLayer : public floe::Layer {
 public:
@@ -29,6 +30,8 @@ public:
     static StartupErrorLayer* show();
 
     bool init() override;
+    // Fills the window and breaks the texts for its width again as it changes shape.
+    void onVisibleSizeChanged() override;
 
     // Adds a file to the list shown (a file already listed is not repeated). Unless a cause was
     // set, the cause is "files of the install missing or damaged".
@@ -46,6 +49,7 @@ public:
     // The English line below; nullptr when the main label already is English.
     floe::Label* getEnglishLabel() const { return _englishLabel; }
     const std::string& getFontPath() const { return _font; }
+    floe::LayerColor* getBackground() const { return _background; }
 
 protected:
     StartupErrorLayer() = default;
@@ -61,6 +65,7 @@ private:
     LocalizeManager::eTYPE _language = LocalizeManager::CHINESE_HK;
     bool _englishOnly = false; // the language's font is broken
     std::string _font;
+    floe::LayerColor* _background = nullptr;
     floe::Label* _label = nullptr;
     floe::Label* _englishLabel = nullptr;
 };

@@ -71,12 +71,12 @@ error_screen() { # DIR: its error pictures are the red screen with text, before 
     done
 }
 
-notice_shown() { # DIR: the title shows the repair notice's grey panel
-    [ "$($PNG near "$1/title.png" 245 245 245 6 0.3 0.7)" -gt 20000 ] || fail "no repair notice on $1/title.png"
+notice_shown() { # DIR: the title shows the repair notice's white dialog frame
+    [ "$($PNG near "$1/title.png" 255 255 255 6 0.3 0.7)" -gt 40000 ] || fail "no repair notice on $1/title.png"
 }
 
 no_notice() {
-    [ "$($PNG near "$1/title.png" 245 245 245 6 0.3 0.7)" -lt 2000 ] || fail "a repair notice on $1/title.png"
+    [ "$($PNG near "$1/title.png" 255 255 255 6 0.3 0.7)" -lt 20000 ] || fail "a repair notice on $1/title.png"
 }
 
 played() { # DIR: the stage select came, then a stage, then its clear

@@ -2,6 +2,7 @@
 // inside the screen's margins, and still readable when the language's own font is broken.
 
 #include "AppTestEnv.h"
+#include "ScreenChecks.h"
 #include "app/StartupErrorLayer.h"
 #include "data/UserDefaultManager.h"
 #include "engine/core/FileUtils.h"
@@ -25,17 +26,27 @@ bool shows(const std::string& text, const std::string& phrase) {
     return squeeze(text).find(squeeze(phrase)) != std::string::npos;
 }
 
+const char* const kScriptDetail =
+    "statement 2 failed (no such table: msgs): insert or ignore into msgs (id, value_jp, value_zh_hk) "
+    "values ('a_rather_long_identifier_without_any_blank_in_it', 'b', 'c');";
+
 class ErrorScreenTest : public apptest::AppTest {
 protected:
     StartupErrorLayer* showScriptFailure() {
         StartupErrorLayer* layer = StartupErrorLayer::show();
         EXPECT_NE(layer, nullptr);
-        layer->setProblem(
-            SystemTexts::SCRIPT_FAILED, "init/1.5.0/dml_0.sql",
-            "statement 2 failed (no such table: msgs): insert or ignore into msgs (id, value_jp, "
-            "value_zh_hk) values ('a_rather_long_identifier_without_any_blank_in_it', 'b', 'c');");
+        layer->setProblem(SystemTexts::SCRIPT_FAILED, "init/1.5.0/dml_0.sql", kScriptDetail);
         frames(1);
         return layer;
+    }
+    // A window of this width (the height is always the design's 1136).
+    static void setVisibleWidth(float width) {
+        director().setFrameSize(width, 1136);
+        director().setDesignResolutionSize(640, 1136, floe::ResolutionPolicy::FIXED_HEIGHT);
+    }
+    static void chooseLanguage(int stored) {
+        UserDefaultManager::getInstance().setInt(UserDefaultManager::LOCALIZE_TYPE, stored);
+        LocalizeManager::getInstance().initialize();
     }
     // Every label of the layer lies inside the visible width, with a margin on both sides.
     static void expectInsideTheMargins(StartupErrorLayer* layer) {
@@ -117,6 +128,50 @@ TEST_F(ErrorScreenTest, ABrokenLanguageFontFallsBackToTheOtherFontInEnglish) {
     EXPECT_TRUE(shows(shown, "fonts/GenJyuuGothic-Bold.ttf")) << shown;
     EXPECT_EQ(shown.find("遊戲"), std::string::npos) << "Chinese text in a font without it: " << shown;
     expectInsideTheMargins(layer);
+}
+
+TEST_F(ErrorScreenTest, EveryCauseBreaksBetweenPhrasesAtEveryWindowWidth) {
+    for (int stored : {1, 2}) {
+        chooseLanguage(stored);
+        for (float width : {640.0f, 720.0f, 852.0f}) {
+            setVisibleWidth(width);
+            for (int cause = SystemTexts::BROKEN_FILES; cause <= SystemTexts::DATA_DIRECTORY; ++cause) {
+                StartupErrorLayer* layer = StartupErrorLayer::create();
+                ::testing::internal::CaptureStderr();
+                layer->setProblem(SystemTexts::eCAUSE(cause), "init/1.5.0/dml_0.sql", "statement 2 failed");
+                ::testing::internal::GetCapturedStderr();
+                ASSERT_NE(layer->getMessageLabel(), nullptr);
+                const std::string shown = layer->getMessageLabel()->getString();
+                for (const std::string& problem : screenchecks::badBreaks(shown, layer->getMessage()))
+                    ADD_FAILURE() << problem << " (language " << stored << ", width " << width << ")\n"
+                                  << shown;
+                expectInsideTheMargins(layer);
+            }
+        }
+    }
+}
+
+TEST_F(ErrorScreenTest, ANewWindowSizeLaysTheScreenOutAsIfItWereMadeAtThatSize) {
+    for (int stored : {1, 2}) {
+        SCOPED_TRACE(stored);
+        chooseLanguage(stored);
+        setVisibleWidth(640);
+        ::testing::internal::CaptureStderr();
+        StartupErrorLayer* layer = showScriptFailure();
+        const std::string narrow = screenchecks::describe(layer);
+
+        setVisibleWidth(852);
+        EXPECT_FLOAT_EQ(layer->getBackground()->getContentSize().width, 852);
+        StartupErrorLayer* fresh = StartupErrorLayer::create();
+        fresh->setProblem(SystemTexts::SCRIPT_FAILED, "init/1.5.0/dml_0.sql", kScriptDetail);
+        EXPECT_EQ(screenchecks::describe(layer), screenchecks::describe(fresh));
+        expectInsideTheMargins(layer);
+
+        // And back: the same as before, however often the size changes.
+        setVisibleWidth(640);
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(screenchecks::describe(layer), narrow);
+    }
 }
 
 } // namespace
