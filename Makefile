@@ -3,7 +3,7 @@ PRESET ?= debug
 JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 
-.PHONY: deps test-deps build test run install package bench assets gallery fuzz format clean web serve-web test-web
+.PHONY: deps test-deps build test run install package bench assets gallery monkey fuzz format clean web serve-web test-web
 
 deps:
 	scripts/install-deps
@@ -48,6 +48,18 @@ assets:
 # A picture of every screen in both languages: build/gallery/{ja,zh-HK}/*.png and build/gallery/index.html.
 gallery: build
 	python3 tools/gallery/gallery.py $(BUILD)/src/main/corvalisse build/gallery --jobs $(JOBS)
+
+# Random play from MONKEY_SEED under the address and undefined sanitizers: MONKEY_RUNS runs of
+# MONKEY_SECONDS game seconds, both languages, the save checked after each; a failure prints the
+# line that replays it, and its script, data and pictures stay in build/monkey.
+MONKEY_SEED ?= 1
+MONKEY_RUNS ?= 60
+MONKEY_SECONDS ?= 180
+monkey:
+	scripts/install-deps --assets
+	$(MAKE) build PRESET=asan
+	/usr/bin/python3 tools/monkey/monkey.py build/asan/src/main/corvalisse --seed $(MONKEY_SEED) \
+	  --runs $(MONKEY_RUNS) --seconds $(MONKEY_SECONDS) --jobs $(JOBS) --keep build/monkey
 
 # Every fuzz target for FUZZ_SECONDS each (clang, libFuzzer, address and undefined sanitizers).
 FUZZ_SECONDS ?= 60
