@@ -192,6 +192,7 @@ StageReport checkStage(const StageDef& def, floe::Node* parent, const CheckOptio
 
     const std::vector<int> hint = def.hintDirections();
     const ModelPlay model = playModel(*board, hint, def.stage.moveLimit);
+    report.hintClears = model.cleared;
     if (!model.cleared) {
         add(model.failed ? "the hint fails the stage after " + std::to_string(model.flicksUsed) + " flicks"
                          : "the hint does not reach the apple");
@@ -229,17 +230,35 @@ StageReport checkStage(const StageDef& def, floe::Node* parent, const CheckOptio
     }
 
     if (options.realBoard && model.cleared) {
-        std::vector<std::string> real;
-        try {
-            checkOnRealBoard(def, parent, real);
-        } catch (const std::exception& e) {
-            real.push_back(std::string("the real board failed: ") + e.what());
-        }
-        for (const auto& text : real) {
-            add(text);
-        }
+        const std::vector<Problem> real = realBoardProblems(def, parent);
+        report.problems.insert(report.problems.end(), real.begin(), real.end());
     }
     return report;
+}
+
+bool hintClearsOnModel(const StageDef& def) {
+    if (!dataProblems(def).empty())
+        return false;
+    try {
+        const Board board(def);
+        return playModel(board, def.hintDirections(), def.stage.moveLimit).cleared;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::vector<Problem> realBoardProblems(const StageDef& def, floe::Node* parent) {
+    std::vector<std::string> real;
+    try {
+        checkOnRealBoard(def, parent, real);
+    } catch (const std::exception& e) {
+        real.push_back(std::string("the real board failed: ") + e.what());
+    }
+    std::vector<Problem> out;
+    for (const auto& text : real) {
+        out.push_back({def.stage.stageId, text});
+    }
+    return out;
 }
 
 std::vector<Problem> duplicateProblems(const std::vector<StageDef>& stages) {

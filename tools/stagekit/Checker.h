@@ -25,12 +25,20 @@ struct StageReport {
     std::vector<Problem> problems;
     std::optional<SolveResult> solved; // when the stage could be modelled
     double solveSeconds = 0;
+    bool hintClears = false; // on the model: the real board is worth playing only then
 };
 
 struct CheckOptions {
     bool realBoard = true; // play the hint on Field + Character and replay it with Simulator
     SolveLimits limits;
 };
+
+// The hint played on the real board (Field + Character) and replayed with Simulator, under parent
+// (the engine is single-threaded: call from its thread only). Problems in stage order.
+std::vector<Problem> realBoardProblems(const StageDef& def, floe::Node* parent);
+// Whether the stage's hint clears it on the model (quick: no solve); only then is the real board
+// worth playing.
+bool hintClearsOnModel(const StageDef& def);
 
 // Data problems that make a stage unusable before anything is played (empty when none).
 std::vector<std::string> dataProblems(const StageDef& def);

@@ -11,10 +11,14 @@
 #include "engine/core/FileUtils.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -143,18 +147,58 @@ int runSolve(const Args& a) {
     return r.optimum ? 0 : 1;
 }
 
-// A stage the model cannot hold gets no rating; its problem lines say why.
-void printRating(const StageDef& def, const RateOptions& options) {
+// A stage the model cannot hold gets no rating (an empty line); its problem lines say why.
+std::string ratingLine(const StageDef& def, const RateOptions& options) {
+    char line[160] = "";
     try {
         const Features f = rateStage(def, options);
         if (f.solvable) {
-            std::printf("stage %d: rating %.1f (optimum %d, traps %d, greedy %.0f%%)\n", def.stage.stageId,
-                        f.rating, f.optimum, f.trapSteps, 100 * f.greedyClear);
+            std::snprintf(line, sizeof line, "stage %d: rating %.1f (optimum %d, traps %d, greedy %.0f%%)\n",
+                          def.stage.stageId, f.rating, f.optimum, f.trapSteps, 100 * f.greedyClear);
         } else {
-            std::printf("stage %d: rating %.1f (not solved)\n", def.stage.stageId, f.rating);
+            std::snprintf(line, sizeof line, "stage %d: rating %.1f (not solved)\n", def.stage.stageId,
+                          f.rating);
         }
     } catch (const std::invalid_argument&) {
     }
+    return line;
+}
+
+// Runs work(i) for i in [0, n) on every processor the process may use; work must not touch the
+// engine (single-threaded) and writes only its own slot of whatever it fills. The caller's thread
+// first runs alongside() (the engine's work), then joins in.
+void forEachInParallel(size_t n, const std::function<void(size_t)>& work,
+                       const std::function<void()>& alongside) {
+    const size_t threads = std::min<size_t>(n, static_cast<size_t>(usableProcessors()));
+    std::atomic<size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    const auto worker = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < n;) {
+            try {
+                work(i);
+            } catch (...) {
+                std::lock_guard lock(failureLock);
+                if (!failure)
+                    failure = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < std::max<size_t>(threads, 2); ++t)
+        pool.emplace_back(worker);
+    try {
+        alongside();
+    } catch (...) {
+        std::lock_guard lock(failureLock);
+        if (!failure)
+            failure = std::current_exception();
+    }
+    worker();
+    for (std::thread& t : pool)
+        t.join();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 int runCheck(const Args& a) {
@@ -168,17 +212,34 @@ int runCheck(const Args& a) {
         }
     }
     HeadlessEngine engine(assetsOf(a));
-    CheckOptions options;
-    options.realBoard = !a.flag("model-only");
+    const bool realBoard = !a.flag("model-only");
     // Without the solve per piece: the rating without idle pieces costs about what the check does.
     RateOptions rating;
     rating.pieces = false;
+    // The model, the solver and the rating on every processor; the real board after, on the
+    // engine's thread, for the stages whose hint clears on the model.
+    std::vector<StageReport> reports(stages.size());
+    std::vector<std::string> ratings(stages.size());
+    std::vector<std::vector<Problem>> onRealBoard(stages.size());
+    forEachInParallel(
+        stages.size(),
+        [&](size_t i) {
+            reports[i] = checkStage(stages[i], nullptr, CheckOptions{false, {}});
+            ratings[i] = ratingLine(stages[i], rating);
+        },
+        [&] {
+            for (size_t i = 0; realBoard && i < stages.size(); ++i)
+                if (hintClearsOnModel(stages[i]))
+                    onRealBoard[i] = realBoardProblems(stages[i], engine.scene());
+        });
     std::vector<Problem> problems;
     double slowest = 0;
     int slowestId = 0;
-    for (const StageDef& def : stages) {
-        const StageReport report = checkStage(def, engine.scene(), options);
-        printRating(def, rating);
+    for (size_t i = 0; i < stages.size(); ++i) {
+        const StageDef& def = stages[i];
+        StageReport& report = reports[i];
+        report.problems.insert(report.problems.end(), onRealBoard[i].begin(), onRealBoard[i].end());
+        std::fputs(ratings[i].c_str(), stdout);
         problems.insert(problems.end(), report.problems.begin(), report.problems.end());
         if (report.solveSeconds > slowest) {
             slowest = report.solveSeconds;

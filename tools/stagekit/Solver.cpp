@@ -172,9 +172,8 @@ std::vector<int> pathTo(const Paths& p, int32_t id) {
 
 } // namespace
 
-int helperThreadsToSpare() {
-    // The processors this process may run on (a container or taskset may allow fewer than the
-    // machine has, and hardware_concurrency counts the machine's).
+int usableProcessors() {
+    // hardware_concurrency counts the machine's processors, not the ones this process may use.
     int cores = static_cast<int>(std::thread::hardware_concurrency());
 #ifdef __linux__
     cpu_set_t allowed;
@@ -182,6 +181,11 @@ int helperThreadsToSpare() {
         cores = CPU_COUNT(&allowed);
     }
 #endif
+    return std::max(cores, 1);
+}
+
+int helperThreadsToSpare() {
+    const int cores = usableProcessors();
     // Three at most: past them the caller, which numbers the states, cannot keep up.
     return std::clamp(cores - 2, 0, 3);
 }

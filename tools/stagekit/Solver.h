@@ -30,6 +30,9 @@ struct SolveLimits {
 // The helpers a search may have on this machine beside its own thread and one more busy one (a
 // window's, say): none on a machine of one or two cores, where they would only take turns.
 int helperThreadsToSpare();
+// The processors this process may run on (a container or taskset may allow fewer than the machine
+// has); at least 1.
+int usableProcessors();
 
 struct SolveResult {
     bool complete = false;      // every reachable state was visited (false: maxStates was hit)
