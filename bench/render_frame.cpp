@@ -1,7 +1,9 @@
 // One rendered frame of the largest board (8 x 10): the background, 80 squares, 80 barricades, the
 // seal and a few labels, drawn by the engine's SDL renderer on the software renderer, against the
-// same number of plain SDL_RenderCopy calls of the same pictures in the same run. The closing line
-// gives the ratio (engine time / plain time).
+// same work done with bare SDL calls in the same run: each quad's own frame of its sheet (the same
+// source rectangle, turned where the sheet stores it turned) to the same place, blended where the
+// picture has an alpha channel and copied where it is opaque. The closing line gives the ratio
+// (engine time / bare time).
 //
 // The game's own pictures are used when the assets are there; otherwise generated ones of similar
 // sizes stand in (the run says which).
@@ -13,12 +15,14 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/Texture2D.h"
 #include "ratio_main.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -38,8 +42,15 @@ struct Bench {
     std::unique_ptr<SdlRenderer> renderer;
     RefPtr<Scene> scene;
     bool realPictures = false;
-    // What the plain loop copies: one texture and one destination per quad of the scene.
-    std::vector<std::pair<SDL_Texture*, SDL_Rect>> copies;
+    // What the bare loop copies: one texture, source, destination and blend mode per quad.
+    struct Copy {
+        SDL_Texture* texture;
+        SDL_Rect source; // w = 0: the whole texture
+        SDL_Rect dest;
+        bool turned; // stored a quarter turn round in its sheet
+        SDL_BlendMode blend;
+    };
+    std::vector<Copy> copies;
     std::vector<SDL_Texture*> generated;
 };
 
@@ -124,13 +135,29 @@ Bench& bench() {
         // Labels keep their pictures to themselves; the plain loop copies the seal's picture for them.
         SDL_Texture* forLabels = sdlTextureOf(seal->getTexture());
         for (Node* child : b.scene->getChildren()) {
-            SDL_Texture* texture = forLabels;
-            if (auto* sprite = dynamic_cast<Sprite*>(child))
-                texture = sdlTextureOf(sprite->getTexture());
+            Bench::Copy copy{forLabels, {0, 0, 0, 0}, {}, false, SDL_BLENDMODE_BLEND};
+            if (auto* sprite = dynamic_cast<Sprite*>(child)) {
+                copy.texture = sdlTextureOf(sprite->getTexture());
+                if (SpriteFrame* frame = sprite->getSpriteFrame()) {
+                    const Rect r = frame->getRect();
+                    copy.turned = frame->isRotated();
+                    // A turned frame takes the sheet's area with its sides swapped.
+                    const float w = copy.turned ? r.size.height : r.size.width;
+                    const float h = copy.turned ? r.size.width : r.size.height;
+                    copy.source = SDL_Rect{int(std::lround(r.origin.x)), int(std::lround(r.origin.y)),
+                                           int(std::lround(w)), int(std::lround(h))};
+                }
+            }
+            Uint32 format = 0;
+            SDL_QueryTexture(copy.texture, &format, nullptr, nullptr, nullptr);
+            copy.blend = SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
             const Rect box = child->getBoundingBox();
             const SDL_FPoint tl = b.renderer->toPixel(Vec2(box.getMinX(), box.getMaxY()));
-            b.copies.push_back(
-                {texture, SDL_Rect{int(tl.x), int(tl.y), int(box.size.width), int(box.size.height)}});
+            copy.dest = SDL_Rect{int(tl.x), int(tl.y), int(box.size.width), int(box.size.height)};
+            if (copy.turned) // drawn turned back round its centre: the unturned box has the sides swapped
+                copy.dest = SDL_Rect{copy.dest.x + (copy.dest.w - copy.dest.h) / 2,
+                                     copy.dest.y + (copy.dest.h - copy.dest.w) / 2, copy.dest.h, copy.dest.w};
+            b.copies.push_back(copy);
         }
         return b;
     }();
@@ -154,10 +181,19 @@ void BM_PlainRenderCopy(benchmark::State& state) {
     for (auto _ : state) {
         SDL_SetRenderDrawColor(b.sdl, 0, 0, 0, 255);
         SDL_RenderClear(b.sdl);
-        for (const auto& [texture, dest] : b.copies)
-            SDL_RenderCopy(b.sdl, texture, nullptr, &dest);
+        for (const Bench::Copy& c : b.copies) {
+            SDL_SetTextureBlendMode(c.texture, c.blend);
+            const SDL_Rect* source = c.source.w > 0 ? &c.source : nullptr;
+            if (c.turned)
+                SDL_RenderCopyEx(b.sdl, c.texture, source, &c.dest, -90.0, nullptr, SDL_FLIP_NONE);
+            else
+                SDL_RenderCopy(b.sdl, c.texture, source, &c.dest);
+        }
         benchmark::DoNotOptimize(b.target->pixels);
     }
+    // The engine sets each picture's blend mode itself; leave them as it had them.
+    for (const Bench::Copy& c : b.copies)
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
     state.counters["quads"] = double(b.copies.size());
 }
 BENCHMARK(BM_PlainRenderCopy)->Unit(benchmark::kMicrosecond);
