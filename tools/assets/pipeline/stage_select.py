@@ -12,7 +12,9 @@ from widgets import apple, chevron, digit_set, grad, sparkle, text_button
 D = "image/stage_select/"
 # Sections get header pictures and arrows 1..AREA_COUNT; the game numbers them by section order.
 AREA_COUNT = 8
-HEADER_SIZE = (1000, 300)          # top-aligned: spans y 836..1136 on the screen
+# Top-aligned: spans y 806..1136 on the screen. Its snow band runs from the ledge down to y 822, so
+# the apple counter (y 848) and the ticket countdown (y 868) both stand on white, clear of its edge.
+HEADER_SIZE = (1000, 330)
 AREA_SIZE = (400, 104)             # centred at (cx, 1062)
 TALK_FRAME_SIZE = (296, 72)        # the guide's speech bubble (see talk_frame)
 LEDGE_ROW = 264                    # the snow ledge the guide rabbit walks on (y 872)
