@@ -2,6 +2,7 @@
 
 #include "data/BuildLedger.h"
 #include "data/DataError.h"
+#include "data/DataScripts.h"
 #include "data/DatabaseRepair.h"
 #include "data/ItemUserData.h"
 #include "data/SectionData.h"
@@ -70,17 +71,11 @@ void createEmptyFileIfMissing(const std::string& path) {
         std::fclose(created);
 }
 
-std::string scriptPath(const std::string& version, const char* kind, int n) {
-    return TextFormat::format("init/%s/%s_%d.sql", version.c_str(), kind, n);
-}
-
 // Every listed version must come with its scripts: a name without them is a damaged install (or a
 // damaged version file), never a version to mark as built.
 void requireScripts(const std::vector<std::string>& versions) {
-    auto& files = floe::FileUtils::getInstance();
     for (const auto& version : versions)
-        if (!files.isFileExist(scriptPath(version, "ddl", 0)) &&
-            !files.isFileExist(scriptPath(version, "dml", 0)))
+        if (DataScripts::pathsOf(version).empty())
             throw DataError(DataError::MISSING_SCRIPTS, "init/" + version + "/",
                             "version " + version + " is listed in " + kVersionFile + " but has no scripts");
 }
@@ -158,16 +153,13 @@ void AppDataMaker::make(const std::function<void(int)>& prepare, const std::func
 }
 
 void AppDataMaker::runScripts(const std::string& version, const char* kind) {
-    auto& files = floe::FileUtils::getInstance();
-    for (int n = 0;; ++n) {
-        const std::string path = scriptPath(version, kind, n);
-        if (!files.isFileExist(path))
-            return;
-        // Scripts run as one text; line breaks become spaces, so scripts hold no "--" comments.
-        std::string sql = files.getStringFromFile(path);
-        StringUtil::replace(sql, "\r", " ");
-        StringUtil::replace(sql, "\n", " ");
-        if (auto failure = SqliteManager::getInstance().runScript(sql)) {
+    auto& sqlite = SqliteManager::getInstance();
+    for (const std::string& path : DataScripts::pathsOf(version, kind)) {
+        if (auto failure = sqlite.runScript(DataScripts::textOf(path))) {
+            // Another program's lock says nothing about the script: the install is fine.
+            if (SqliteManager::isLockCode(failure->code))
+                throw DataError(DataError::LOCKED, sqlite.getDbPath(),
+                                "another program holds the game database (" + failure->message + ")");
             std::string statement = failure->statement;
             if (statement.size() > 160)
                 statement = statement.substr(0, 157) + "...";
@@ -181,7 +173,7 @@ void AppDataMaker::runScripts(const std::string& version, const char* kind) {
 void AppDataMaker::make(const std::string& version) {
     auto& sqlite = SqliteManager::getInstance();
     try {
-        sqlite.startTransactionWithOpen();
+        sqlite.startWriteTransaction();
         runScripts(version, "ddl");
         runScripts(version, "dml");
         BuildLedger::recordBuilt(version);
@@ -213,7 +205,8 @@ void AppDataMaker::makeLast(const std::vector<std::string>& builtVersions) {
 // transaction with the ledger's record of it, so it is given exactly once.
 void AppDataMaker::grantTicketsForOpenedSections() {
     auto& sqlite = SqliteManager::getInstance();
-    sqlite.startTransactionWithOpen();
+    const int failedBefore = sqlite.getFailedWriteCount();
+    sqlite.startWriteTransaction();
     try {
         const auto ledger = BuildLedger::read();
         const bool granted =
@@ -222,6 +215,9 @@ void AppDataMaker::grantTicketsForOpenedSections() {
             ItemUserData::updateGetItem("hint_ticket", countTicketsOwed());
             BuildLedger::recordUpgraded(BuildLedger::kTicketVersion);
         }
+        // Recorded as given only together with the tickets themselves.
+        if (sqlite.getFailedWriteCount() != failedBefore)
+            throw DataError(DataError::DATABASE, sqlite.getDbPath(), "the hint tickets could not be written");
         sqlite.commitTransactionWithClose();
     } catch (...) {
         sqlite.abandonTransaction();

@@ -35,7 +35,7 @@ bool BuildLedger::tableExists(const std::string& table) {
 }
 
 void BuildLedger::createTable() {
-    SqliteManager::getInstance().insertOrUpdate(
+    SqliteManager::getInstance().write(
         "create table if not exists data_version (version text not null primary key, "
         "upgraded integer not null);");
 }
@@ -43,14 +43,14 @@ void BuildLedger::createTable() {
 void BuildLedger::recordBuilt(const std::string& version) {
     createTable();
     // A version built again (its scripts re-run) keeps what its upgrade step recorded.
-    SqliteManager::getInstance().insertOrUpdate(
+    SqliteManager::getInstance().write(
         TextFormat::format("insert or ignore into data_version (version, upgraded) values ('%s', %d);",
                            SqlText::quoted(version).c_str(), hasDatabaseStep(version) ? 0 : 1));
 }
 
 void BuildLedger::recordUpgraded(const std::string& version) {
     createTable();
-    SqliteManager::getInstance().insertOrUpdate(
+    SqliteManager::getInstance().write(
         TextFormat::format("insert or replace into data_version (version, upgraded) values ('%s', 1);",
                            SqlText::quoted(version).c_str()));
 }
@@ -88,11 +88,11 @@ BuildLedger::Entries BuildLedger::adopt(const std::vector<std::string>& versions
         }
     }
 
-    sqlite.startTransactionWithOpen();
+    sqlite.startWriteTransaction();
     try {
         createTable();
         for (const auto& [version, upgraded] : entries)
-            sqlite.insertOrUpdate(TextFormat::format(
+            sqlite.write(TextFormat::format(
                 "insert or replace into data_version (version, upgraded) values ('%s', %d);",
                 SqlText::quoted(version).c_str(), upgraded ? 1 : 0));
         sqlite.commitTransactionWithClose();

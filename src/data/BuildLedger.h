@@ -21,7 +21,9 @@ public:
     // must never run twice.
     static constexpr const char* kTicketVersion = "1.2.0";
 
-    // The recorded versions; nothing when the database holds no ledger. Opens no new file.
+    // The recorded versions; nothing when the database holds no ledger. Opens no new file. A file
+    // that cannot be read raises DataError: a database another program holds locked is never
+    // taken for one that was not built (which would run its scripts into the lock).
     static std::optional<Entries> read();
     // The ledger, made first when the database has none (see above). Worker thread, at the start
     // of a build.

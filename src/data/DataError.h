@@ -14,6 +14,7 @@ public:
         SCRIPT_FAILED,   // a statement of a data script failed; the version was not built
         DATABASE,        // the game database cannot be opened, repaired or written
         DATA_DIRECTORY,  // the data folder cannot be created or written (read-only, full)
+        LOCKED,          // another program holds the game database longer than the game waits for it
     };
 
     DataError(eKIND kind, std::string file, std::string detail)

@@ -41,6 +41,12 @@ void SectionUserData::updateSectionAppleCount(int sectionId, int appleCount) {
         "update section_user set apple_count = %d where section_id = '%d';", appleCount, sectionId));
 }
 
+void SectionUserData::addSectionApples(int sectionId, int apples) {
+    SqliteManager::getInstance().insertOrUpdate(
+        TextFormat::format("update section_user set apple_count = apple_count + %d where section_id = '%d';",
+                           apples, sectionId));
+}
+
 void SectionUserData::updateSectionFlagOn(int sectionId, eFLAGS flag) {
     SqliteManager::getInstance().insertOrUpdate(
         TextFormat::format("update section_user set flags = (flags | %d) where section_id = '%d';",

@@ -34,5 +34,8 @@ public:
     // Opens a section with no flags; an open section keeps its row.
     static void insertIgnore(int sectionId, eSECTION_USER_STATUS status, int appleCount);
     static void updateSectionAppleCount(int sectionId, int appleCount);
+    // Adds to what the row holds when the statement runs, so that apples another game running on
+    // the same file added in the meantime are kept.
+    static void addSectionApples(int sectionId, int apples);
     static void updateSectionFlagOn(int sectionId, eFLAGS flag);
 };

@@ -1,5 +1,6 @@
 #include "data/SqliteManager.h"
 
+#include "data/DataError.h"
 #include "engine/core/FileUtils.h"
 
 #include <cstring>
@@ -31,6 +32,7 @@ void SqliteManager::open() {
         sqlite3_close(db);
         throw 1;
     }
+    sqlite3_busy_timeout(db, mBusyTimeoutMs);
     std::lock_guard lock(mMutex);
     mConnections[threadKey()] = db;
 }
@@ -79,8 +81,26 @@ void SqliteManager::withAutoClose(const std::function<void(sqlite3*)>& body) {
     close();
 }
 
+bool SqliteManager::isLockCode(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 namespace {
 thread_local int failedWrites = 0;
+
+[[noreturn]] void throwStatementError(sqlite3* db, int code, const char* what, const std::string& sql,
+                                      const std::string& dbPath) {
+    const std::string message = sqlite3_errmsg(db);
+    if (SqliteManager::isLockCode(code))
+        throw DataError(DataError::LOCKED, dbPath,
+                        "another program holds the game database (" + message + ")");
+    std::string statement = sql;
+    if (statement.size() > 160)
+        statement = statement.substr(0, 157) + "...";
+    throw DataError(DataError::DATABASE, dbPath,
+                    std::string(what) + " failed (" + message + "): " + statement);
+}
 
 void execCounted(sqlite3* db, const std::string& sql) {
     if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -99,9 +119,10 @@ void SqliteManager::create(const std::string& sql) {
 void SqliteManager::select(const std::string& sql, const Reader& reader) {
     withAutoClose([&](sqlite3* db) {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+        const int prepared = sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
+        if (prepared != SQLITE_OK) {
             sqlite3_finalize(stmt);
-            return;
+            throwStatementError(db, prepared, "reading", sql, getDbPath());
         }
         // Finalised whatever the reader does, or the connection could not be closed.
         const struct Finalize {
@@ -113,11 +134,28 @@ void SqliteManager::select(const std::string& sql, const Reader& reader) {
         } finalize{stmt};
         // A text without a statement prepares to none; stepping that simply yields no row.
         reader(stmt);
+        // The reader stops at the first step that is not a row; a failed one (a lock held too
+        // long, a damaged page) must not pass for the end of the rows. reset() reports it.
+        if (stmt) {
+            const int stepped = sqlite3_reset(stmt);
+            if (stepped != SQLITE_OK)
+                throwStatementError(db, stepped, "reading", sql, getDbPath());
+        }
     });
 }
 
 void SqliteManager::insertOrUpdate(const std::string& sql) {
     withAutoClose([&](sqlite3* db) { execCounted(db, sql); });
+}
+
+void SqliteManager::write(const std::string& sql) {
+    withAutoClose([&](sqlite3* db) {
+        const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            ++failedWrites;
+            throwStatementError(db, rc, "writing", sql, getDbPath());
+        }
+    });
 }
 
 std::optional<SqliteManager::StatementFailure> SqliteManager::runScript(const std::string& sql) {
@@ -139,14 +177,14 @@ std::optional<SqliteManager::StatementFailure> SqliteManager::runScript(const st
                 // A statement that does not even prepare leaves its end mark where the parser
                 // gave up: it is shown up to its ";".
                 const char* semicolon = std::strchr(start, ';');
-                const std::size_t length = prepared ? std::size_t(next - start)
+                const std::size_t length = prepared    ? std::size_t(next - start)
                                            : semicolon ? std::size_t(semicolon - start + 1)
                                                        : std::strlen(start);
                 std::string text(start, length);
                 const auto first = text.find_first_not_of(" \t\r\n");
                 const auto last = text.find_last_not_of(" \t\r\n");
                 text = first == std::string::npos ? "" : text.substr(first, last - first + 1);
-                failure = StatementFailure{number, text, sqlite3_errmsg(db)};
+                failure = StatementFailure{number, text, sqlite3_errmsg(db), rc & 0xff};
                 sqlite3_finalize(stmt);
                 return;
             }
@@ -166,9 +204,31 @@ void SqliteManager::startTransactionWithOpen() {
         throw 1;
 }
 
-void SqliteManager::commitTransactionWithClose() {
-    if (sqlite3_exec(getDb(), "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK)
+void SqliteManager::startWriteTransaction() {
+    open();
+    sqlite3* db = getDb();
+    const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        const std::string message = sqlite3_errmsg(db);
+        // Nothing began: the connection goes, or the next call would take it for a transaction.
+        abandonTransaction();
+        if (isLockCode(rc))
+            throw DataError(DataError::LOCKED, getDbPath(),
+                            "another program holds the game database (" + message + ")");
         throw 1;
+    }
+}
+
+void SqliteManager::commitTransactionWithClose() {
+    sqlite3* db = getDb();
+    const int rc = sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        if (isLockCode(rc))
+            throw DataError(DataError::LOCKED, getDbPath(),
+                            std::string("another program holds the game database (") + sqlite3_errmsg(db) +
+                                ")");
+        throw 1;
+    }
     close();
 }
 

@@ -1,5 +1,6 @@
 #include "game/StageResult.h"
 
+#include "data/DataError.h"
 #include "data/ItemUserData.h"
 #include "data/SqliteManager.h"
 #include "data/UserDefaultManager.h"
@@ -10,51 +11,93 @@
 #include "platform/FirebaseManager.h"
 #include "puzzle/MoveCount.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <thread>
 
 namespace {
 const char* const kHintTicket = "hint_ticket";
+std::atomic<int> reportWorkers{0};
+} // namespace
+
+int StageResult::reportsInFlight() {
+    return reportWorkers;
 }
 
 StageResult::Outcome StageResult::record(const Input& input) {
     Outcome out;
     const bool perfect = MoveCount::isPerfectClear(input.count, input.stage.perfectCount);
     out.newStatus = perfect ? StageUserData::PERFECT : StageUserData::CLEAR;
-
-    findStagesToOpen(input, out);
-
-    // Two apples at most per stage: one for clearing it, one for clearing it perfectly.
+    out.oldApples = input.oldApples;
     out.newApples = input.oldApples;
-    if (input.oldStatus == StageUserData::OPEN)
-        out.newApples += perfect ? 2 : 1;
-    else if (input.oldStatus == StageUserData::CLEAR)
-        out.newApples += perfect ? 1 : 0;
 
-    if (out.newApples != input.oldApples)
-        findSectionToOpen(input, out);
-
-    out.milestones = out.newApples / kApplesPerTicket - input.oldApples / kApplesPerTicket;
-    out.tickets = out.milestones + (out.openSection >= 0 ? 1 : 0);
-
-    if (input.oldStatus < out.newStatus) {
-        out.written = true;
-        out.saved = write(input, out);
+    if (input.oldStatus < out.newStatus && !write(input, out)) {
+        // Nothing of this clear is kept, so nothing of what it would have earned is shown or sent.
+        Outcome failed;
+        failed.newStatus = out.newStatus;
+        failed.oldApples = failed.newApples = input.oldApples;
+        failed.written = true;
+        failed.saved = false;
+        out = failed;
     }
-    // Reported on every clear, also when nothing was written: each report's condition holds only
-    // on the clear that first reaches it.
-    sendReports(input, out);
+    // Each report's condition holds only on the clear that first reaches it, which is a written one.
+    if (out.written && out.saved)
+        sendReports(input, out);
 
-    if (out.tickets >= 1 && out.saved)
-        UserManager::getInstance().updateItem(ItemUserData::selectItemUser(kHintTicket));
-
-    findNextStage(input, out);
-    collectMessages(input, out);
+    // The clear is kept whatever happens from here on; a read that fails only takes away what the
+    // clear effect would show next.
+    try {
+        if (out.tickets >= 1 && out.saved)
+            UserManager::getInstance().updateItem(ItemUserData::selectItemUser(kHintTicket));
+        findNextStage(input, out);
+    } catch (const DataError& e) {
+        std::fprintf(stderr, "corvalisse: after the clear of stage %d: %s\n", input.stage.stageId, e.what());
+        out.hasNext = false;
+    }
+    try {
+        collectMessages(input, out);
+    } catch (const DataError& e) {
+        std::fprintf(stderr, "corvalisse: after the clear of stage %d: %s\n", input.stage.stageId, e.what());
+    }
     return out;
 }
 
-void StageResult::findStagesToOpen(const Input& input, Outcome& out) {
-    if (input.oldStatus != StageUserData::OPEN)
+StageResult::Held StageResult::readHeld(const Input& input) {
+    Held held;
+    const StageUserData::StageUser stage = StageUserData::selectStageUser(input.stage.stageId);
+    // A stage that was played was open, row or not.
+    held.status = std::max(stage.status, int(StageUserData::OPEN));
+    SectionUserData::SectionUser section;
+    if (SectionUserData::selectSectionUser(section, input.stage.sectionId))
+        held.apples = section.appleCount;
+    return held;
+}
+
+void StageResult::workOut(const Input& input, const Held& held, Outcome& out) {
+    out.oldApples = held.apples;
+    out.newApples = held.apples;
+    if (held.status >= out.newStatus)
+        return; // nothing to raise: this stage was cleared as well since the play began
+
+    const bool perfect = out.newStatus == StageUserData::PERFECT;
+    findStagesToOpen(input, held, out);
+
+    // Two apples at most per stage: one for clearing it, one for clearing it perfectly.
+    if (held.status == StageUserData::OPEN)
+        out.newApples += perfect ? 2 : 1;
+    else if (held.status == StageUserData::CLEAR)
+        out.newApples += perfect ? 1 : 0;
+
+    if (out.newApples != held.apples)
+        findSectionToOpen(input, held, out);
+
+    out.milestones = out.newApples / kApplesPerTicket - held.apples / kApplesPerTicket;
+    out.tickets = out.milestones + (out.openSection >= 0 ? 1 : 0);
+}
+
+void StageResult::findStagesToOpen(const Input& input, const Held& held, Outcome& out) {
+    if (held.status != StageUserData::OPEN)
         return; // only a first clear opens stages
 
     const int stageId = input.stage.stageId;
@@ -93,30 +136,38 @@ void StageResult::findStagesToOpen(const Input& input, Outcome& out) {
     }
 }
 
-void StageResult::findSectionToOpen(const Input& input, Outcome& out) {
+void StageResult::findSectionToOpen(const Input& input, const Held& held, Outcome& out) {
     const SectionData::SectionOpen rule = SectionData::selectSectionOpen(input.stage.sectionId);
-    if (!(input.oldApples < rule.requiredApples && rule.requiredApples <= out.newApples))
+    if (!(held.apples < rule.requiredApples && rule.requiredApples <= out.newApples))
         return;
     out.openSection = rule.openSectionId;
     for (const SectionData::SectionOpenStage& row : SectionData::selectSectionOpenStage(out.openSection))
         out.toOpen.push_back(row.stageId);
 }
 
-bool StageResult::write(const Input& input, const Outcome& out) {
+bool StageResult::write(const Input& input, Outcome& out) {
     SqliteManager& db = SqliteManager::getInstance();
     // All of it or none of it: a statement that fails (a full disk, a locked or read-only file)
     // takes the whole clear back with it, so no reward is half given, and the player is told.
     const int failedBefore = db.getFailedWriteCount();
     try {
-        db.startTransactionWithOpen();
+        // The write lock first, then the reads: what is read can no longer change before the commit.
+        db.startWriteTransaction();
+        const Held held = readHeld(input);
+        workOut(input, held, out);
+        if (held.status >= out.newStatus) {
+            db.commitTransactionWithClose();
+            return true; // another game cleared this stage as well: nothing is left to write
+        }
+        out.written = true;
         StageUserData::updateStageClaer(input.stage.stageId,
                                         StageUserData::eSTAGE_USER_STATUS(out.newStatus));
         if (!out.toOpen.empty())
             StageUserData::insertIgnoreList(out.toOpen, StageUserData::OPEN);
         if (out.openSection >= 0)
             SectionUserData::insertIgnore(out.openSection, SectionUserData::OPEN, 0);
-        if (out.newApples != input.oldApples)
-            SectionUserData::updateSectionAppleCount(input.stage.sectionId, out.newApples);
+        if (out.newApples != out.oldApples)
+            SectionUserData::addSectionApples(input.stage.sectionId, out.newApples - out.oldApples);
         if (out.tickets >= 1)
             ItemUserData::updateGetItem(kHintTicket, out.tickets);
         if (db.getFailedWriteCount() != failedBefore)
@@ -126,6 +177,11 @@ bool StageResult::write(const Input& input, const Outcome& out) {
         db.abandonTransaction();
         std::fprintf(stderr, "corvalisse: the clear of stage %d could not be saved in %s\n",
                      input.stage.stageId, db.getDbPath().c_str());
+        return false;
+    } catch (const DataError& e) {
+        db.abandonTransaction();
+        std::fprintf(stderr, "corvalisse: the clear of stage %d could not be saved in %s (%s)\n",
+                     input.stage.stageId, db.getDbPath().c_str(), e.what());
         return false;
     }
     // The setting only after the commit: a kill in between must never leave the stage select
@@ -140,7 +196,8 @@ void StageResult::sendReports(const Input& input, const Outcome& out) {
     const int sectionId = input.stage.sectionId;
     const int openSection = out.openSection;
     const bool sectionAllClear = out.sectionAllClear;
-    const bool allPerfect = out.reachedFullSection(input.oldApples);
+    const bool allPerfect = out.reachedFullSection(out.oldApples);
+    reportWorkers += 1;
     std::thread([sectionId, openSection, sectionAllClear, allPerfect] {
         if (openSection >= 0)
             AnalyticsManager::sendOpenSection(openSection);
@@ -148,6 +205,7 @@ void StageResult::sendReports(const Input& input, const Outcome& out) {
             AnalyticsManager::sendSectionAllClear(sectionId);
         if (allPerfect)
             AnalyticsManager::sendSectionAllPerfect(sectionId);
+        reportWorkers -= 1;
     }).detach();
     if (openSection >= 0)
         FirebaseManager::LogEvent(FirebaseManager::SectionUnlock, "openSectionId", openSection);

@@ -281,6 +281,67 @@ dir_unwritable)
     error_screen broken
     grep -q "blocked/data" broken/stderr.txt || fail "stderr does not name the data folder"
     ;;
+db_no_stages | db_no_sections | db_no_tickets)
+    # A file that SQLite finds whole, but that lacks what the game stands on.
+    start_from_progress
+    case "$CASE" in
+    db_no_stages) sql "delete from stage where section_id = 2;" ;;
+    db_no_sections) sql "delete from section;" ;;
+    db_no_tickets) sql "drop table item_user;" ;;
+    esac
+    [ "$(sql 'pragma integrity_check')" = ok ] || fail "the damage is not one SQLite sees as whole"
+    cp "$DATA/corvalisse.db" damaged.db
+    run play damaged_play_second.script
+    kept_aside damaged.db
+    grep -q "was damaged" play/stderr.txt || fail "stderr does not say the database was damaged"
+    notice_shown play
+    played play
+    # Every player row is kept; lost tickets are what the rules give for the progress (5 here).
+    progress_is "$FIXTURE/reference.txt"
+    run again damaged_play_second.script
+    no_notice again
+    ;;
+db_no_stage_progress)
+    # The stages' progress gone: it starts over, with the sections' apples and the tickets kept and
+    # the first stage of every open section open.
+    start_from_progress
+    sql "drop table stage_user;"
+    cp "$DATA/corvalisse.db" damaged.db
+    run play damaged_play_first.script
+    kept_aside damaged.db
+    grep -q "could not be read: stage_user" play/stderr.txt || fail "stderr does not name the lost table"
+    notice_shown play
+    played play
+    [ "$(sql 'select status from stage_user where stage_id = 1001')" = 3 ] || fail "stage 1 was not cleared"
+    [ "$(sql 'select status from stage_user where stage_id = 2001')" = 1 ] || fail "section 2 has no open stage"
+    [ "$(sql 'select apple_count from section_user where section_id = 2')" = 60 ] || fail "the apples were lost"
+    [ "$(sql 'select qty from item_user')" = 5 ] || fail "the tickets were not kept"
+    [ "$(sql 'select lost from data_repair')" = stage_user ] || fail "the repair does not record the lost table"
+    ;;
+db_locked)
+    # Another program holds the database from before the start: its own error (no reinstall), no
+    # repair, nothing built into it; the next start without it goes on as if nothing had happened.
+    start_from_progress
+    cp "$DATA/corvalisse.db" before.db
+    mkfifo lock.fifo
+    sqlite3 "$DATA/corvalisse.db" <lock.fifo >/dev/null 2>&1 &
+    locker=$!
+    exec 3>lock.fifo
+    echo "begin exclusive; select 1;" >&3
+    run broken damaged_error.script
+    echo "rollback;" >&3
+    exec 3>&-
+    wait "$locker" || true
+    error_screen broken
+    grep -q "another program holds the game database" broken/stderr.txt || fail "stderr does not say it is locked"
+    grep -qi "reinstall" broken/stderr.txt && fail "a lock is not a reason to reinstall"
+    [ -e "$DATA/corvalisse.db.damaged" ] && fail "a locked database was taken for a damaged one"
+    cmp -s before.db "$DATA/corvalisse.db" || fail "the locked database was changed"
+    run mended damaged_play_second.script
+    played mended
+    no_notice mended
+    progress_is "$FIXTURE/reference.txt"
+    ;;
 clear_not_saved)
     # Another program holds the database's write lock while the stage is cleared.
     start_from_progress

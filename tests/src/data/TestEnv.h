@@ -7,10 +7,14 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/UserDefault.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sqlite3.h>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -77,5 +81,57 @@ inline std::string queryOne(const std::string& dbPath, const std::string& sql) {
     auto values = queryColumn(dbPath, sql);
     return values.empty() ? "<no row>" : values.front();
 }
+
+// How long the game's connections wait for a lock, for one scope: tests that hold a lock to see
+// what a refused statement does need not wait the game's seconds for it.
+class BusyTimeout {
+public:
+    explicit BusyTimeout(int milliseconds) : mBefore(SqliteManager::getInstance().getBusyTimeout()) {
+        SqliteManager::getInstance().setBusyTimeout(milliseconds);
+    }
+    ~BusyTimeout() { SqliteManager::getInstance().setBusyTimeout(mBefore); }
+    BusyTimeout(const BusyTimeout&) = delete;
+    BusyTimeout& operator=(const BusyTimeout&) = delete;
+
+private:
+    int mBefore;
+};
+
+// Another program holding the database: a connection of its own that begins a transaction
+// ("begin exclusive;" keeps readers out too, "begin immediate;" only writers) and gives it up when
+// the holder goes, or after a while when one is given.
+class LockHolder {
+public:
+    LockHolder(const std::string& dbPath, const char* begin,
+               std::optional<std::chrono::milliseconds> releaseAfter = std::nullopt) {
+        if (sqlite3_open(dbPath.c_str(), &mDb) != SQLITE_OK ||
+            sqlite3_exec(mDb, begin, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sqlite3_close(mDb);
+            throw std::runtime_error("the lock could not be taken");
+        }
+        if (releaseAfter)
+            mReleaser = std::thread([this, after = *releaseAfter] {
+                std::this_thread::sleep_for(after);
+                release();
+            });
+    }
+    ~LockHolder() {
+        if (mReleaser.joinable())
+            mReleaser.join();
+        else
+            release();
+    }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+private:
+    void release() {
+        sqlite3_exec(mDb, "rollback;", nullptr, nullptr, nullptr);
+        sqlite3_close(mDb);
+        mDb = nullptr;
+    }
+    sqlite3* mDb = nullptr;
+    std::thread mReleaser;
+};
 
 } // namespace testenv

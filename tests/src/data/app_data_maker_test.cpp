@@ -244,6 +244,25 @@ TEST_F(AppDataMakerTest, LosingTheSettingsNeverGrantsTicketsTwice) {
     EXPECT_TRUE(AppDataMaker::check());
 }
 
+// The ledger says a version's scripts committed but its grant did not run (a build that died in
+// between), while the settings, written by a complete build before, say everything is done: the
+// database decides, and the grant runs, once.
+TEST_F(AppDataMakerTest, ALedgerThatSaysTheGrantIsStillToRunIsBelievedOverTheSettings) {
+    runBuild();
+    SectionUserData::insertIgnore(2, SectionUserData::OPEN, 60); // 2 tickets by the rules
+    SqliteManager::getInstance().create("update data_version set upgraded = 0 where version = '1.2.0';");
+    ASSERT_TRUE(settings().getIsInitVersion("1.2.0"));
+    ASSERT_EQ(settings().getPendingUpgradeVersions(), "");
+
+    EXPECT_FALSE(AppDataMaker::check());
+    runBuild();
+    EXPECT_EQ(ItemUserData::selectItemUser("hint_ticket").qty, 3 + 2);
+    EXPECT_EQ(one("select upgraded from data_version where version = '1.2.0';"), "1");
+    EXPECT_TRUE(AppDataMaker::check());
+    runBuild();
+    EXPECT_EQ(ItemUserData::selectItemUser("hint_ticket").qty, 3 + 2);
+}
+
 // A database of an earlier release (no ledger of its own) keeps working: with its settings, they
 // say what was built; without them, its scripts run again (they are written to be run twice) but
 // its tickets, already there, are not granted again.
@@ -286,6 +305,7 @@ TEST_F(AppDataMakerTest, APendingUpgradeNotInTheVersionFileIsDropped) {
 // database locked by a forgotten connection.
 TEST_F(AppDataMakerTest, FailedCommitLeavesNoConnectionAndNoMarker) {
     AppDataMaker::make("1.0.0");
+    testenv::BusyTimeout shortWait(50);
     sqlite3* reader = nullptr;
     ASSERT_EQ(sqlite3_open(env.dbPath().c_str(), &reader), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(reader, "begin; select count(*) from stage;", nullptr, nullptr, nullptr),

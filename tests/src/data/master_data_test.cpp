@@ -1,6 +1,7 @@
 // Master-data readers on a small database of known rows.
 
 #include "TestEnv.h"
+#include "data/DataError.h"
 #include "data/ItemData.h"
 #include "data/MsgData.h"
 #include "data/SectionData.h"
@@ -124,7 +125,8 @@ TEST_F(MasterDataTest, MessagesComeFromTheColumnOfTheLanguage) {
     EXPECT_EQ(hk.at("b").id, "b");
     // The later row of a key wins.
     EXPECT_EQ(jp.at("a").value, "jp-a2");
-    EXPECT_TRUE(MsgData::selectMsgMap("fr").empty());
+    // A language the table has no column for is an error, never an empty catalogue.
+    EXPECT_THROW(MsgData::selectMsgMap("fr"), DataError);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Connections per thread, the auto-close rule and transactions of the database gateway.
 
 #include "TestEnv.h"
+#include "data/DataError.h"
 #include "data/SqliteManager.h"
 
 #include <barrier>
@@ -57,24 +58,75 @@ TEST_F(SqliteManagerTest, TransactionKeepsOneConnectionAndHidesWritesUntilCommit
     EXPECT_EQ(rowsSeenByAnotherConnection(), 3);
 }
 
-TEST_F(SqliteManagerTest, ReaderRunsOnceForEveryTextThatPreparesAndNeverForOneThatDoesNot) {
-    const std::pair<const char*, int> cases[] = {
-        {"select * from no_such_table;", 0},
-        {"select * from t;", 1},
-        {"/* nothing to run */", 1}, // prepares to no statement: the reader sees no row
+// A read that fails must never pass for "no rows": the callers would take an empty stage list or
+// a missing ledger for the truth.
+TEST_F(SqliteManagerTest, AReadThatFailsRaisesInsteadOfReadingAsNoRows) {
+    struct Case {
+        const char* name;
+        const char* sql;
+        int readerCalls;
     };
-    for (const auto& [sql, expectedCalls] : cases) {
+    const Case cases[] = {
+        {"a table that is not there", "select * from no_such_table;", 0},
+        {"a column that is not there", "select w from t;", 0},
+        {"a step that fails", "select abs(-9223372036854775807 - 1) from t;", 1},
+    };
+    db().insertOrUpdate("insert into t values (1);");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         int calls = 0;
-        int rows = 0;
-        db().select(sql, [&](sqlite3_stmt* stmt) {
-            ++calls;
-            while (sqlite3_step(stmt) == SQLITE_ROW)
-                ++rows;
-        });
-        EXPECT_EQ(calls, expectedCalls) << sql;
-        EXPECT_EQ(rows, 0) << sql;
-        EXPECT_FALSE(db().isExistsDb()) << sql;
+        try {
+            db().select(c.sql, [&](sqlite3_stmt* stmt) {
+                ++calls;
+                while (sqlite3_step(stmt) == SQLITE_ROW) {
+                }
+            });
+            ADD_FAILURE() << "no error";
+        } catch (const DataError& e) {
+            EXPECT_EQ(e.kind(), DataError::DATABASE);
+            EXPECT_EQ(e.file(), env.dbPath());
+            EXPECT_NE(e.detail().find(c.sql), std::string::npos) << e.detail();
+        }
+        EXPECT_EQ(calls, c.readerCalls);
+        EXPECT_FALSE(db().isExistsDb());
     }
+
+    // A text that prepares to no statement is no failure: the reader sees no row.
+    int rows = 0;
+    db().select("/* nothing to run */", [&](sqlite3_stmt* stmt) {
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            ++rows;
+    });
+    EXPECT_EQ(rows, 0);
+}
+
+// Another program holding the file: a short hold is waited out, a long one is its own error.
+TEST_F(SqliteManagerTest, ALockIsWaitedForAndThenSaidToBeALock) {
+    EXPECT_GE(db().getBusyTimeout(), 1000); // the game waits a few seconds by default
+    db().insertOrUpdate("insert into t values (1);");
+    testenv::BusyTimeout wait(2000);
+    auto count = [&] {
+        int n = -1;
+        db().select("select count(*) from t;", [&](sqlite3_stmt* stmt) {
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                n = sqlite3_column_int(stmt, 0);
+        });
+        return n;
+    };
+    {
+        testenv::LockHolder lock(env.dbPath(), "begin exclusive;", std::chrono::milliseconds(200));
+        EXPECT_EQ(count(), 1); // waited for the lock to go
+    }
+    testenv::LockHolder lock(env.dbPath(), "begin exclusive;");
+    testenv::BusyTimeout shortWait(50);
+    try {
+        count();
+        ADD_FAILURE() << "a locked read passed";
+    } catch (const DataError& e) {
+        EXPECT_EQ(e.kind(), DataError::LOCKED);
+        EXPECT_NE(e.detail().find("another program"), std::string::npos) << e.detail();
+    }
+    EXPECT_FALSE(db().isExistsDb());
 }
 
 TEST_F(SqliteManagerTest, FailingStatementsAreSilent) {

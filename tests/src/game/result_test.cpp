@@ -5,7 +5,9 @@
 #include "firebase/Analytics.h"
 #include "game/StageResult.h"
 #include "jni/JniHelper.h"
+#include "localize/SystemTexts.h"
 #include "result_test_support.h"
+#include "src/data/TestEnv.h"
 #include "src/platform/PlatformEnv.h"
 
 #include <algorithm>
@@ -310,6 +312,55 @@ TEST_F(ResultTest, ReportsGoOutOnTheClearThatOpensCompletesOrFillsASection) {
         R"({"event":"SectionUnlock","parameters":{"openSectionId":)" + std::to_string(rule.openSectionId) +
             "}}"};
     EXPECT_EQ(lines, expectedLines);
+}
+
+// Another program keeps the file from being read while the last stage of section 1 is cleared:
+// nothing is worked out from a stage list that could not be read (read as empty, it would make
+// every stage look cleared), so no report goes out and the clear says it was not saved. Once the
+// file can be read, the same clear completes the section and reports it once.
+TEST_F(ResultTest, AClearThatCannotReadTheFileSendsNoReport) {
+    platformtest::ActivityRecorder activity(floe::JniHelper::SEND_ANALYTICS_METHOD,
+                                            floe::JniHelper::SEND_ANALYTICS_SIGNATURE);
+    firebase::App::Create(firebase::AppOptions(), floe::JniHelper::getEnv(), floe::JniHelper::getActivity());
+    firebase::analytics::Initialize(*firebase::App::GetInstance());
+    const std::vector<int> ids = sectionStages(1);
+    const int last = ids.back();
+    // Every stage cleared but the last, and one other not even opened yet.
+    std::string sql;
+    for (int id : ids)
+        sql += "insert or replace into stage_user values (" + std::to_string(id) + ", " +
+               std::to_string(id == last ? 1 : 2) + ");";
+    exec(sql + "delete from stage_user where stage_id = " + std::to_string(ids[1]) + ";");
+    const StageResult::Input input = enter(last);
+    const int moves = perfectCount(last);
+    auto eventLines = [&] {
+        std::vector<std::string> lines;
+        std::ifstream in(dir + "/" + firebase::analytics::kEventLogFileName);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    };
+
+    StageResult::Outcome out;
+    {
+        testenv::BusyTimeout shortWait(50);
+        testenv::LockHolder lock(dir + "/corvalisse.db", "begin exclusive;");
+        out = clearFrom(input, moves);
+    }
+    EXPECT_FALSE(out.saved);
+    EXPECT_FALSE(out.sectionAllClear);
+    EXPECT_EQ(out.messages, std::vector<std::string>{SystemTexts::clearNotSaved()});
+    EXPECT_EQ(status(last), StageUserData::OPEN);
+    EXPECT_TRUE(eventLines().empty());
+
+    // Readable again: the stage that was never opened opens now, so the section is not complete.
+    out = clearFrom(input, moves);
+    EXPECT_TRUE(out.saved);
+    EXPECT_FALSE(out.sectionAllClear);
+    EXPECT_EQ(out.toOpen, std::vector<int>{ids[1]});
+    firebase::analytics::Terminate();
+    EXPECT_TRUE(eventLines().empty());
+    EXPECT_TRUE(activity.calls().empty());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // How a clear is written: one transaction on one connection, its statements in their fixed order,
-// the stage select's focus set only after the commit, and a write that fails taken back whole and
-// told to the player.
+// the stage select's focus set only after the commit, a write that fails taken back whole and told
+// to the player, and a second game on the same file whose progress is neither lost nor doubled.
 
 #include "data/SqliteManager.h"
 #include "data/UserDefaultManager.h"
@@ -9,8 +9,13 @@
 #include "localize/SystemTexts.h"
 #include "result_test_support.h"
 #include "src/data/QueryTrace.h"
+#include "src/data/TestEnv.h"
 
 #include <algorithm>
+#include <barrier>
+#include <chrono>
+#include <iterator>
+#include <thread>
 
 namespace {
 
@@ -48,19 +53,22 @@ TEST_F(ResultWriteTest, AClearIsOneTransactionInItsFixedOrderAndTheFocusComesAft
     ASSERT_GE(out.openSection, 0);
     ASSERT_GE(out.tickets, 1);
     ASSERT_GE(out.focusStage, 0);
-    const auto begin = std::find(statements.begin(), statements.end(), "BEGIN;");
+    const auto begin = std::find(statements.begin(), statements.end(), "BEGIN IMMEDIATE;");
     const auto commit = std::find(statements.begin(), statements.end(), "COMMIT;");
     ASSERT_NE(begin, statements.end());
     ASSERT_NE(commit, statements.end());
-    EXPECT_EQ(std::count(statements.begin(), statements.end(), "BEGIN;"), 1);
+    EXPECT_EQ(std::count(statements.begin(), statements.end(), "BEGIN IMMEDIATE;"), 1);
     EXPECT_EQ(std::count(statements.begin(), statements.end(), "COMMIT;"), 1);
-    const std::vector<std::string> writes(begin + 1, commit);
+    // The reads that work the rewards out run inside it too; the writes come after them.
+    std::vector<std::string> writes;
+    std::copy_if(begin + 1, commit, std::back_inserter(writes),
+                 [](const std::string& text) { return text.rfind("select", 0) != 0; });
     const std::vector<std::string> prefixes = {
         "update stage_user set status = 3 where stage_id = " + std::to_string(played),
         "insert or ignore into stage_user (stage_id, status) values ",
         "insert or ignore into section_user (section_id, status, apple_count, flags) values (" +
             std::to_string(out.openSection),
-        "update section_user set apple_count = 41 where section_id = '1'",
+        "update section_user set apple_count = apple_count + 2 where section_id = '1'",
         "update item_user set qty = qty + " + std::to_string(out.tickets) + " where id = 'hint_ticket'",
     };
     ASSERT_EQ(writes.size(), prefixes.size()) << ::testing::PrintToString(writes);
@@ -71,20 +79,23 @@ TEST_F(ResultWriteTest, AClearIsOneTransactionInItsFixedOrderAndTheFocusComesAft
     EXPECT_EQ(focus(), out.focusStage);
 }
 
-// Another program holds the database's write lock: nothing of the clear is kept (no status, no
-// apples, no tickets, no focus), the connection is given back, and the clear says it was not saved.
+// Another program holds the database's write lock: a short hold is waited out and the clear is
+// saved; a long one takes nothing of the clear (no status, no apples, no tickets, no focus), gives
+// the connection back, and the clear says it was not saved.
 TEST_F(ResultWriteTest, AClearThatCannotBeWrittenIsTakenBackWholeAndSaysSo) {
+    testenv::BusyTimeout shortWait(100);
     const std::string before = progress();
     UserDefaultManager::getInstance().setInt(UserDefaultManager::FOCUS_STAGE_ID, 1001);
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open((dir + "/corvalisse.db").c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "begin immediate;", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto input = enter(1001);
+    const int perfect = input.stage.perfectCount;
 
     ::testing::internal::CaptureStderr();
-    const auto out = clear(1001, StageData::selectStage(1001).perfectCount, 0, StageUserData::OPEN);
+    StageResult::Outcome out;
+    {
+        testenv::LockHolder lock(dir + "/corvalisse.db", "begin immediate;");
+        out = clearFrom(input, perfect);
+    }
     const std::string logged = ::testing::internal::GetCapturedStderr();
-    sqlite3_exec(other, "rollback;", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
 
     EXPECT_TRUE(out.written);
     EXPECT_FALSE(out.saved);
@@ -94,10 +105,70 @@ TEST_F(ResultWriteTest, AClearThatCannotBeWrittenIsTakenBackWholeAndSaysSo) {
     EXPECT_EQ(out.messages, std::vector<std::string>{SystemTexts::clearNotSaved()});
     EXPECT_NE(logged.find("could not be saved"), std::string::npos) << logged;
 
-    // The lock gone, the same clear is written as usual.
-    const auto again = clear(1001, StageData::selectStage(1001).perfectCount, 0, StageUserData::OPEN);
+    // A hold shorter than the wait: the clear waits for it and is written as usual.
+    testenv::BusyTimeout longWait(5000);
+    testenv::LockHolder shortHold(dir + "/corvalisse.db", "begin immediate;", std::chrono::milliseconds(300));
+    const auto again = clearFrom(input, perfect);
     EXPECT_TRUE(again.saved);
     EXPECT_EQ(focus(), 1002);
+    EXPECT_EQ(progress(), "1001:3,1002:1,1003:1,1004:1/1:2/3");
+}
+
+// Two games on one file, each in a stage of section 1, both entered with 38 apples. The first clear
+// reaches 40 and opens section 2 with its ticket; the second must add its apples to the 40 the file
+// holds then, and neither open the section again nor give its ticket twice.
+TEST_F(ResultWriteTest, TwoGamesOnOneFileKeepEachOthersProgress) {
+    exec("insert into stage_user values (1005, 1), (1006, 1);"
+         "update section_user set apple_count = 38 where section_id = 1;");
+    const int ticketsBefore = queryInt("select qty from item_user");
+    const auto first = enter(1005);
+    const auto second = enter(1006);
+
+    const auto a = clearFrom(first, first.stage.perfectCount);
+    EXPECT_EQ(a.openSection, 2);
+    const auto b = clearFrom(second, second.stage.perfectCount);
+    EXPECT_TRUE(a.saved && b.saved);
+    EXPECT_EQ(b.newApples, 42);
+    EXPECT_EQ(b.openSection, -1);
+    EXPECT_EQ(b.tickets, 0);
+    EXPECT_EQ(queryInt("select apple_count from section_user where section_id = 1"), 42);
+    EXPECT_EQ(queryInt("select qty from item_user"), ticketsBefore + 1);
+    EXPECT_EQ(queryOne("select group_concat(stage_id || ':' || status) from stage_user where stage_id in "
+                       "(1005, 1006, 2001)"),
+              "1005:3,1006:3,2001:1");
+
+    // The same stage cleared by both: the second clear finds it cleared and earns nothing again.
+    exec("insert into stage_user values (1007, 1);");
+    const auto third = enter(1007);
+    const auto c = clearFrom(third, third.stage.perfectCount);
+    const auto d = clearFrom(third, third.stage.perfectCount);
+    EXPECT_TRUE(c.written);
+    EXPECT_FALSE(d.written);
+    EXPECT_TRUE(d.saved);
+    EXPECT_EQ(queryInt("select apple_count from section_user where section_id = 1"), 44);
+}
+
+// Both clears at the same moment, each on a connection of its own: the second waits for the first
+// one's write lock instead of failing, and both are kept.
+TEST_F(ResultWriteTest, TwoClearsAtOnceAreBothKept) {
+    exec("insert into stage_user values (1005, 1), (1006, 1);"
+         "update section_user set apple_count = 10 where section_id = 1;");
+    const auto first = enter(1005);
+    const auto second = enter(1006);
+    std::barrier start(2);
+    StageResult::Outcome outcomes[2];
+    auto play = [&](int n, const StageResult::Input& input) {
+        start.arrive_and_wait();
+        outcomes[n] = clearFrom(input, input.stage.perfectCount);
+    };
+    std::thread a(play, 0, first);
+    std::thread b(play, 1, second);
+    a.join();
+    b.join();
+    EXPECT_TRUE(outcomes[0].saved);
+    EXPECT_TRUE(outcomes[1].saved);
+    EXPECT_EQ(queryInt("select apple_count from section_user where section_id = 1"), 14);
+    EXPECT_EQ(queryOne("select group_concat(status) from stage_user where stage_id in (1005, 1006)"), "3,3");
 }
 
 } // namespace
