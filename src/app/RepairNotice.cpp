@@ -51,10 +51,11 @@ floe::Label* makeText(const std::string& text, int size, const floe::Color4B& co
 }
 } // namespace
 
-RepairNotice* RepairNotice::create(bool progressKept, const std::string& asidePath) {
+RepairNotice* RepairNotice::create(bool progressKept, const std::string& asidePath,
+                                   const std::vector<std::string>& lostTables) {
     auto* notice = new RepairNotice();
     try {
-        if (!notice->initWith(progressKept, asidePath)) {
+        if (!notice->initWith(progressKept, asidePath, lostTables)) {
             delete notice;
             return nullptr;
         }
@@ -68,14 +69,19 @@ RepairNotice* RepairNotice::create(bool progressKept, const std::string& asidePa
     return notice;
 }
 
-bool RepairNotice::initWith(bool progressKept, const std::string& asidePath) {
+bool RepairNotice::initWith(bool progressKept, const std::string& asidePath,
+                            const std::vector<std::string>& lostTables) {
     if (!floe::Layer::init())
         return false;
     const auto language = SystemTexts::shownLanguage();
-    const std::string local = SystemTexts::repaired(progressKept, language).local + "\r\n\r\n" +
+    const SystemTexts::Text lost =
+        progressKept ? SystemTexts::partlyLost(lostTables, language) : SystemTexts::Text{"", ""};
+    const std::string local = SystemTexts::repaired(progressKept, language).local +
+                              (lost.local.empty() ? "" : "\r\n" + lost.local) + "\r\n\r\n" +
                               SystemTexts::keptAsideLabel(language).local + "\r\n" + asidePath + "\r\n\r\n" +
                               SystemTexts::tapToClose(language).local;
     const std::string english = SystemTexts::repaired(progressKept, language).english + " " +
+                                (lost.english.empty() ? "" : lost.english + " ") +
                                 SystemTexts::keptAsideLabel(language).english + " " + asidePath;
     _message = local + "\r\n" + english;
     std::fprintf(stderr, "corvalisse: %s\n", english.c_str());

@@ -7,6 +7,7 @@
 #include "engine/scene/Layer.h"
 
 #include <string>
+#include <vector>
 
 namespace floe {
 class Label;
@@ -18,9 +19,12 @@ class RepairNotice : public floe::Layer {
 public:
     // nullptr when it cannot be made; when a file of the install it needs is broken, the error
     // screen naming that file is up instead.
-    static RepairNotice* create(bool progressKept, const std::string& asidePath);
+    // lostTables: the player's tables the damaged file did not give up (said when progress was kept).
+    static RepairNotice* create(bool progressKept, const std::string& asidePath,
+                                const std::vector<std::string>& lostTables = {});
 
-    bool initWith(bool progressKept, const std::string& asidePath);
+    bool initWith(bool progressKept, const std::string& asidePath,
+                  const std::vector<std::string>& lostTables);
     // Stays above the tap label and in the middle of the window as it changes shape.
     void onVisibleSizeChanged() override;
 

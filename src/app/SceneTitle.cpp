@@ -210,9 +210,10 @@ bool SceneTitle::runGuarded(const std::function<void()>& body) {
 }
 
 void SceneTitle::showDataError(int kind, const std::string& file, const std::string& detail) {
-    static constexpr SystemTexts::eCAUSE kCauses[] = {SystemTexts::VERSION_FILE, SystemTexts::MISSING_SCRIPTS,
-                                                      SystemTexts::SCRIPT_FAILED, SystemTexts::DATABASE,
-                                                      SystemTexts::DATA_DIRECTORY};
+    // In the order of DataError's kinds.
+    static constexpr SystemTexts::eCAUSE kCauses[] = {
+        SystemTexts::VERSION_FILE, SystemTexts::MISSING_SCRIPTS, SystemTexts::SCRIPT_FAILED,
+        SystemTexts::DATABASE,     SystemTexts::DATA_DIRECTORY,  SystemTexts::LOCKED};
     unscheduleUpdate();
     _state = FAILED;
     const SystemTexts::eCAUSE cause =
@@ -230,12 +231,13 @@ void SceneTitle::showTapToStart() {
             _tapLabel->setVisible(true);
         }
         if (auto notice = DatabaseRepair::takeNotice())
-            showRepairNotice(notice->keptRows > 0, notice->asidePath);
+            showRepairNotice(notice->keptRows > 0, notice->asidePath, notice->lostTables);
     });
 }
 
-void SceneTitle::showRepairNotice(bool progressKept, const std::string& asidePath) {
-    _repairNotice = RepairNotice::create(progressKept, asidePath);
+void SceneTitle::showRepairNotice(bool progressKept, const std::string& asidePath,
+                                  const std::vector<std::string>& lostTables) {
+    _repairNotice = RepairNotice::create(progressKept, asidePath, lostTables);
     if (!_repairNotice)
         return;
     addChild(_repairNotice, kNoticeZOrder);

@@ -73,7 +73,8 @@ private:
     void showDataError(int kind, const std::string& file, const std::string& detail);
     // The message catalogue, the tap label and, once after a repair, the repair notice.
     void showTapToStart();
-    void showRepairNotice(bool progressKept, const std::string& asidePath);
+    void showRepairNotice(bool progressKept, const std::string& asidePath,
+                          const std::vector<std::string>& lostTables = {});
     void closeRepairNotice();
     void onTapToStart();
     // Everything the title places by the visible size: at creation and after a resize.

@@ -56,6 +56,12 @@ Text cause(eCAUSE cause, LocalizeManager::eTYPE language) {
                      "無法儲存紀錄。儲存位置已滿或不能寫入。",
                      "Progress cannot be saved: the data folder is full or read-only."},
                     language);
+    case LOCKED:
+        return pick({"ほかのプログラムが記録のファイルを使っています。そのプログラムを終えてから、もう一度始"
+                     "めてください。",
+                     "另一個程式正在使用紀錄檔案。請先關閉該程式，然後再開始遊戲。",
+                     "Another program is using the game data. Close it, then start the game again."},
+                    language);
     }
     return cannotStart(language);
 }
@@ -74,6 +80,31 @@ Text repaired(bool progressKept, LocalizeManager::eTYPE language) {
                  "紀錄檔案已損壞，已重新建立。無法讀取原有的紀錄。",
                  "The game data was damaged and has been rebuilt. The old progress could not be read."},
                 language);
+}
+
+Text partlyLost(const std::vector<std::string>& lostTables, LocalizeManager::eTYPE language) {
+    static const struct {
+        const char* table;
+        Entry name;
+    } kNames[] = {{"stage_user", {"クリアしたステージ", "已通過的關卡", "cleared stages"}},
+                  {"section_user", {"あつめたりんご", "收集的蘋果", "apples"}},
+                  {"item_user", {"ヒントチケット", "提示券", "hint tickets"}}};
+    Text names{"", ""};
+    for (const auto& known : kNames) {
+        for (const std::string& lost : lostTables) {
+            if (lost != known.table)
+                continue;
+            const Text name = pick(known.name, language);
+            names.local += (names.local.empty() ? "" : "、") + name.local;
+            names.english += (names.english.empty() ? "" : ", ") + name.english;
+        }
+    }
+    if (names.local.empty())
+        return names;
+    const Text lead = pick({"ただし、読めなかった記録ははじめからです：",
+                            "但以下的紀錄無法讀取，已重新開始：", "These could not be read and start over:"},
+                           language);
+    return Text{lead.local + names.local, lead.english + " " + names.english + "."};
 }
 
 Text keptAsideLabel(LocalizeManager::eTYPE language) {

@@ -7,6 +7,7 @@
 #include "localize/LocalizeManager.h"
 
 #include <string>
+#include <vector>
 
 namespace SystemTexts {
 
@@ -18,6 +19,7 @@ enum eCAUSE {
     SCRIPT_FAILED,   // a statement of a data script failed
     DATABASE,        // the game database cannot be read or written
     DATA_DIRECTORY,  // the data folder is read-only or full
+    LOCKED,          // another program holds the game database
 };
 
 struct Text {
@@ -36,6 +38,9 @@ Text fileLabel(LocalizeManager::eTYPE language);
 
 // The notice at the title after a damaged database was rebuilt.
 Text repaired(bool progressKept, LocalizeManager::eTYPE language);
+// After a repair that brought progress back but not all of it: what started over, named for the
+// player (tables "stage_user", "section_user", "item_user"; others are left out).
+Text partlyLost(const std::vector<std::string>& lostTables, LocalizeManager::eTYPE language);
 Text keptAsideLabel(LocalizeManager::eTYPE language);
 // Tapping closes the notice.
 Text tapToClose(LocalizeManager::eTYPE language);

@@ -29,8 +29,10 @@ std::vector<SystemTexts::Text> everyText(LocalizeManager::eTYPE language) {
         SystemTexts::repaired(true, language), SystemTexts::repaired(false, language),
         SystemTexts::keptAsideLabel(language), SystemTexts::tapToClose(language)};
     for (auto cause : {SystemTexts::BROKEN_FILES, SystemTexts::VERSION_FILE, SystemTexts::MISSING_SCRIPTS,
-                       SystemTexts::SCRIPT_FAILED, SystemTexts::DATABASE, SystemTexts::DATA_DIRECTORY})
+                       SystemTexts::SCRIPT_FAILED, SystemTexts::DATABASE, SystemTexts::DATA_DIRECTORY,
+                       SystemTexts::LOCKED})
         texts.push_back(SystemTexts::cause(cause, language));
+    texts.push_back(SystemTexts::partlyLost({"stage_user", "section_user", "item_user"}, language));
     return texts;
 }
 
@@ -62,6 +64,27 @@ TEST(SystemTexts, TheLanguagesDifferAndTheEnglishLineIsShared) {
         EXPECT_NE(japanese[i].local, chinese[i].local) << japanese[i].english;
         EXPECT_EQ(japanese[i].english, chinese[i].english);
     }
+}
+
+// Another program holding the file is nothing a reinstall mends: the text says to close it.
+TEST(SystemTexts, ALockedDatabaseNeverAdvisesAReinstall) {
+    for (auto language : {LocalizeManager::JAPANESE, LocalizeManager::CHINESE_HK}) {
+        const SystemTexts::Text locked = SystemTexts::cause(SystemTexts::LOCKED, language);
+        for (const char* reinstall : {"入れなおし", "重新安裝", "reinstall"}) {
+            EXPECT_EQ(locked.local.find(reinstall), std::string::npos) << locked.local;
+            EXPECT_EQ(locked.english.find(reinstall), std::string::npos) << locked.english;
+        }
+    }
+}
+
+TEST(SystemTexts, APartlyKeptRepairNamesWhatStartedOverInAFixedOrder) {
+    const auto lang = LocalizeManager::JAPANESE;
+    EXPECT_TRUE(SystemTexts::partlyLost({}, lang).local.empty());
+    EXPECT_TRUE(SystemTexts::partlyLost({"analytics"}, lang).local.empty()) << "tables the player never sees";
+    const SystemTexts::Text two = SystemTexts::partlyLost({"item_user", "stage_user"}, lang);
+    EXPECT_NE(two.local.find("クリアしたステージ、ヒントチケット"), std::string::npos) << two.local;
+    EXPECT_EQ(two.local.find("りんご"), std::string::npos) << two.local;
+    EXPECT_NE(two.english.find("cleared stages, hint tickets."), std::string::npos) << two.english;
 }
 
 } // namespace
