@@ -27,6 +27,9 @@ struct HostOptions {
     // name of the program's desktop entry, which is how a taskbar ties the window to its entry.
     std::string windowClass;
     std::string windowIcon; // a PNG the window shows in taskbars; empty: the window manager's own
+    // A file in the data directory whose lock the run holds (FolderLock.h): a second run on the
+    // same data directory is refused. Empty: no lock.
+    std::string instanceLock;
 };
 
 // An option of the program's own that takes one value: "--language", "ja|zh-HK", "the language".

@@ -9,7 +9,9 @@
 #include "engine/core/AudioEngine.h"
 #include "engine/core/BackgroundWork.h"
 #include "engine/core/Director.h"
+#include "engine/core/ExceptionText.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/HostAlert.h"
 #include "engine/event/KeyboardDispatch.h"
 #include "engine/scene/Scene.h"
 
@@ -50,7 +52,13 @@ constexpr const char* kClassVariables[] = {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_W
 
 } // namespace
 
-DesktopHost::DesktopHost(HostOptions options) : mOptions(std::move(options)) {}
+DesktopHost::DesktopHost(HostOptions options) : mOptions(std::move(options)) {
+    mPresenter = [this](const std::string& title, const std::string& text) {
+        // Works before SDL starts too (a refused second run never starts it).
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), mWindow) != 0)
+            say(std::string("cannot show a message box: ") + SDL_GetError());
+    };
+}
 
 DesktopHost::~DesktopHost() {
     close();
@@ -61,23 +69,47 @@ std::string DesktopHost::windowMemoryPath() const {
 }
 
 bool DesktopHost::open(std::string& error) {
-    if (!mOptions.scriptFile.empty()) {
-        mScript = loadInputScript(mOptions.scriptFile, error);
-        if (!mScript)
-            return false;
-    }
-    if (!mOptions.recordFile.empty()) {
-        const std::string header =
-            "# What the player did, frame by frame. Play it again with --script FILE --fixed-step.\n";
-        if (!mRecorder.open(mOptions.recordFile, header, error))
-            return false;
-        mTouch.setObserver(&mRecorder);
-    }
     floe::FileUtils& files = floe::FileUtils::getInstance();
     if (!mOptions.assetsDir.empty())
         files.setAssetRoot(mOptions.assetsDir);
     if (!mOptions.dataDir.empty())
         files.setWritablePath(mOptions.dataDir);
+    // Before anything is read or written for this run: a refused second run touches nothing (not
+    // even its recording).
+    mAnotherRunHoldsTheData = false;
+    if (!mOptions.instanceLock.empty()) {
+        const std::string dir = files.getWritablePath();
+        std::string why;
+        switch (mDataLock.take(dir + mOptions.instanceLock, why)) {
+        case FolderLock::Outcome::TAKEN:
+            break;
+        case FolderLock::Outcome::HELD_ELSEWHERE:
+            mAnotherRunHoldsTheData = true;
+            error = "another run is using the data folder " + dir;
+            return false;
+        case FolderLock::Outcome::UNAVAILABLE:
+            // A folder that cannot hold a file cannot hold the game's data either: the application
+            // finds that out and says so in its own words.
+            say("cannot lock the data folder (" + dir + mOptions.instanceLock + ": " + why + "); going on");
+            break;
+        }
+    }
+    if (!mOptions.scriptFile.empty()) {
+        mScript = loadInputScript(mOptions.scriptFile, error);
+        if (!mScript) {
+            mDataLock.release();
+            return false;
+        }
+    }
+    if (!mOptions.recordFile.empty()) {
+        const std::string header =
+            "# What the player did, frame by frame. Play it again with --script FILE --fixed-step.\n";
+        if (!mRecorder.open(mOptions.recordFile, header, error)) {
+            mDataLock.release();
+            return false;
+        }
+        mTouch.setObserver(&mRecorder);
+    }
 
     if (mOptions.headless) {
         // Over the environment too: a headless run must never open a real window or sound device.
@@ -87,6 +119,7 @@ bool DesktopHost::open(std::string& error) {
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
     } else if (!hasDisplay()) {
         error = kNoDisplayMessage;
+        mDataLock.release();
         return false;
     } else if (!mOptions.windowClass.empty()) {
         // A class the user set is theirs to keep. Ours is taken back once the window carries it, so
@@ -98,6 +131,7 @@ bool DesktopHost::open(std::string& error) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         unsetClassVariables();
+        mDataLock.release();
         return false;
     }
     mSdlStarted = true;
@@ -212,6 +246,43 @@ void DesktopHost::rememberWindow() {
         say("cannot remember the window in " + windowMemoryPath());
 }
 
+void DesktopHost::tellPlayer(const std::string& title, const std::string& text) {
+    say(text);
+    if (!mOptions.headless && mPresenter)
+        mPresenter(title, text);
+}
+
+std::string DesktopHost::messageTitle() const {
+    const char* title = mWindow ? SDL_GetWindowTitle(mWindow) : nullptr;
+    return title && *title ? title : programName();
+}
+
+bool DesktopHost::runAppCode(const char* what, const std::function<void()>& work) {
+    try {
+        return Director::getInstance().runGuarded(work);
+    } catch (...) {
+        // The application installed nothing that takes this: the run cannot go on sensibly.
+        if (mFailure.empty())
+            mFailure = std::string(what) + " failed: " + floe::describeCurrentException();
+        say(mFailure);
+        return false;
+    }
+}
+
+bool DesktopHost::showAlert(bool now) {
+    std::optional<std::string> text = floe::HostAlert::takeSettled();
+    if (!text && now) {
+        text = floe::HostAlert::pending();
+        floe::HostAlert::reset();
+    }
+    if (!text)
+        return false;
+    tellPlayer(messageTitle(), *text);
+    if (mFailure.empty())
+        mFailure = "the application cannot go on";
+    return true;
+}
+
 void DesktopHost::close() {
     unsetClassVariables();
     finishRecording();
@@ -224,11 +295,12 @@ void DesktopHost::close() {
     if (mSdlStarted)
         SDL_Quit();
     mSdlStarted = false;
+    mDataLock.release();
 }
 
 void DesktopHost::updateFrameSize() {
     if (mView)
-        mView->frameSizeChanged();
+        runAppCode("following the window's size", [this] { mView->frameSizeChanged(); });
 }
 
 bool DesktopHost::isFullscreen() const {
@@ -286,7 +358,7 @@ void DesktopHost::enterBackground() {
     mInBackground = true;
     mTouch.cancelMouse();
     if (mApp)
-        mApp->applicationDidEnterBackground();
+        runAppCode("going to the background", [this] { mApp->applicationDidEnterBackground(); });
 }
 
 void DesktopHost::enterForeground() {
@@ -294,7 +366,7 @@ void DesktopHost::enterForeground() {
         return;
     mInBackground = false;
     if (mApp)
-        mApp->applicationWillEnterForeground();
+        runAppCode("coming back to the foreground", [this] { mApp->applicationWillEnterForeground(); });
 }
 
 void DesktopHost::flick(FlickDirection direction) {
@@ -305,7 +377,8 @@ void DesktopHost::flick(FlickDirection direction) {
 void DesktopHost::backKey() {
     if (mRecorder.isOpen())
         mRecorder.backKey();
-    floe::KeyboardDispatch::getInstance().dispatchKeyPressed(floe::KeyCode::BACK);
+    runAppCode("the back key",
+               [] { floe::KeyboardDispatch::getInstance().dispatchKeyPressed(floe::KeyCode::BACK); });
 }
 
 void DesktopHost::handleKey(const SDL_KeyboardEvent& key) {
@@ -447,29 +520,33 @@ void DesktopHost::finishRecording() {
 bool DesktopHost::runFrame() {
     mRecorder.setFrame(mFrames);
     SDL_Event event;
-    // A minimised window draws nothing: wait for events instead of spinning.
+    // Mouse, keys and pads reach the application's touch and key handlers from here. A minimised
+    // window draws nothing: wait for events instead of spinning.
     if (mInBackground && SDL_WaitEventTimeout(&event, 100))
-        handleEvent(event);
+        runAppCode("an input event", [&] { handleEvent(event); });
     while (SDL_PollEvent(&event))
-        handleEvent(event);
-    if (mQuit)
+        runAppCode("an input event", [&] { handleEvent(event); });
+    if (mQuit || !mFailure.empty())
         return false;
 
     const float dt = mClock->nextFrameDelta();
     ScriptFrame script;
     if (mPlayer)
-        script = mPlayer->step(dt);
+        runAppCode("the input script", [&] { script = mPlayer->step(dt); });
     if (script.quit) {
         // No new frame: screenshots asked for just before quitting show the current one.
         takeScriptScreenshots(script, true);
         return false;
     }
-    mTouch.advanceFrame();
+    // Touches reach the application here.
+    runAppCode("a touch", [this] { mTouch.advanceFrame(); });
 
     Director& director = Director::getInstance();
     const bool drawing = director.isAnimating();
-    director.mainLoop(dt);
+    runAppCode("a frame", [&] { director.mainLoop(dt); });
     ++mFrames;
+    if (!mFailure.empty() || showAlert(false))
+        return false;
 
     if (!takeScriptScreenshots(script, !drawing))
         return false;
@@ -499,8 +576,10 @@ void DesktopHost::redrawCurrentFrame() {
     if (!mRenderer)
         return;
     mRenderer->beginFrame(floe::Color4B(0, 0, 0, 255));
-    if (floe::Scene* scene = Director::getInstance().getRunningScene())
-        scene->visit(*mRenderer, floe::AffineTransform::identity());
+    if (floe::Scene* scene = Director::getInstance().getRunningScene()) {
+        floe::RefPtr<floe::Scene> keep = scene;
+        runAppCode("drawing", [&] { scene->visit(*mRenderer, floe::AffineTransform::identity()); });
+    }
     mRenderer->endFrame();
 }
 
@@ -518,12 +597,22 @@ bool DesktopHost::launch(floe::Application& app) {
         return false;
     }
     mApp = &app;
-    app.initGLContextAttrs();
-    const bool launched = app.applicationDidFinishLaunching();
-    if (!launched || !mView || Director::getInstance().getOpenGLView() != mView.get()) {
+    mFailure.clear();
+    bool launched = false;
+    const bool clean = runAppCode("the launch", [&] {
+        app.initGLContextAttrs();
+        launched = app.applicationDidFinishLaunching();
+    });
+    const bool hasView = mView && Director::getInstance().getOpenGLView() == mView.get();
+    // A launch that failed after the view was made and whose failure the application took itself
+    // (its error screen is coming) runs on, so the player sees that screen.
+    if (!clean && mFailure.empty() && hasView)
+        launched = true;
+    if (!launched || !hasView) {
         if (!mViewError.empty())
             say(mViewError);
-        say(launched ? "the application made no view" : "the application did not finish launching");
+        if (mFailure.empty())
+            say(launched ? "the application made no view" : "the application did not finish launching");
         mApp = nullptr;
         return false;
     }
@@ -550,6 +639,8 @@ int DesktopHost::run(floe::Application& app) {
         return 1;
     while (runFrame()) {
     }
+    // An alert raised just before the run ended is still the player's to see.
+    showAlert(true);
     finishRecording();
     int code = mFailure.empty() ? 0 : 1;
     if (code == 0 && !mOptions.screenshotPath.empty()) {

@@ -21,8 +21,19 @@
 // application to the background, restoring it brings it back. The window's place and size are
 // remembered in the writable directory between runs (not in headless runs). The window carries the
 // class and icon the program gives (HostOptions), so a taskbar shows it under the program's entry.
+//
+// With HostOptions::instanceLock the run holds a lock in the data directory from open() on, and a
+// second run on the same directory is refused at open() (anotherRunHoldsTheData()).
+//
+// Nothing the application throws leaves the host. The director hands it to the application's
+// handlers (the game's error screen) in the frame and in everything the host calls between frames:
+// the launch, window and key events, background and foreground. What no handler takes ends the run
+// with exit code 1 and the cause on stderr. When the application cannot even draw why it stopped,
+// it raises a floe::HostAlert: the host shows that text in a message box (stderr only when
+// headless) and ends the run with exit code 1.
 
 #include "CommandLine.h"
+#include "FolderLock.h"
 #include "GameControllers.h"
 #include "InputRecorder.h"
 #include "InputScript.h"
@@ -34,6 +45,7 @@
 #include "engine/core/GLView.h"
 
 #include <SDL.h>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,14 +69,25 @@ public:
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
 
-    // Reads the script, opens the recording, sets the asset root and data directory, checks there is
-    // a display (unless headless), starts SDL and sound and installs the view factory. false with
-    // `error` saying what failed; nothing is left open then.
+    // Sets the asset root and data directory, takes the data directory's lock (when asked for),
+    // reads the script, opens the recording, checks there is a display (unless headless), starts SDL
+    // and sound and installs the view factory. false with `error` saying what failed; nothing is
+    // left open then.
     bool open(std::string& error);
+    // open() failed because another run holds the data directory's lock.
+    bool anotherRunHoldsTheData() const { return mAnotherRunHoldsTheData; }
+
+    // Tells the player something the application cannot show itself: on stderr, and in a message
+    // box unless the run is headless (also before open() and after it failed).
+    void tellPlayer(const std::string& title, const std::string& text);
+    // What shows the message box (title, text); tests put their own here.
+    using MessagePresenter = std::function<void(const std::string& title, const std::string& text)>;
+    void setMessagePresenter(MessagePresenter presenter) { mPresenter = std::move(presenter); }
 
     // Launches the application and runs frames until the window closes, the script quits or the
     // frame limit is reached; then writes --screenshot. Returns the process exit code: 0, or 1 when
-    // the launch, a script screenshot or the final screenshot failed (the reason on stderr).
+    // the launch, a script screenshot or the final screenshot failed, the application failed in a
+    // way its handlers did not take, or it raised a HostAlert (the reason on stderr).
     int run(floe::Application& app);
 
     // Asks the application for its context attributes, then calls applicationDidFinishLaunching,
@@ -100,8 +123,11 @@ public:
     const InputRecorder& recorder() const { return mRecorder; }
     long frameCount() const { return mFrames; }
     bool isInBackground() const { return mInBackground; }
-    // The script's screenshot that failed, or empty; the run stops on it.
+    // What ended the run as a failure (a script's screenshot that could not be written, the
+    // application's failure or alert), or empty.
     const std::string& failure() const { return mFailure; }
+    // The data directory's lock is held (HostOptions::instanceLock).
+    bool holdsDataLock() const { return mDataLock.held(); }
     // Where the window's place and size are remembered.
     std::string windowMemoryPath() const;
 
@@ -117,6 +143,12 @@ private:
     void flick(FlickDirection direction);
     void backKey();
     floe::Vec2 windowToFramePixel(int x, int y) const;
+    // Runs the application's code between frames; false when it failed. A failure its handlers do
+    // not take ends the run (mFailure, said on stderr).
+    bool runAppCode(const char* what, const std::function<void()>& work);
+    // The application's alert, once settled (or at once when `now`): told, and the run ends.
+    bool showAlert(bool now);
+    std::string messageTitle() const;
     void enterBackground();
     void enterForeground();
     void pace();
@@ -144,6 +176,9 @@ private:
         bool operator==(const WindowSize&) const = default;
     };
     WindowSize mHandledSize; // the size the view last followed
+    FolderLock mDataLock;
+    bool mAnotherRunHoldsTheData = false;
+    MessagePresenter mPresenter;
     bool mSdlStarted = false;
     bool mQuit = false;
     bool mInBackground = false;

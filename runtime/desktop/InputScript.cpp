@@ -1,5 +1,7 @@
 #include "InputScript.h"
 
+#include "engine/base/MessageText.h"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -15,6 +17,12 @@ std::vector<std::string> splitWords(const std::string& line) {
     for (std::string w; in >> w;)
         words.push_back(w);
     return words;
+}
+
+// A word of the script in a message: cut short when it is long, so a damaged script's megabyte line
+// does not flood the terminal.
+std::string quoted(const std::string& word) {
+    return "'" + floe::shortenForMessage(word) + "'";
 }
 
 std::string trim(const std::string& s) {
@@ -59,7 +67,7 @@ std::optional<ScriptCommand> parseLine(const std::vector<std::string>& w, std::s
     };
     auto point = [&](size_t at, floe::Vec2& p) {
         if (!parseFloat(w[at], p.x) || !parseFloat(w[at + 1], p.y)) {
-            error = "'" + w[at] + " " + w[at + 1] + "' is not a point (two numbers)";
+            error = quoted(w[at] + " " + w[at + 1]) + " is not a point (two numbers)";
             return false;
         }
         return true;
@@ -72,12 +80,12 @@ std::optional<ScriptCommand> parseLine(const std::vector<std::string>& w, std::s
         if (arg.size() > 1 && arg.back() == 's') {
             float seconds = 0;
             if (!parseFloat(arg.substr(0, arg.size() - 1), seconds) || seconds < 0) {
-                error = "'" + arg + "' is not a number of seconds";
+                error = quoted(arg) + " is not a number of seconds";
                 return std::nullopt;
             }
             if (seconds > kMaxWaitSeconds) {
-                error = "'" + arg + "' is too long a wait (at most " + std::to_string(long(kMaxWaitSeconds)) +
-                        "s)";
+                error = quoted(arg) + " is too long a wait (at most " +
+                        std::to_string(long(kMaxWaitSeconds)) + "s)";
                 return std::nullopt;
             }
             c.kind = ScriptCommand::Kind::WAIT_SECONDS;
@@ -85,11 +93,11 @@ std::optional<ScriptCommand> parseLine(const std::vector<std::string>& w, std::s
         } else {
             const Count count = parseCount(arg, kMaxWaitFrames, c.frames);
             if (count == Count::TOO_LARGE) {
-                error = "'" + arg + "' is too many frames (at most " + std::to_string(kMaxWaitFrames) + ")";
+                error = quoted(arg) + " is too many frames (at most " + std::to_string(kMaxWaitFrames) + ")";
                 return std::nullopt;
             }
             if (count != Count::OK) {
-                error = "'" + arg + "' is not a number of frames (a whole number, or seconds as 1.5s)";
+                error = quoted(arg) + " is not a number of frames (a whole number, or seconds as 1.5s)";
                 return std::nullopt;
             }
             c.kind = ScriptCommand::Kind::WAIT_FRAMES;
@@ -107,11 +115,11 @@ std::optional<ScriptCommand> parseLine(const std::vector<std::string>& w, std::s
         if (w.size() == 6) {
             const Count count = parseCount(w[5], kMaxSwipeMoves, c.frames);
             if (count == Count::TOO_LARGE) {
-                error = "'" + w[5] + "' is too many moves (at most " + std::to_string(kMaxSwipeMoves) + ")";
+                error = quoted(w[5]) + " is too many moves (at most " + std::to_string(kMaxSwipeMoves) + ")";
                 return std::nullopt;
             }
             if (count != Count::OK || c.frames < 1) {
-                error = "'" + w[5] + "' is not a number of moves (1 or more)";
+                error = quoted(w[5]) + " is not a number of moves (1 or more)";
                 return std::nullopt;
             }
         }
@@ -133,7 +141,7 @@ std::optional<ScriptCommand> parseLine(const std::vector<std::string>& w, std::s
             const Count count = parseCount(w[1 + i], kMaxWindowSide, side[i]);
             if (count != Count::OK || side[i] < 1) {
                 error =
-                    "'" + w[1 + i] + "' is not a window side (1 to " + std::to_string(kMaxWindowSide) + ")";
+                    quoted(w[1 + i]) + " is not a window side (1 to " + std::to_string(kMaxWindowSide) + ")";
                 return std::nullopt;
             }
         }
@@ -156,7 +164,7 @@ std::optional<ScriptCommand> parseLine(const std::vector<std::string>& w, std::s
         else if (k == "escape")
             c.key = Key::ESCAPE;
         else {
-            error = "unknown key '" + k + "' (up, down, left, right or escape)";
+            error = "unknown key " + quoted(k) + " (up, down, left, right or escape)";
             return std::nullopt;
         }
         c.kind = ScriptCommand::Kind::KEY;
@@ -171,8 +179,8 @@ std::optional<ScriptCommand> parseLine(const std::vector<std::string>& w, std::s
             return std::nullopt;
         c.kind = ScriptCommand::Kind::QUIT;
     } else {
-        error = "unknown command '" + verb +
-                "' (wait, tap, swipe, down, move, up, cancel, resize, key, screenshot, quit)";
+        error = "unknown command " + quoted(verb) +
+                " (wait, tap, swipe, down, move, up, cancel, resize, key, screenshot, quit)";
         return std::nullopt;
     }
     return c;

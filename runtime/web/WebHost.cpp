@@ -9,7 +9,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/AudioEngine.h"
 #include "engine/core/Director.h"
+#include "engine/core/ExceptionText.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/HostAlert.h"
 #include "engine/event/KeyboardDispatch.h"
 
 #include <cstdio>
@@ -21,6 +23,18 @@ namespace web {
 using floe::Director;
 
 namespace {
+// clang-format off
+EM_JS(void, browser_alert, (const char* text), {
+    var message = UTF8ToString(text);
+    console.error(message);
+    // Tests drive the page without anyone to close a dialog: they read it from here instead.
+    Module.corvalisseAlerts = (Module.corvalisseAlerts || []);
+    Module.corvalisseAlerts.push(message);
+    if (typeof window !== "undefined" && window.alert && !Module.corvalisseNoDialogs)
+        window.alert(message);
+});
+// clang-format on
+
 void frameCallback(void* host) {
     static_cast<WebHost*>(host)->runFrame();
 }
@@ -96,10 +110,31 @@ floe::GLView* WebHost::createView(const std::string& title, const floe::GLContex
     return mView.get();
 }
 
+bool WebHost::runAppCode(const char* what, const std::function<void()>& work) {
+    try {
+        return Director::getInstance().runGuarded(work);
+    } catch (...) {
+        // Nothing the application installed takes it: the page stops rather than run on broken.
+        std::fprintf(stderr, "corvalisse: %s failed: %s\n", what, floe::describeCurrentException().c_str());
+        mStopped = true;
+        return false;
+    }
+}
+
+void WebHost::stop() {
+    mStopped = true;
+    emscripten_cancel_main_loop();
+}
+
 bool WebHost::run(floe::Application& app) {
     mApp = &app;
-    const bool launched = app.applicationDidFinishLaunching();
-    if (!launched || !mView || Director::getInstance().getOpenGLView() != mView.get()) {
+    bool launched = false;
+    const bool clean = runAppCode("the launch", [&] { launched = app.applicationDidFinishLaunching(); });
+    const bool hasView = mView && Director::getInstance().getOpenGLView() == mView.get();
+    // The application took its own failure after the view was made: its error screen is to be seen.
+    if (!clean && !mStopped && hasView)
+        launched = true;
+    if (!launched || !hasView) {
         if (!mViewError.empty())
             std::fprintf(stderr, "corvalisse: %s\n", mViewError.c_str());
         std::fprintf(stderr, "corvalisse: %s\n",
@@ -115,7 +150,7 @@ bool WebHost::run(floe::Application& app) {
 
 void WebHost::updateFrameSize() {
     if (mView)
-        mView->frameSizeChanged();
+        runAppCode("following the canvas's size", [this] { mView->frameSizeChanged(); });
 }
 
 floe::Vec2 WebHost::windowToFramePixel(int x, int y) const {
@@ -129,7 +164,7 @@ void WebHost::enterBackground() {
     mInBackground = true;
     mTouch->cancelMouse();
     if (mApp)
-        mApp->applicationDidEnterBackground();
+        runAppCode("going to the background", [this] { mApp->applicationDidEnterBackground(); });
 }
 
 void WebHost::enterForeground() {
@@ -137,7 +172,7 @@ void WebHost::enterForeground() {
         return;
     mInBackground = false;
     if (mApp)
-        mApp->applicationWillEnterForeground();
+        runAppCode("coming back to the foreground", [this] { mApp->applicationWillEnterForeground(); });
 }
 
 void WebHost::handleEvent(const SDL_Event& e) {
@@ -193,7 +228,8 @@ void WebHost::handleEvent(const SDL_Event& e) {
             break;
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:
-            floe::KeyboardDispatch::getInstance().dispatchKeyPressed(floe::KeyCode::BACK);
+            runAppCode("the back key",
+                       [] { floe::KeyboardDispatch::getInstance().dispatchKeyPressed(floe::KeyCode::BACK); });
             break;
         default:
             break;
@@ -211,19 +247,31 @@ void WebHost::runFrame() {
         mClock = floe::SteadyClock();
         return;
     }
+    if (mStopped) {
+        stop();
+        return;
+    }
     SDL_Event event;
+    // Touches and keys reach the application's handlers from here.
     while (SDL_PollEvent(&event))
-        handleEvent(event);
+        runAppCode("an input event", [&] { handleEvent(event); });
 
     const double start = emscripten_get_now();
     const float dt = mClock.nextFrameDelta();
-    mTouch->advanceFrame();
+    runAppCode("a touch", [this] { mTouch->advanceFrame(); });
     Director& director = Director::getInstance();
     const bool drawing = director.isAnimating();
-    director.mainLoop(dt);
+    runAppCode("a frame", [&] { director.mainLoop(dt); });
     if (drawing)
         SDL_RenderPresent(mSdlRenderer);
     FrameStats::instance().recordFrame(emscripten_get_now() - start, dt, director);
+    // The application cannot say on its own screen why it stopped (no font to draw with).
+    if (std::optional<std::string> alert = floe::HostAlert::takeSettled()) {
+        browser_alert(alert->c_str());
+        stop();
+    } else if (mStopped) {
+        stop();
+    }
 }
 
 } // namespace web

@@ -15,6 +15,12 @@
 // one step of any arrow-key flick; Director::mainLoop with the real time since the last frame.
 // A hidden tab sends the application to the background.
 //
+// Nothing the application throws reaches the browser (where it would end the page's program): the
+// director hands it to the application's handlers, in a frame and in the launch, input and
+// visibility calls. What no handler takes stops the frame loop, said on the console. A
+// floe::HostAlert (the application cannot draw why it stopped) is shown with the browser's alert
+// and on the console, and the loop stops.
+//
 // Writes to the writable directory reach the browser's storage through BrowserStorage.h; sharing
 // and web addresses go through the browser (BrowserServices.h).
 
@@ -23,6 +29,7 @@
 #include "engine/core/Renderer.h"
 
 #include <SDL.h>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -70,6 +77,9 @@ private:
     floe::Vec2 windowToFramePixel(int x, int y) const;
     void enterBackground();
     void enterForeground();
+    // The application's code; false when it failed. A failure no handler takes stops the loop.
+    bool runAppCode(const char* what, const std::function<void()>& work);
+    void stop();
 
     WebOptions mOptions;
     SDL_Window* mWindow = nullptr;
@@ -81,6 +91,7 @@ private:
     floe::SteadyClock mClock;
     floe::Application* mApp = nullptr;
     bool mInBackground = false;
+    bool mStopped = false;
 };
 
 } // namespace web

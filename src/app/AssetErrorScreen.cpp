@@ -3,28 +3,59 @@
 #include "app/StartupErrorLayer.h"
 #include "engine/core/AssetError.h"
 #include "engine/core/Director.h"
+#include "engine/core/HostAlert.h"
 #include "engine/scene/Scene.h"
+#include "localize/SystemTexts.h"
 
 #include <cstdio>
 
 namespace {
-// The screen on show, kept so that a second failure (the old scene's last frame, a queued call)
-// adds its file instead of starting another screen.
-floe::RefPtr<floe::Scene>& shownScene() {
-    static floe::RefPtr<floe::Scene> scene;
-    return scene;
-}
 
 StartupErrorLayer* layerOf(floe::Scene* scene) {
+    if (!scene)
+        return nullptr;
     for (floe::Node* child : scene->getChildren())
         if (auto* layer = dynamic_cast<StartupErrorLayer*>(child))
             return layer;
     return nullptr;
 }
+
+// The error screen on show or about to come in, whoever put it up (this handler, a sound that
+// failed, the title's data checks): a second failure adds to it instead of hiding what it says.
+StartupErrorLayer* screenOnShow() {
+    floe::Director& director = floe::Director::getInstance();
+    if (StartupErrorLayer* pending = layerOf(director.getPendingScene()))
+        return pending;
+    return layerOf(director.getRunningScene());
+}
+
+StartupErrorLayer* putUpScreen() {
+    floe::Scene* scene = StartupErrorLayer::createScene();
+    floe::Director& director = floe::Director::getInstance();
+    if (director.getRunningScene())
+        director.replaceScene(scene);
+    else
+        director.runWithScene(scene);
+    return layerOf(scene);
+}
+
+std::string withPlainLineEnds(std::string text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != '\r')
+            out += c;
+    while (!out.empty() && out.back() == '\n')
+        out.pop_back();
+    return out;
+}
+
 } // namespace
 
 void AssetErrorScreen::install() {
-    floe::Director::getInstance().setAssetErrorHandler([](const floe::AssetError& error) { show(error); });
+    floe::Director& director = floe::Director::getInstance();
+    director.setAssetErrorHandler([](const floe::AssetError& error) { show(error); });
+    director.setFailureHandler([](const std::string& cause) { showFailure(cause); });
 }
 
 void AssetErrorScreen::show(const floe::AssetError& error) {
@@ -32,17 +63,42 @@ void AssetErrorScreen::show(const floe::AssetError& error) {
         stderr,
         "corvalisse: cannot go on: the file \"%s\" is missing or damaged (%s); the install is broken\n",
         error.path().c_str(), error.reason().c_str());
-    floe::Director& director = floe::Director::getInstance();
-    floe::RefPtr<floe::Scene>& scene = shownScene();
-    // A screen of an earlier run of the director (tests reset it) is not on show any more.
-    const bool onShow = scene && (scene->isRunning() || director.getPendingScene() == scene.get());
-    if (!onShow) {
-        scene = StartupErrorLayer::createScene();
-        if (director.getRunningScene())
-            director.replaceScene(scene.get());
-        else
-            director.runWithScene(scene.get());
-    }
-    if (StartupErrorLayer* layer = layerOf(scene.get()))
+    StartupErrorLayer* layer = screenOnShow();
+    if (!layer)
+        layer = putUpScreen();
+    if (layer)
         layer->addBrokenFile(error.path());
+    alertIfUnreadable(layer);
+}
+
+void AssetErrorScreen::showFailure(const std::string& cause) {
+    std::fprintf(stderr, "corvalisse: cannot go on: the game failed: %s\n", cause.c_str());
+    if (screenOnShow())
+        return;
+    StartupErrorLayer* layer = putUpScreen();
+    // The game raises such failures where its data breaks a rule correct data always keeps (a stage
+    // or a message that must be there): the database is the closest cause the player can be told.
+    if (layer)
+        layer->setProblem(SystemTexts::DATABASE, "", "unexpected error: " + cause);
+    alertIfUnreadable(layer);
+}
+
+std::string AssetErrorScreen::alertText(const StartupErrorLayer* layer) {
+    const LocalizeManager::eTYPE language = SystemTexts::shownLanguage();
+    const SystemTexts::eCAUSE cause = layer ? layer->getCause() : SystemTexts::BROKEN_FILES;
+    const SystemTexts::Text heading = SystemTexts::cannotStart(language);
+    const SystemTexts::Text why = SystemTexts::cause(cause, language);
+    const std::string shown =
+        layer ? withPlainLineEnds(layer->getMessage()) : heading.english + " " + why.english;
+    // Without its font the screen's text is the English one only; a message box draws with the
+    // system's fonts, so the player's language comes first again.
+    if (shown.find(heading.local) != std::string::npos)
+        return shown;
+    return heading.local + "\n" + why.local + "\n\n" + shown;
+}
+
+void AssetErrorScreen::alertIfUnreadable(const StartupErrorLayer* layer) {
+    if (layer && layer->getMessageLabel())
+        return;
+    floe::HostAlert::raise(alertText(layer));
 }

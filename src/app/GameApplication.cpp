@@ -73,6 +73,8 @@ void GameApplication::onSoundPreloadFailed(const std::string& assetPath) {
         _startupError = StartupErrorLayer::show();
     if (_startupError)
         _startupError->addBrokenFile(assetPath);
+    // An install without its fonts cannot draw this screen's text: the host says it instead.
+    AssetErrorScreen::alertIfUnreadable(_startupError.get());
 }
 
 void GameApplication::applicationDidEnterBackground() {

@@ -3,7 +3,8 @@
 // not made one, fits the design resolution to the screen (again whenever the screen changes), decides
 // the language, preloads every sound, and once the last sound is ready starts the cloud services
 // and shows the splash. Going to the background stops the frame loop and pauses the sounds; coming
-// back restarts both.
+// back restarts both. From the first step on, whatever the game's code throws ends on the error
+// screen (AssetErrorScreen), never in a crash.
 
 #include "app/DisplayConfig.h"
 #include "engine/base/Ref.h"

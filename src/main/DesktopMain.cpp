@@ -1,12 +1,18 @@
 // corvalisse: the desktop program. Reads the command line, stores the player's language the way a
 // phone would decide it, makes the game's application object through the same start hook a phone
 // calls, and hands it to the desktop host, which opens the window when the game asks for its view.
+// A phone runs one game at a time; here the host's lock on the data folder does: a second start on
+// the same folder says so in the player's language and exits with kExitAlreadyRunning.
 
 #include "DesktopHost.h"
 #include "HostMessages.h"
+#include "app/DisplayConfig.h"
 #include "app/NativeStart.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/UserDefault.h"
 #include "main/AssetLocation.h"
 #include "main/LanguageChoice.h"
+#include "main/StartRefusal.h"
 
 #include <cstdio>
 #include <string>
@@ -63,9 +69,19 @@ int main(int argc, char** argv) {
     // The desktop entry's name: taskbars put the window under the menu entry and its icon.
     options.windowClass = CORVALISSE_APP_ID;
     options.windowIcon = desktop_main::findWindowIcon(options.assetsDir, search, CORVALISSE_ICON_FROM_ASSETS);
+    // Beside the database and the settings; never removed (see FolderLock.h).
+    options.instanceLock = "corvalisse.lock";
 
     desktop::DesktopHost host(options);
     if (!host.open(error)) {
+        if (host.anotherRunHoldsTheData()) {
+            // Told in the language that game shows, found without touching its settings.
+            const std::string dir = floe::FileUtils::getInstance().getWritablePath();
+            const LocalizeManager::eTYPE shown = desktop_main::languageWithoutStoring(
+                language, floe::UserDefault::getInstance().getFilePath());
+            host.tellPlayer(DisplayConfig::WINDOW_TITLE, desktop_main::alreadyRunningText(shown, dir));
+            return desktop_main::kExitAlreadyRunning;
+        }
         std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
         return 1;
     }

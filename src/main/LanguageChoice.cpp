@@ -1,8 +1,14 @@
 #include "main/LanguageChoice.h"
 
 #include "data/UserDefaultManager.h"
+#include "engine/core/UserDefault.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
 
 namespace desktop_main {
 
@@ -31,6 +37,34 @@ void storeLanguageBeforeStart(std::optional<LocalizeManager::eTYPE> option) {
         settings.setInt(UserDefaultManager::LOCALIZE_TYPE, *option);
     else if (settings.getInt(UserDefaultManager::LOCALIZE_TYPE) == LocalizeManager::UNDECIDED)
         settings.setInt(UserDefaultManager::LOCALIZE_TYPE, languageOfSystemLocale());
+}
+
+LocalizeManager::eTYPE languageWithoutStoring(std::optional<LocalizeManager::eTYPE> option,
+                                              const std::string& settingsFile) {
+    if (option)
+        return *option;
+    // The store's own reader on the file's text: the store itself would move an unreadable file
+    // aside, and this file may belong to a game that is running.
+    int stored = LocalizeManager::UNDECIDED;
+    std::ifstream in(settingsFile, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::map<std::string, floe::UserDefault::Entry> entries;
+    std::string error;
+    if (in && floe::UserDefault::parseSettings(text.str(), entries, error)) {
+        const auto it = entries.find(UserDefaultManager::makeKey(UserDefaultManager::LOCALIZE_TYPE));
+        // Read as the store reads an integer: what does not parse is as good as nothing stored.
+        if (it != entries.end()) {
+            try {
+                stored = std::stoi(it->second.value);
+            } catch (const std::exception&) {
+                stored = LocalizeManager::UNDECIDED;
+            }
+        }
+    }
+    if (stored == LocalizeManager::UNDECIDED)
+        return languageOfSystemLocale();
+    return stored == LocalizeManager::JAPANESE ? LocalizeManager::JAPANESE : LocalizeManager::CHINESE_HK;
 }
 
 } // namespace desktop_main

@@ -24,4 +24,11 @@ LocalizeManager::eTYPE languageOfSystemLocale();
 // system locale's language when no language has been stored yet. The writable directory must be set.
 void storeLanguageBeforeStart(std::optional<LocalizeManager::eTYPE> option);
 
+// The language a start would show, worked out without writing anything: the option when given, else
+// the one stored in `settingsFile` (read, never changed, moved or created: another run may own
+// it), else the system locale's; a stored value that is neither language is Hong Kong Chinese, as
+// the game reads it.
+LocalizeManager::eTYPE languageWithoutStoring(std::optional<LocalizeManager::eTYPE> option,
+                                              const std::string& settingsFile);
+
 } // namespace desktop_main

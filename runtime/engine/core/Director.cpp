@@ -2,6 +2,8 @@
 
 #include "engine/action/ActionManager.h"
 #include "engine/core/AssetError.h"
+#include "engine/core/ExceptionText.h"
+#include "engine/core/HostAlert.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/TransitionFade.h"
@@ -126,7 +128,7 @@ void Director::mainLoop(float dt) {
         }
     });
     // A scene asked for by the handler replaces the failed one before anything is drawn.
-    if (mPendingScene && mAssetErrorFrame == mTotalFrames)
+    if (mPendingScene && mFailureFrame == mTotalFrames)
         runGuarded([&] { switchToPendingScene(); });
     if (mRenderer) {
         mRenderer->beginFrame(Color4B(0, 0, 0, 255));
@@ -139,20 +141,33 @@ void Director::mainLoop(float dt) {
 }
 
 bool Director::runGuarded(const std::function<void()>& work) {
-    if (!mAssetErrorHandler) {
-        work();
-        return true;
-    }
+    // The handlers are looked up when something fails, not before: the work may install them (the
+    // application's launch does) and fail after that. They are copied: a handler may replace itself.
+    std::function<void()> handle;
     try {
         work();
         return true;
     } catch (const AssetError& error) {
-        mAssetErrorFrame = mTotalFrames;
-        // A copy: the handler may replace itself.
-        AssetErrorHandler handler = mAssetErrorHandler;
-        handler(error);
-        return false;
+        if (mAssetErrorHandler)
+            handle = [handler = mAssetErrorHandler, error] { handler(error); };
+        else if (mFailureHandler)
+            handle = [handler = mFailureHandler, cause = describeCurrentException()] { handler(cause); };
+        else
+            throw;
+    } catch (...) {
+        if (!mFailureHandler)
+            throw;
+        handle = [handler = mFailureHandler, cause = describeCurrentException()] { handler(cause); };
     }
+    mFailureFrame = mTotalFrames;
+    try {
+        handle();
+    } catch (...) {
+        // The error screen itself failed: nothing is left to show it with, and the loop must go on.
+        std::fprintf(stderr, "Director: the error handler failed as well: %s\n",
+                     describeCurrentException().c_str());
+    }
+    return false;
 }
 
 void Director::stepFrames(int n) {
@@ -299,7 +314,9 @@ void Director::reset() {
     mRenderer = nullptr;
     mView = nullptr;
     mAssetErrorHandler = nullptr;
-    mAssetErrorFrame = 0;
+    mFailureHandler = nullptr;
+    mFailureFrame = 0;
+    HostAlert::reset();
     mFrameSize = Size(640, 1136);
     mDesignSize = Size(640, 1136);
     mPolicy = ResolutionPolicy::SHOW_ALL;

@@ -7,11 +7,14 @@
 // since the last frame, step the scheduler (actions, updates, timers) and any transition, draw the
 // running scene through the renderer, then drain the auto-release pool.
 //
-// A file of the install that cannot be loaded raises floe::AssetError wherever that happens. The
-// director catches it around each piece of a frame's work (queued functions, the scene switch,
-// actions, updates and timers, the transition, drawing), around touch and key callbacks, and hands
-// it to the handler the application installed; the rest of that piece is skipped and the frame goes
-// on. Without a handler the error propagates to the caller as before.
+// A file of the install that cannot be loaded raises floe::AssetError wherever that happens; the
+// game's own code raises plain integers and standard exceptions for data that cannot be. The
+// director catches every exception around each piece of a frame's work (queued functions, the scene
+// switch, actions, updates and timers, the transition, drawing), around touch and key callbacks, and
+// hands it to the handler the application installed: an AssetError to the asset-error handler,
+// anything else (and an AssetError when that handler is missing), described in words, to the
+// failure handler. The rest of that piece is skipped and the frame goes on. An exception no handler
+// takes propagates to the caller.
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
@@ -20,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace floe {
 
@@ -110,8 +114,14 @@ public:
     // Replaces the handler; an empty one lets asset errors propagate again.
     void setAssetErrorHandler(AssetErrorHandler handler) { mAssetErrorHandler = std::move(handler); }
     bool hasAssetErrorHandler() const { return static_cast<bool>(mAssetErrorHandler); }
-    // Runs work; an AssetError it raises goes to the handler. False when that happened. Hosts use it
-    // for the callbacks they run outside the frame loop.
+    // Every other exception, as describeCurrentException() words it ("the integer 1",
+    // "std::runtime_error: ..."). Replaces the handler; an empty one lets them propagate again.
+    using FailureHandler = std::function<void(const std::string& cause)>;
+    void setFailureHandler(FailureHandler handler) { mFailureHandler = std::move(handler); }
+    bool hasFailureHandler() const { return static_cast<bool>(mFailureHandler); }
+    // Runs work; an exception it raises goes to the handler for its kind. False when that happened.
+    // Hosts use it for the callbacks they run outside the frame loop (input, lifecycle, launch).
+    // A handler that throws itself is said on stderr and goes no further.
     bool runGuarded(const std::function<void()>& work);
 
     // --- touches (design coordinates) ------------------------------------------------------------
@@ -145,7 +155,6 @@ private:
 
     RefPtr<Scene> mRunningScene;
     RefPtr<Scene> mPendingScene;
-    bool mFinishingTransition = false;
 
     float mAnimationInterval = kDefaultAnimationInterval;
     bool mAnimating = true;
@@ -153,7 +162,8 @@ private:
     Renderer* mRenderer = nullptr;
     GLView* mView = nullptr;
     AssetErrorHandler mAssetErrorHandler;
-    unsigned long mAssetErrorFrame = 0; // the frame in which the handler last ran
+    FailureHandler mFailureHandler;
+    unsigned long mFailureFrame = 0; // the frame in which a handler last ran
 
     Size mFrameSize{640, 1136};
     Size mDesignSize{640, 1136};

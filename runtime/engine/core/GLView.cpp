@@ -33,8 +33,12 @@ void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy
 void GLView::frameSizeChanged() {
     const Size frame = getFrameSize();
     Director::getInstance().setFrameSize(frame.width, frame.height);
-    if (mOnFrameSize)
-        mOnFrameSize();
+    // The application's own layout runs here, between frames: a failure in it goes where one in a
+    // frame would.
+    if (mOnFrameSize) {
+        const std::function<void()> callback = mOnFrameSize; // it may replace itself
+        Director::getInstance().runGuarded(callback);
+    }
 }
 
 void GLView::setGLContextAttrs(const GLContextAttrs& attrs) {

@@ -2,7 +2,9 @@
 
 #include "engine/core/FileUtils.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
@@ -83,14 +85,22 @@ void UserDefault::loadIfNeeded() {
     mLoaded = true;
     if (mPath.empty())
         mPath = FileUtils::getInstance().getWritablePath() + "UserDefault.xml";
+    namespace fs = std::filesystem;
     std::error_code ec;
-    if (!std::filesystem::exists(mPath, ec) && !ec)
+    const bool there = fs::exists(mPath, ec);
+    if (ec) {
+        // The folder cannot be looked into (a loop of links, no permission): whatever file may be
+        // there can neither be read nor kept aside, so nothing is written over it either.
+        blockSaving("cannot be reached: " + ec.message(), "");
+        return;
+    }
+    if (!there)
         return; // nothing stored yet
     // A file that is there but cannot be opened (or is no file) is as unreadable as one that does
     // not parse, or one written by something else.
     std::string problem;
     std::string text;
-    if (!std::filesystem::is_regular_file(mPath, ec) || !readWholeFile(mPath, text))
+    if (!fs::is_regular_file(mPath, ec) || !readWholeFile(mPath, text))
         problem = "it cannot be opened or read";
     else if (parseSettings(text, mEntries, problem))
         return;
@@ -98,19 +108,23 @@ void UserDefault::loadIfNeeded() {
     // Keep the unreadable file for inspection rather than overwriting it with defaults, and
     // never over an earlier one.
     std::string aside = mPath + ".unreadable";
-    for (int n = 1; std::filesystem::exists(aside); ++n)
+    for (int n = 1; fs::exists(aside, ec) && !ec; ++n)
         aside = mPath + ".unreadable." + std::to_string(n);
-    if (std::rename(mPath.c_str(), aside.c_str()) != 0) {
+    const int moveError = ec ? 0 : (std::rename(mPath.c_str(), aside.c_str()) == 0 ? 0 : errno);
+    if (ec || moveError) {
         // It cannot even be moved: leave it as it is and save nothing over it.
-        mSaveBlocked = true;
-        std::fprintf(
-            stderr,
-            "UserDefault: %s is unreadable (%s) and cannot be moved aside; settings will not be saved\n",
-            mPath.c_str(), problem.c_str());
+        blockSaving("is unreadable (" + problem + ") and cannot be moved aside",
+                    ec ? ec.message() : std::strerror(moveError));
         return;
     }
     std::fprintf(stderr, "UserDefault: %s is unreadable (%s); moved aside to %s\n", mPath.c_str(),
                  problem.c_str(), aside.c_str());
+}
+
+void UserDefault::blockSaving(const std::string& what, const std::string& why) {
+    mSaveBlocked = true;
+    std::fprintf(stderr, "UserDefault: %s %s%s%s; settings will not be saved\n", mPath.c_str(), what.c_str(),
+                 why.empty() ? "" : ": ", why.c_str());
 }
 
 std::optional<std::string> UserDefault::find(const std::string& key) {
@@ -136,7 +150,13 @@ int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
     std::lock_guard lock(mMutex);
     auto v = find(key);
-    return v ? *v == "true" : defaultValue;
+    // Only what setBoolForKey writes is a stored value; anything else (an edited or damaged file)
+    // is as good as nothing stored.
+    if (v == "true")
+        return true;
+    if (v == "false")
+        return false;
+    return defaultValue;
 }
 
 std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue) {

@@ -3,7 +3,9 @@
 // once, atomically, so a crash keeps either the old or the new file. Safe to use from any thread.
 // A settings file that cannot be read (not XML, cut short, another root element, not openable) is
 // moved aside as "<file>.unreadable[.n]" and the store starts empty; one that cannot even be moved
-// is left alone and never written over.
+// (a read-only folder), or a folder that cannot be looked into at all (a loop of symbolic links),
+// is left alone and never written over: the store then keeps its values in memory only. A stored
+// boolean other than "true" or "false" reads as the default.
 
 #include <map>
 #include <mutex>
@@ -41,6 +43,8 @@ public:
 private:
     UserDefault() = default;
     void loadIfNeeded();
+    // Says on stderr that the file `what` (why) and that nothing will be saved over it.
+    void blockSaving(const std::string& what, const std::string& why);
     std::optional<std::string> find(const std::string& key);
     void store(const std::string& key, const std::string& type, const std::string& value);
     void save();

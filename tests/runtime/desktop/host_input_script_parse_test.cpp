@@ -125,6 +125,34 @@ TEST(InputScriptParse, TheFirstBadLineFailsWithItsNumber) {
     }
 }
 
+// A damaged script's megabyte word is quoted by its first 200 characters and its size, never whole,
+// and a cut never splits a character.
+TEST(InputScriptParse, AHugeBadWordIsQuotedCutShort) {
+    const std::string huge(1000000, 'x');
+    std::string wide;
+    for (int i = 0; i < 100000; ++i)
+        wide += "\xE6\x97\xA5"; // 日, three bytes
+    struct Case {
+        std::string script;
+        std::string error;
+    };
+    const Case cases[] = {
+        {huge + "\n", "run.txt:1: unknown command '" + huge.substr(0, 200) + "\u2026 (1000000 bytes)' (wait"},
+        {"wait 1\ntap 1 " + huge + "\n",
+         "run.txt:2: '1 " + huge.substr(0, 198) + "\u2026 (1000002 bytes)' is not a point"},
+        {"key " + wide + "\n",
+         "run.txt:1: unknown key '" + wide.substr(0, 600) + "\u2026 (300000 bytes)' (up"},
+        {"wait " + std::string(200, '9') + "\n",
+         "run.txt:1: '" + std::string(200, '9') + "' is too many frames"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(desktop::parseInputScript(c.script, "run.txt", error));
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got: " << error.substr(0, 400);
+        EXPECT_LT(error.size(), 800u);
+    }
+}
+
 TEST(InputScriptParse, AScriptFileThatCannotBeReadIsAnError) {
     std::string error;
     EXPECT_FALSE(desktop::loadInputScript("/no/such/script.txt", error));

@@ -155,6 +155,59 @@ TEST_F(Store, EveryKindOfUnreadableFileIsKeptAside) {
     }
 }
 
+// A settings file that is unreadable and cannot be moved aside stays exactly as it is: a store
+// that went on saving would write the defaults over whatever the player had. The file's name leaves
+// room for the temporary file of a save ("<name>.tmp") but not for "<name>.unreadable", so the
+// move fails for any user, root included, while a save still could succeed.
+TEST_F(Store, AnUnreadableFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    const std::string longPath = (dir / (std::string(250 - 4, 'u') + ".xml")).string();
+    const std::string junk = "<settings><entry key=\"n\" type=\"int\">5</entr";
+    writeFile(longPath, junk);
+    store.setFilePath(longPath);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(store.getIntegerForKey("n", 9), 9);
+    const std::string message = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("cannot be moved aside"), std::string::npos) << message;
+    store.setIntegerForKey("n", 1);
+    store.setBoolForKey("b", true);
+    EXPECT_EQ(store.getIntegerForKey("n"), 1) << "the values of this run are kept in memory";
+    EXPECT_EQ(readFile(longPath), junk) << "the unreadable file was written over";
+}
+
+// A data folder that cannot be looked into (a loop of symbolic links, as a mistyped --data-dir or
+// XDG_DATA_HOME can make) is no crash: the store says so, keeps its values in memory and writes
+// nothing.
+TEST_F(Store, AFolderThatCannotBeReachedIsSaidAndKeepsValuesInMemory) {
+    fs::create_directory_symlink(dir / "loop", dir / "loop");
+    const std::string unreachable = (dir / "loop" / "UserDefault.xml").string();
+    store.setFilePath(unreachable);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(store.getIntegerForKey("n", 4), 4);
+    store.setStringForKey("s", "kept");
+    const std::string message = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("cannot be reached"), std::string::npos) << message;
+    EXPECT_NE(message.find(unreachable), std::string::npos) << message;
+    EXPECT_EQ(store.getStringForKey("s"), "kept");
+}
+
+// Only "true" and "false" are stored booleans: anything else (an edited or damaged file) reads as
+// the default asked for, never as false.
+TEST_F(Store, AJunkBooleanReadsAsTheDefault) {
+    for (const char* junk : {"yes", "1", "TRUE", "", " true", "false\n", "0"}) {
+        SCOPED_TRACE(std::string("\"") + junk + "\"");
+        writeFile(path,
+                  std::string("<settings><entry key=\"b\" type=\"bool\">") + junk + "</entry></settings>");
+        reopen();
+        EXPECT_TRUE(store.getBoolForKey("b", true));
+        EXPECT_FALSE(store.getBoolForKey("b", false));
+    }
+    writeFile(path, "<settings><entry key=\"t\" type=\"bool\">true</entry>"
+                    "<entry key=\"f\" type=\"bool\">false</entry></settings>");
+    reopen();
+    EXPECT_TRUE(store.getBoolForKey("t", false));
+    EXPECT_FALSE(store.getBoolForKey("f", true));
+}
+
 std::string payloadFor(int n) {
     std::string unit = std::to_string(n) + ";";
     std::string s;

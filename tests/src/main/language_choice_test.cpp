@@ -7,9 +7,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
 #include <random>
+#include <sstream>
 
 namespace {
 
@@ -100,6 +102,51 @@ TEST_F(LanguageChoiceTest, OnceStoredTheLocaleNoLongerDecidesButTheOptionStillDo
     LocaleEnvironment chinese(nullptr, nullptr, "zh_HK.UTF-8");
     storeLanguageBeforeStart(std::nullopt);
     EXPECT_EQ(stored(), LocalizeManager::JAPANESE);
+}
+
+// A second start refused because a game runs on the folder speaks as that game would, and reads
+// the settings without changing them: the running game owns the file.
+TEST_F(LanguageChoiceTest, ARefusedStartSpeaksTheLanguageTheGameWouldShowWithoutTouchingTheSettings) {
+    struct Case {
+        const char* what;
+        std::optional<LocalizeManager::eTYPE> option;
+        const char* file; // the settings file's text; nullptr: no file
+        const char* locale;
+        LocalizeManager::eTYPE shown;
+    };
+    auto entry = [](const char* value) {
+        return std::string("<settings><entry key=\"800\" type=\"int\">") + value + "</entry></settings>";
+    };
+    const std::string ja = entry("1"), hk = entry("2"), undecided = entry("0"), junk = entry("abc"),
+                      other = entry("7");
+    const Case cases[] = {
+        {"the option wins", LocalizeManager::CHINESE_HK, ja.c_str(), "ja_JP.UTF-8",
+         LocalizeManager::CHINESE_HK},
+        {"stored Japanese", std::nullopt, ja.c_str(), "zh_HK.UTF-8", LocalizeManager::JAPANESE},
+        {"stored Chinese", std::nullopt, hk.c_str(), "ja_JP.UTF-8", LocalizeManager::CHINESE_HK},
+        {"no file: the locale", std::nullopt, nullptr, "ja_JP.UTF-8", LocalizeManager::JAPANESE},
+        {"undecided: the locale", std::nullopt, undecided.c_str(), "ja_JP.UTF-8", LocalizeManager::JAPANESE},
+        {"not a number: the locale", std::nullopt, junk.c_str(), "ja_JP.UTF-8", LocalizeManager::JAPANESE},
+        {"unreadable: the locale", std::nullopt, "<settings><entr", "ja_JP.UTF-8", LocalizeManager::JAPANESE},
+        {"neither language: as the game reads it", std::nullopt, other.c_str(), "ja_JP.UTF-8",
+         LocalizeManager::CHINESE_HK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path file = mDir / (std::to_string(&c - cases) + ".xml");
+        if (c.file)
+            std::ofstream(file, std::ios::binary) << c.file;
+        LocaleEnvironment env(nullptr, nullptr, c.locale);
+        EXPECT_EQ(desktop_main::languageWithoutStoring(c.option, file.string()), c.shown);
+        if (c.file) {
+            std::ifstream in(file, std::ios::binary);
+            std::ostringstream kept;
+            kept << in.rdbuf();
+            EXPECT_EQ(kept.str(), c.file) << "the settings file was changed";
+        }
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".unreadable")) << "the settings file was moved";
+        EXPECT_EQ(std::filesystem::exists(file), c.file != nullptr) << "a settings file was made";
+    }
 }
 
 } // namespace

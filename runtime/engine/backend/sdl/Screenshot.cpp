@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/Screenshot.h"
 
+#include "engine/base/MessageText.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cstdio>
@@ -34,12 +36,12 @@ bool saveScreenshot(SDL_Renderer* renderer, const std::string& path, std::string
     const bool saved = IMG_SavePNG(frame, partial.c_str()) == 0;
     SDL_FreeSurface(frame);
     if (!saved) {
-        error = "cannot write " + path + ": " + IMG_GetError();
+        error = "cannot write " + shortenForMessage(path) + ": " + IMG_GetError();
         std::remove(partial.c_str());
         return false;
     }
     if (std::rename(partial.c_str(), path.c_str()) != 0) {
-        error = "cannot write " + path;
+        error = "cannot write " + shortenForMessage(path);
         std::remove(partial.c_str());
         return false;
     }
