@@ -3,7 +3,7 @@ PRESET ?= debug
 JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 
-.PHONY: deps test-deps build test run install package bench assets gallery monkey fuzz format clean web serve-web test-web
+.PHONY: deps test-deps build test run install package deb bench assets gallery monkey fuzz format clean web serve-web test-web
 
 deps:
 	scripts/install-deps
@@ -30,11 +30,28 @@ install:
 	$(MAKE) build PRESET=release
 	cmake --install build/release --prefix "$(PREFIX)"
 
-# A Debian package in build/package/packages/: games/ for the program, as Debian puts games.
-package: deps
-	cmake --preset release -B build/package -DCORVALISSE_INSTALL_BINDIR=games -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-	cmake --build build/package -j $(JOBS) --target corvalisse
-	cd build/package && cpack -G DEB
+# The Debian packages (debian/) in build/deb/: corvalisse, corvalisse-data, corvalisse-stagekit.
+# dpkg-buildpackage writes into the tree it builds and puts its results beside it, so it builds a
+# copy of the sources (what git tracks or would track, no build folders) in build/deb/. lintian
+# then fails the target on any error or warning. DEB_BUILD_OPTIONS=nocheck skips the tests.
+paren_open := (
+paren_close := )
+DEB_VERSION := $(subst $(paren_open),,$(subst $(paren_close),,$(word 2,$(shell head -n 1 debian/changelog))))
+DEB_TREE := build/deb/corvalisse-$(DEB_VERSION)
+deb:
+	scripts/install-deps --package
+	rm -rf build/deb
+	mkdir -p $(DEB_TREE)
+	if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then \
+	  git ls-files -z --cached --others --exclude-standard | tar -c --null -T - --ignore-failed-read; \
+	else \
+	  tar -c --exclude=./build --exclude=./.git --exclude=node_modules .; \
+	fi | tar -x -C $(DEB_TREE)
+	cd $(DEB_TREE) && DEB_BUILD_OPTIONS="parallel=$(JOBS) $(DEB_BUILD_OPTIONS)" dpkg-buildpackage -us -uc -b
+	lintian -I -E --pedantic --fail-on error,warning build/deb/corvalisse_$(DEB_VERSION)_*.changes
+
+# `make package` is the Debian build above.
+package: deb
 
 bench:
 	$(MAKE) build PRESET=release

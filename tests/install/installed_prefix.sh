@@ -20,13 +20,18 @@ cmake --install "$BUILD" --prefix "$OUT/prefix" >"$OUT/install.log" || fail "cma
 mv "$OUT/prefix" "$OUT/moved"
 P="$OUT/moved"
 ID=com.vardel.pelloruns.corvalisse
-for f in bin/corvalisse share/corvalisse/init/version.txt share/applications/$ID.desktop \
+for f in bin/corvalisse bin/stagekit share/corvalisse/init/version.txt share/applications/$ID.desktop \
     share/metainfo/$ID.metainfo.xml share/icons/hicolor/scalable/apps/$ID.svg share/man/man6/corvalisse.6 \
-    share/doc/corvalisse/copyright share/doc/corvalisse/fonts/KFhimaji-LICENSE.txt \
-    share/doc/corvalisse/fonts/GenJyuuGothic-Bold-LICENSE.txt; do
+    share/man/man1/stagekit.1 share/doc/corvalisse/copyright share/corvalisse/fonts/KFhimaji-LICENSE.txt \
+    share/corvalisse/fonts/GenJyuuGothic-Bold-LICENSE.txt; do
     [ -e "$P/$f" ] || fail "$f is not installed"
 done
-for size in 48 64 128 256 512; do
+# The fonts' licences in full: each file ends with the OFL's disclaimer.
+for f in KFhimaji GenJyuuGothic-Bold; do
+    grep -q 'OTHER DEALINGS IN THE FONT SOFTWARE' "$P/share/corvalisse/fonts/$f-LICENSE.txt" ||
+        fail "the licence beside $f is not the whole OFL"
+done
+for size in 16 22 24 32 48 64 128 256 512; do
     [ -s "$P/share/icons/hicolor/${size}x$size/apps/$ID.png" ] || fail "no $size px icon"
 done
 if command -v desktop-file-validate >/dev/null; then

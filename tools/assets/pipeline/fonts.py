@@ -86,6 +86,9 @@ def licence_text(font, debian_copyright):
                 if not line.startswith(" "):
                     if lines:
                         break
+                    # A License field of a Files paragraph names the licence without its text;
+                    # the text is in the stand-alone License paragraph further down.
+                    grab = False
                     continue
                 body = line[1:].rstrip("\n")
                 lines.append("" if body.strip() == "." else body)
