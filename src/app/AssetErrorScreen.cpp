@@ -71,15 +71,45 @@ void AssetErrorScreen::show(const floe::AssetError& error) {
     alertIfUnreadable(layer);
 }
 
+SystemTexts::eCAUSE AssetErrorScreen::causeOf(DataError::eKIND kind) {
+    switch (kind) {
+    case DataError::VERSION_FILE:
+        return SystemTexts::VERSION_FILE;
+    case DataError::MISSING_SCRIPTS:
+        return SystemTexts::MISSING_SCRIPTS;
+    case DataError::SCRIPT_FAILED:
+        return SystemTexts::SCRIPT_FAILED;
+    case DataError::DATABASE:
+        return SystemTexts::DATABASE;
+    case DataError::DATA_DIRECTORY:
+        return SystemTexts::DATA_DIRECTORY;
+    case DataError::LOCKED:
+        return SystemTexts::LOCKED;
+    }
+    return SystemTexts::DATABASE;
+}
+
 void AssetErrorScreen::showFailure(const std::string& cause) {
     std::fprintf(stderr, "corvalisse: cannot go on: the game failed: %s\n", cause.c_str());
     if (screenOnShow())
         return;
+    // A data error met in the middle of play (a read that failed, the file held by another program)
+    // says what it is; anything else is a fault of the game itself.
+    SystemTexts::eCAUSE shown = SystemTexts::UNEXPECTED;
+    std::string file, detail = "unexpected error: " + cause;
+    if (std::exception_ptr error = floe::Director::getInstance().failureBeingHandled()) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const DataError& data) {
+            shown = causeOf(data.kind());
+            file = data.file();
+            detail = data.detail();
+        } catch (...) {
+        }
+    }
     StartupErrorLayer* layer = putUpScreen();
-    // The game raises such failures where its data breaks a rule correct data always keeps (a stage
-    // or a message that must be there): the database is the closest cause the player can be told.
     if (layer)
-        layer->setProblem(SystemTexts::DATABASE, "", "unexpected error: " + cause);
+        layer->setProblem(shown, file, detail);
     alertIfUnreadable(layer);
 }
 

@@ -17,6 +17,9 @@ class AssetError;
 }
 class StartupErrorLayer;
 
+#include "data/DataError.h"
+#include "localize/SystemTexts.h"
+
 namespace AssetErrorScreen {
 
 // Makes the director hand every asset error to show() and every other exception to showFailure().
@@ -26,6 +29,9 @@ void show(const floe::AssetError& error);
 // Shows the error screen for an unexpected failure described by `cause`; a screen already on show
 // (for a file, the data or this) stays as it is.
 void showFailure(const std::string& cause);
+
+// The screen's cause for an error of the game data (one place for the mapping).
+SystemTexts::eCAUSE causeOf(DataError::eKIND kind);
 
 // When `layer` has no font to draw with (or is missing), hands the host its whole text to show.
 void alertIfUnreadable(const StartupErrorLayer* layer);

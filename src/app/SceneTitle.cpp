@@ -1,5 +1,6 @@
 #include "app/SceneTitle.h"
 
+#include "app/AssetErrorScreen.h"
 #include "app/RepairNotice.h"
 #include "app/SceneUtil.h"
 #include "app/StartupErrorLayer.h"
@@ -210,16 +211,12 @@ bool SceneTitle::runGuarded(const std::function<void()>& body) {
 }
 
 void SceneTitle::showDataError(int kind, const std::string& file, const std::string& detail) {
-    // In the order of DataError's kinds.
-    static constexpr SystemTexts::eCAUSE kCauses[] = {
-        SystemTexts::VERSION_FILE, SystemTexts::MISSING_SCRIPTS, SystemTexts::SCRIPT_FAILED,
-        SystemTexts::DATABASE,     SystemTexts::DATA_DIRECTORY,  SystemTexts::LOCKED};
     unscheduleUpdate();
     _state = FAILED;
-    const SystemTexts::eCAUSE cause =
-        kind >= 0 && kind < int(std::size(kCauses)) ? kCauses[kind] : SystemTexts::DATABASE;
-    if (StartupErrorLayer* error = StartupErrorLayer::show())
-        error->setProblem(cause, file, detail);
+    if (StartupErrorLayer* error = StartupErrorLayer::show()) {
+        error->setProblem(AssetErrorScreen::causeOf(DataError::eKIND(kind)), file, detail);
+        AssetErrorScreen::alertIfUnreadable(error);
+    }
 }
 
 void SceneTitle::showTapToStart() {

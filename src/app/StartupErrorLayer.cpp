@@ -85,8 +85,9 @@ void StartupErrorLayer::setProblem(SystemTexts::eCAUSE cause, const std::string&
     _detail = detail;
     if (!file.empty() && std::find(_brokenFiles.begin(), _brokenFiles.end(), file) == _brokenFiles.end())
         _brokenFiles.push_back(file);
-    std::fprintf(stderr, "corvalisse: cannot go on: %s %s: %s\n",
-                 SystemTexts::cause(cause, _language).english.c_str(), file.c_str(), detail.c_str());
+    std::fprintf(stderr, "corvalisse: cannot go on: %s%s%s: %s\n",
+                 SystemTexts::cause(cause, _language).english.c_str(), file.empty() ? "" : " ", file.c_str(),
+                 detail.c_str());
     refresh();
 }
 

@@ -199,12 +199,19 @@ void StageResult::sendReports(const Input& input, const Outcome& out) {
     const bool allPerfect = out.reachedFullSection(out.oldApples);
     reportWorkers += 1;
     std::thread([sectionId, openSection, sectionAllClear, allPerfect] {
-        if (openSection >= 0)
-            AnalyticsManager::sendOpenSection(openSection);
-        if (sectionAllClear)
-            AnalyticsManager::sendSectionAllClear(sectionId);
-        if (allPerfect)
-            AnalyticsManager::sendSectionAllPerfect(sectionId);
+        // A report that cannot go out is no reason to end the game.
+        try {
+            if (openSection >= 0)
+                AnalyticsManager::sendOpenSection(openSection);
+            if (sectionAllClear)
+                AnalyticsManager::sendSectionAllClear(sectionId);
+            if (allPerfect)
+                AnalyticsManager::sendSectionAllPerfect(sectionId);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "corvalisse: a report was not sent: %s\n", e.what());
+        } catch (...) {
+            std::fprintf(stderr, "corvalisse: a report was not sent\n");
+        }
         reportWorkers -= 1;
     }).detach();
     if (openSection >= 0)

@@ -62,6 +62,11 @@ Text cause(eCAUSE cause, LocalizeManager::eTYPE language) {
                      "另一個程式正在使用紀錄檔案。請先關閉該程式，然後再開始遊戲。",
                      "Another program is using the game data. Close it, then start the game again."},
                     language);
+    case UNEXPECTED:
+        return pick({"思いがけないエラーが起きました。ゲームを始めなおしてください。",
+                     "發生了意外的錯誤。請重新啟動遊戲。",
+                     "Something went wrong inside the game. Please start it again."},
+                    language);
     }
     return cannotStart(language);
 }

@@ -20,6 +20,7 @@ enum eCAUSE {
     DATABASE,        // the game database cannot be read or written
     DATA_DIRECTORY,  // the data folder is read-only or full
     LOCKED,          // another program holds the game database
+    UNEXPECTED,      // the game itself failed (a fault of ours, not of the player's files)
 };
 
 struct Text {

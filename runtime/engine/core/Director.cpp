@@ -144,10 +144,12 @@ bool Director::runGuarded(const std::function<void()>& work) {
     // The handlers are looked up when something fails, not before: the work may install them (the
     // application's launch does) and fail after that. They are copied: a handler may replace itself.
     std::function<void()> handle;
+    std::exception_ptr failure;
     try {
         work();
         return true;
     } catch (const AssetError& error) {
+        failure = std::current_exception();
         if (mAssetErrorHandler)
             handle = [handler = mAssetErrorHandler, error] { handler(error); };
         else if (mFailureHandler)
@@ -157,9 +159,16 @@ bool Director::runGuarded(const std::function<void()>& work) {
     } catch (...) {
         if (!mFailureHandler)
             throw;
+        failure = std::current_exception();
         handle = [handler = mFailureHandler, cause = describeCurrentException()] { handler(cause); };
     }
     mFailureFrame = mTotalFrames;
+    struct Handling {
+        std::exception_ptr& slot;
+        std::exception_ptr before;
+        ~Handling() { slot = before; }
+    } handling{mHandling, mHandling};
+    mHandling = failure;
     try {
         handle();
     } catch (...) {

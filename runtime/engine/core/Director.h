@@ -21,6 +21,7 @@
 #include "engine/base/Ref.h"
 #include "engine/core/ResolutionPolicy.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -119,6 +120,9 @@ public:
     using FailureHandler = std::function<void(const std::string& cause)>;
     void setFailureHandler(FailureHandler handler) { mFailureHandler = std::move(handler); }
     bool hasFailureHandler() const { return static_cast<bool>(mFailureHandler); }
+    // While a handler runs: the error it was called for (so it can tell the application's own
+    // kinds of error apart); empty otherwise.
+    std::exception_ptr failureBeingHandled() const { return mHandling; }
     // Runs work; an exception it raises goes to the handler for its kind. False when that happened.
     // Hosts use it for the callbacks they run outside the frame loop (input, lifecycle, launch).
     // A handler that throws itself is said on stderr and goes no further.
@@ -163,6 +167,7 @@ private:
     GLView* mView = nullptr;
     AssetErrorHandler mAssetErrorHandler;
     FailureHandler mFailureHandler;
+    std::exception_ptr mHandling;
     unsigned long mFailureFrame = 0; // the frame in which a handler last ran
 
     Size mFrameSize{640, 1136};

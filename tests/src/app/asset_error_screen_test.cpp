@@ -9,6 +9,7 @@
 #include "app/NativeStart.h"
 #include "app/SceneSplash.h"
 #include "app/StartupErrorLayer.h"
+#include "data/DataError.h"
 #include "data/UserDefaultManager.h"
 #include "engine/core/AssetError.h"
 #include "engine/core/FileUtils.h"
@@ -122,6 +123,7 @@ TEST_F(AssetErrorScreenTest, WhatTheGamesCodeThrowsEndsOnTheErrorScreenAndTheLoo
         const char* what;
         std::function<void()> arm;
         const char* cause;
+        SystemTexts::eCAUSE shown = SystemTexts::UNEXPECTED;
     };
     const Case cases[] = {
         {"a scene whose init throws an integer, made in a timer",
@@ -148,6 +150,14 @@ TEST_F(AssetErrorScreenTest, WhatTheGamesCodeThrowsEndsOnTheErrorScreenAndTheLoo
              node->scheduleOnce([](float) { throw std::out_of_range("map::at"); }, 0.2f, "late");
          },
          "std::out_of_range: map::at"},
+        // A data error in the middle of play says what it is, not that the game broke.
+        {"a read of the game data that another program holds",
+         [] {
+             director().getScheduler().performFunctionInMainThread([] {
+                 throw DataError(DataError::LOCKED, "corvalisse.db", "database is locked");
+             });
+         },
+         "database is locked", SystemTexts::LOCKED},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -160,7 +170,7 @@ TEST_F(AssetErrorScreenTest, WhatTheGamesCodeThrowsEndsOnTheErrorScreenAndTheLoo
         const std::string said = ::testing::internal::GetCapturedStderr();
         StartupErrorLayer* error = shownError();
         ASSERT_NE(error, nullptr) << "no error screen";
-        EXPECT_EQ(error->getCause(), SystemTexts::DATABASE);
+        EXPECT_EQ(error->getCause(), c.shown);
         EXPECT_NE(error->getMessage().find(c.cause), std::string::npos) << error->getMessage();
         EXPECT_NE(said.find(c.cause), std::string::npos) << said;
         EXPECT_NE(error->getMessageLabel(), nullptr);

@@ -30,7 +30,7 @@ std::vector<SystemTexts::Text> everyText(LocalizeManager::eTYPE language) {
         SystemTexts::keptAsideLabel(language), SystemTexts::tapToClose(language)};
     for (auto cause : {SystemTexts::BROKEN_FILES, SystemTexts::VERSION_FILE, SystemTexts::MISSING_SCRIPTS,
                        SystemTexts::SCRIPT_FAILED, SystemTexts::DATABASE, SystemTexts::DATA_DIRECTORY,
-                       SystemTexts::LOCKED})
+                       SystemTexts::LOCKED, SystemTexts::UNEXPECTED})
         texts.push_back(SystemTexts::cause(cause, language));
     texts.push_back(SystemTexts::partlyLost({"stage_user", "section_user", "item_user"}, language));
     return texts;
