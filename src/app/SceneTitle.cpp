@@ -203,10 +203,13 @@ bool SceneTitle::runGuarded(const std::function<void()>& body) {
         // A message the catalogue must hold is not there: the database lost its master data.
         showDataError(DataError::DATABASE, SqliteManager::getInstance().getDbPath(),
                       "the messages are missing");
-    } catch (...) {
+    } catch (int) {
+        // The database layer's own failure (a file that does not open, BEGIN or COMMIT refused).
         showDataError(DataError::DATABASE, SqliteManager::getInstance().getDbPath(),
                       "the database cannot be opened or written");
     }
+    // Anything else is a fault of the game, not of the player's data: the director's failure
+    // screen says so.
     return false;
 }
 
@@ -279,12 +282,16 @@ void SceneTitle::startDatabaseBuild() {
             postToTitle(token, [this, kind = int(e.kind()), file = e.file(), detail = e.detail()] {
                 showDataError(kind, file, detail);
             });
-        } catch (...) {
-            // BEGIN or COMMIT refused: the file is locked, read-only or the disk is full.
+        } catch (int) {
+            // BEGIN or COMMIT refused: the file is read-only or the disk is full.
             postToTitle(token, [this] {
                 showDataError(DataError::DATABASE, SqliteManager::getInstance().getDbPath(),
                               "the database could not be written while it was built");
             });
+        } catch (...) {
+            // A fault of the game itself: the main thread's failure screen says so (a thread
+            // must not end the process).
+            postToTitle(token, [error = std::current_exception()] { std::rethrow_exception(error); });
         }
     }).detach();
     if (_tapLabel)

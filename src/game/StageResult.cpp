@@ -171,9 +171,10 @@ bool StageResult::write(const Input& input, Outcome& out) {
         if (out.tickets >= 1)
             ItemUserData::updateGetItem(kHintTicket, out.tickets);
         if (db.getFailedWriteCount() != failedBefore)
-            throw 1;
+            throw DataError(DataError::DATABASE, db.getDbPath(), "a statement of the clear failed");
         db.commitTransactionWithClose();
     } catch (int) {
+        // BEGIN or COMMIT refused by the database layer.
         db.abandonTransaction();
         std::fprintf(stderr, "corvalisse: the clear of stage %d could not be saved in %s\n",
                      input.stage.stageId, db.getDbPath().c_str());

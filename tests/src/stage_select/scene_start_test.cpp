@@ -2,13 +2,9 @@
 
 #include "SceneProbe.h"
 #include "StageSelectFixture.h"
+#include "app/SceneTitle.h"
 #include "engine/core/TransitionFade.h"
 #include "game/SceneGameMain.h"
-
-#if __has_include("app/SceneTitle.h")
-#include "app/SceneTitle.h"
-#define CORVALISSE_HAS_TITLE_SCENE 1
-#endif
 
 namespace stageselecttest {
 namespace {
@@ -101,7 +97,6 @@ TEST_F(SceneStartTest, TitleMusicStartsOnEntryUnlessItIsAlreadyPlaying) {
     EXPECT_EQ(playCount(kTitleMusic), 1);
 }
 
-#ifdef CORVALISSE_HAS_TITLE_SCENE
 TEST_F(SceneStartTest, TitleButtonLeadsBackToTheTitle) {
     openScene();
     tap(59, 1076);
@@ -109,7 +104,6 @@ TEST_F(SceneStartTest, TitleButtonLeadsBackToTheTitle) {
     EXPECT_NE(layerIn<SceneTitle>(director().getRunningScene()), nullptr);
     EXPECT_EQ(layerOf(director().getRunningScene()), nullptr);
 }
-#endif
 
 } // namespace
 } // namespace stageselecttest
