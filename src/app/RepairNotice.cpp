@@ -83,7 +83,9 @@ bool RepairNotice::initWith(bool progressKept, const std::string& asidePath,
     const std::string english = SystemTexts::repaired(progressKept, language).english + " " +
                                 (lost.english.empty() ? "" : lost.english + " ") +
                                 SystemTexts::keptAsideLabel(language).english + " " + asidePath;
-    _message = local + "\r\n" + english;
+    // In English the notice's own text is the English one: it is said once.
+    const bool englishShown = language == LocalizeManager::ENGLISH;
+    _message = englishShown ? local : local + "\r\n" + english;
     std::fprintf(stderr, "corvalisse: %s\n", english.c_str());
 
     _shade = floe::LayerColor::create(kShade, 1, 1);
@@ -97,20 +99,21 @@ bool RepairNotice::initWith(bool progressKept, const std::string& asidePath,
     _frame->setCapInsets(floe::Rect(0, kBandTop, picture.width, kBandHeight));
     _body->addChild(_frame);
     _local = makeText(local, kFontSize, kText, language);
-    _english = makeText(english, kEnglishFontSize, kEnglish, language);
+    _english = makeText(englishShown ? "" : english, kEnglishFontSize, kEnglish, language);
     _body->addChild(_local);
     _body->addChild(_english);
 
     // The texts in the middle of the room inside the frame, which grows for them.
     const float localHeight = _local->getContentSize().height;
-    const float textHeight = localHeight + kGap + _english->getContentSize().height;
+    const float gap = englishShown ? 0 : kGap;
+    const float textHeight = localHeight + gap + _english->getContentSize().height;
     const float height = std::max(picture.height, kTextTop + textHeight + kTextBottom);
     _frame->setContentSize(floe::Size(picture.width, height));
     _frame->setPosition(0, 0);
     const float roomTop = height / 2 - kTextTop, roomBottom = kTextBottom - height / 2;
     const float top = (roomTop + roomBottom) / 2 + textHeight / 2;
     _local->setPosition(0, top);
-    _english->setPosition(0, top - localHeight - kGap);
+    _english->setPosition(0, top - localHeight - gap);
     layout();
     return true;
 }

@@ -127,7 +127,9 @@ bool SceneTitle::init() {
         addChild(_shareButton);
     }
 
-    if (localize.getLocalizeType() == LocalizeManager::CHINESE_HK) {
+    // The privacy page has a Chinese and an English part; the Japanese release shows no button.
+    if (localize.getLocalizeType() == LocalizeManager::CHINESE_HK ||
+        localize.getLocalizeType() == LocalizeManager::ENGLISH) {
         _privacyButton = TouchSprite::create(
             localize.makeImageFileName("image/title/btn_privacy_policy.png", LocalizeManager::UNDECIDED),
             true);

@@ -67,7 +67,8 @@ bool StartupErrorLayer::init() {
     // Both fonts cover the Latin letters: with the language's font broken, the other one still
     // says in English what is wrong.
     _font = fontWorks(own) ? own : LocalizeManager::getFont(other);
-    _englishOnly = _font != own;
+    // In English the screen's own text is the English one: it is said once.
+    _englishOnly = _font != own || _language == LocalizeManager::ENGLISH;
     refresh();
     return true;
 }

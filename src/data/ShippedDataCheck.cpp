@@ -152,7 +152,13 @@ std::optional<std::string> compare(sqlite3* db, bool compareRows) {
                 texts.push_back(c.text);
             return texts;
         };
-        if (text(held) != text(shipped.back()))
+        // A database a later release built may hold columns this install's versions do not know
+        // yet (added after the old ones, as the readers read by position): those are not damage.
+        const auto heldColumns = text(held), shippedColumns = text(shipped.back());
+        const bool startsWithShipped =
+            heldColumns.size() >= shippedColumns.size() &&
+            std::equal(shippedColumns.begin(), shippedColumns.end(), heldColumns.begin());
+        if (compareRows ? heldColumns != shippedColumns : !startsWithShipped)
             return "the table " + table + " does not have the columns the data scripts give it";
     }
     if (!compareRows)

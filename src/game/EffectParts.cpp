@@ -10,8 +10,12 @@
 namespace EffectParts {
 
 FlashNode* makeFlash(const std::string& folder, const std::string& file) {
-    const bool chinese = LocalizeManager::getInstance().getLocalizeType() == LocalizeManager::CHINESE_HK;
-    const std::string path = folder + (chinese ? "" : "_jp") + "/" + file;
+    // The Chinese animations are the plain folders; the other languages have their own suffix.
+    const auto language = LocalizeManager::getInstance().getLocalizeType();
+    const char* suffix = language == LocalizeManager::CHINESE_HK ? ""
+                         : language == LocalizeManager::ENGLISH  ? "_en"
+                                                                 : "_jp";
+    const std::string path = folder + suffix + "/" + file;
     auto* flash = new FlashNode();
     flash->autorelease();
     std::string error;

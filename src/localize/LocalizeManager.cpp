@@ -7,6 +7,15 @@
 namespace {
 const char* const kJapaneseFont = "fonts/KFhimaji.otf";
 const char* const kChineseFont = "fonts/GenJyuuGothic-Bold.ttf";
+// English is drawn in the bold font: its Latin letters are an even sans that reads well at the
+// label sizes, where the Japanese brush face's Latin is thin and uneven. The font subsets keep every
+// character of the message scripts, so the English texts are all in it.
+const char* const kEnglishFont = kChineseFont;
+
+bool isLanguage(int value) {
+    return value == LocalizeManager::JAPANESE || value == LocalizeManager::CHINESE_HK ||
+           value == LocalizeManager::ENGLISH;
+}
 } // namespace
 
 std::string LocalizeManager::FONT;
@@ -21,14 +30,13 @@ void LocalizeManager::initialize() {
     FONT = kJapaneseFont;
     const int stored = UserDefaultManager::getInstance().getInt(UserDefaultManager::LOCALIZE_TYPE);
     // A value no release stores (an edited or damaged file) reads as never stored: every lookup of
-    // the language's font, texts and pictures needs one of the two.
-    if (stored != JAPANESE && stored != CHINESE_HK) {
+    // the language's font, texts and pictures needs one of the languages.
+    if (!isLanguage(stored)) {
         setLocalizeType(CHINESE_HK);
         return;
     }
     mType = static_cast<eTYPE>(stored);
-    if (stored == CHINESE_HK)
-        FONT = kChineseFont;
+    FONT = getFont(mType);
 }
 
 void LocalizeManager::setLocalizeType(eTYPE type) {
@@ -38,7 +46,7 @@ void LocalizeManager::setLocalizeType(eTYPE type) {
 
 void LocalizeManager::changeType(eTYPE type) {
     mType = type;
-    if (type == JAPANESE || type == CHINESE_HK)
+    if (isLanguage(type))
         FONT = getFont(type);
 }
 
@@ -48,6 +56,8 @@ std::string LocalizeManager::getFont(eTYPE type) {
         return kJapaneseFont;
     case CHINESE_HK:
         return kChineseFont;
+    case ENGLISH:
+        return kEnglishFont;
     default:
         throw -1;
     }
@@ -71,6 +81,8 @@ std::string LocalizeManager::getLocalizedPostfix(eTYPE type, bool) {
         return "jp";
     case CHINESE_HK:
         return "zh_hk";
+    case ENGLISH:
+        return "en";
     default:
         throw -1;
     }
@@ -82,6 +94,8 @@ std::string LocalizeManager::getMsgTablePostfix() const {
         return "";
     case CHINESE_HK:
         return "_chinese_traditional";
+    case ENGLISH:
+        return "_english";
     default:
         throw -1;
     }
@@ -92,10 +106,11 @@ std::string LocalizeManager::makeImageFileName(const std::string& name, eTYPE ty
     switch (language) {
     case JAPANESE:
         return name;
-    case CHINESE_HK: {
+    case CHINESE_HK:
+    case ENGLISH: {
         std::string localized = name;
         std::string suffix = "_";
-        suffix.append(getLocalizedPostfix(CHINESE_HK, false)).append(".png");
+        suffix.append(getLocalizedPostfix(language, false)).append(".png");
         StringUtil::replace(localized, ".png", suffix);
         return localized;
     }
@@ -118,7 +133,7 @@ LocalizeManager::LocalizeLabel::create(const std::string& text, const std::strin
 
 void LocalizeManager::LocalizeLabel::setPosition(const floe::Vec2& position) {
     floe::Vec2 corrected = position;
-    // The Chinese font's glyphs sit low in their line box; lift them to line up with the Japanese.
+    // The bold font's glyphs sit low in their line box; lift them to line up with the Japanese.
     if (fontPath == kChineseFont)
         corrected.y += 7;
     floe::Label::setPosition(corrected);
@@ -133,7 +148,7 @@ void LocalizeManager::LocalizeLabel::setPositionY(float y) {
 }
 
 namespace {
-// The two fonts ship with the game: one that cannot be opened is a broken install.
+// The fonts ship with the game: one that cannot be opened is a broken install.
 LocalizeManager::LocalizeLabel* requireLabel(const std::string& text, const std::string& font, int size) {
     LocalizeManager::LocalizeLabel* label = LocalizeManager::LocalizeLabel::create(text, font, size);
     if (!label)

@@ -11,14 +11,23 @@ struct Entry {
 };
 
 Text pick(const Entry& entry, LocalizeManager::eTYPE language) {
-    return Text{language == LocalizeManager::JAPANESE ? entry.japanese : entry.chinese, entry.english};
+    switch (language) {
+    case LocalizeManager::JAPANESE:
+        return Text{entry.japanese, entry.english};
+    case LocalizeManager::ENGLISH:
+        return Text{entry.english, entry.english};
+    default:
+        return Text{entry.chinese, entry.english};
+    }
 }
 
 } // namespace
 
 LocalizeManager::eTYPE shownLanguage() {
     const auto type = LocalizeManager::getInstance().getLocalizeType();
-    return type == LocalizeManager::JAPANESE ? LocalizeManager::JAPANESE : LocalizeManager::CHINESE_HK;
+    if (type == LocalizeManager::JAPANESE || type == LocalizeManager::ENGLISH)
+        return type;
+    return LocalizeManager::CHINESE_HK;
 }
 
 Text cannotStart(LocalizeManager::eTYPE language) {
@@ -109,7 +118,11 @@ Text partlyLost(const std::vector<std::string>& lostTables, LocalizeManager::eTY
     const Text lead = pick({"ただし、読めなかった記録ははじめからです：",
                             "但以下的紀錄無法讀取，已重新開始：", "These could not be read and start over:"},
                            language);
-    return Text{lead.local + names.local, lead.english + " " + names.english + "."};
+    const std::string english = lead.english + " " + names.english + ".";
+    // English lists its names with commas and a space after the colon, as its own line does.
+    if (language == LocalizeManager::ENGLISH)
+        return Text{english, english};
+    return Text{lead.local + names.local, english};
 }
 
 Text keptAsideLabel(LocalizeManager::eTYPE language) {

@@ -1,8 +1,8 @@
 #pragma once
 // The few texts the game must be able to show when its message catalogue cannot be trusted: the
 // catalogue lives in the game database, and these speak about the database itself, a damaged
-// install or a disk that takes no writes. Kept in code, in both languages (and English for the
-// desktop user's log and the line below), with the characters of the bundled font subsets only.
+// install or a disk that takes no writes. Kept in code, in the game's languages (and English for
+// the desktop user's log and the line below), with the characters of the bundled font subsets only.
 
 #include "localize/LocalizeManager.h"
 
@@ -24,7 +24,7 @@ enum eCAUSE {
 };
 
 struct Text {
-    std::string local;   // in the language asked for
+    std::string local;   // in the language asked for (for English the same as the English line)
     std::string english; // the short English line
 };
 

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
-"""Pictures of every screen of the game in both languages, from headless runs of the real program.
+"""Pictures of every screen of the game in every language, from headless runs of the real program.
 
-    gallery.py CORVALISSE OUT [--assets DIR] [--only NAME,NAME] [--jobs N]
+    gallery.py CORVALISSE OUT [--assets DIR] [--only NAME,NAME] [--langs ja,zh-HK,en] [--jobs N]
 
-Writes OUT/ja/*.png, OUT/zh-HK/*.png and OUT/index.html (the two languages side by side), and
+Writes OUT/ja/*.png, OUT/zh-HK/*.png, OUT/en/*.png and OUT/index.html (the languages side by side), and
 the title, stage select, play, a dialog and a clear again in landscape windows (wide_WxH_*.png). Each
 screen is one scripted run from a data folder prepared the way the game itself would have left it:
 the language is the stored setting the game reads at start-up, progress is rows in the game
@@ -22,7 +22,7 @@ import time
 import xml.etree.ElementTree as ET
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-LANGS = {"ja": 1, "zh-HK": 2}  # the game's stored language numbers
+LANGS = {"ja": 1, "zh-HK": 2, "en": 3}  # the game's stored language numbers
 KEYS = {"up": 0, "down": 1, "right": 2, "left": 3}
 KEY_OF = {v: k for k, v in KEYS.items()}
 
@@ -370,7 +370,8 @@ def broken_sound(binary, assets, work, out, lang):
 
 
 def write_index(out):
-    names = sorted(set(os.listdir(os.path.join(out, "ja"))) | set(os.listdir(os.path.join(out, "zh-HK"))))
+    names = sorted(set().union(*(os.listdir(os.path.join(out, lang)) for lang in LANGS
+                                 if os.path.isdir(os.path.join(out, lang)))))
     rows = []
     for n in names:
         if not n.endswith(".png"):
@@ -379,7 +380,8 @@ def write_index(out):
         rows.append(f"<tr><th>{html.escape(n[:-4])}</th>{cells}</tr>")
     page = ("<!doctype html><meta charset=utf-8><title>Corvalisse screens</title>"
             "<style>body{font-family:sans-serif}th{text-align:right;vertical-align:top;padding:6px}"
-            "img{border:1px solid #999}</style><table><tr><th></th><th>ja</th><th>zh-HK</th></tr>"
+            "img{border:1px solid #999}</style><table><tr><th></th>"
+            + "".join(f"<th>{lang}</th>" for lang in LANGS) + "</tr>"
             + "\n".join(rows) + "</table>\n")
     with open(os.path.join(out, "index.html"), "w") as f:
         f.write(page)
@@ -391,9 +393,16 @@ def main():
     parser.add_argument("out")
     parser.add_argument("--assets")
     parser.add_argument("--only", default="")
+    parser.add_argument("--langs", default="", help="a comma list of " + ", ".join(LANGS) + " (default: all)")
     parser.add_argument("--jobs", type=int, default=4)
     args = parser.parse_args()
     only = set(filter(None, args.only.split(",")))
+    langs = [l for l in args.langs.split(",") if l]
+    unknown = [l for l in langs if l not in LANGS]
+    if unknown:
+        parser.error(f"unknown language {', '.join(unknown)} (choose from {', '.join(LANGS)})")
+    for lang in [l for l in list(LANGS) if langs and l not in langs]:
+        del LANGS[lang]
     gallery(os.path.abspath(args.binary), os.path.abspath(args.out), args.assets and os.path.abspath(args.assets),
             only, args.jobs)
 

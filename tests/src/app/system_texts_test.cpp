@@ -1,5 +1,5 @@
 // The game's own texts for the error screen, the repair notice and an unsaved clear: present in
-// both languages and drawable with the bundled font of each (the fonts are subsets).
+// every language and drawable with the bundled font of each (the fonts are subsets).
 
 #include "localize/SystemTexts.h"
 
@@ -38,7 +38,7 @@ std::vector<SystemTexts::Text> everyText(LocalizeManager::eTYPE language) {
 
 TEST(SystemTexts, EveryTextIsDrawableWithItsLanguagesFont) {
     ASSERT_EQ(TTF_Init(), 0);
-    for (auto language : {LocalizeManager::JAPANESE, LocalizeManager::CHINESE_HK}) {
+    for (auto language : {LocalizeManager::JAPANESE, LocalizeManager::CHINESE_HK, LocalizeManager::ENGLISH}) {
         const std::string path =
             std::string(CORVALISSE_ASSETS_DIR) + "/" + LocalizeManager::getFont(language);
         TTF_Font* font = TTF_OpenFont(path.c_str(), 24);
@@ -66,9 +66,42 @@ TEST(SystemTexts, TheLanguagesDifferAndTheEnglishLineIsShared) {
     }
 }
 
+// An English player reads the English line as the screen's own text, the same words the other
+// languages show below theirs: the screens can then leave the second line out.
+TEST(SystemTexts, EnglishShowsTheEnglishLineAsItsOwnText) {
+    const auto japanese = everyText(LocalizeManager::JAPANESE);
+    const auto english = everyText(LocalizeManager::ENGLISH);
+    ASSERT_EQ(japanese.size(), english.size());
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        EXPECT_EQ(english[i].local, english[i].english);
+        EXPECT_EQ(english[i].english, japanese[i].english);
+    }
+    const SystemTexts::Text lost =
+        SystemTexts::partlyLost({"section_user", "stage_user"}, LocalizeManager::ENGLISH);
+    EXPECT_EQ(lost.local, "These could not be read and start over: cleared stages, apples.");
+}
+
+TEST(SystemTexts, TheShownLanguageIsTheCurrentOneOrChineseWhileUndecided) {
+    auto& localize = LocalizeManager::getInstance();
+    const auto before = localize.getLocalizeType();
+    const std::pair<LocalizeManager::eTYPE, LocalizeManager::eTYPE> cases[] = {
+        {LocalizeManager::JAPANESE, LocalizeManager::JAPANESE},
+        {LocalizeManager::CHINESE_HK, LocalizeManager::CHINESE_HK},
+        {LocalizeManager::ENGLISH, LocalizeManager::ENGLISH},
+        {LocalizeManager::UNDECIDED, LocalizeManager::CHINESE_HK},
+    };
+    for (const auto& [current, shown] : cases) {
+        localize.changeType(current);
+        EXPECT_EQ(SystemTexts::shownLanguage(), shown) << current;
+    }
+    localize.changeType(LocalizeManager::ENGLISH);
+    EXPECT_EQ(SystemTexts::clearNotSaved(), "This clear could not be saved.");
+    localize.changeType(before);
+}
+
 // Another program holding the file is nothing a reinstall mends: the text says to close it.
 TEST(SystemTexts, ALockedDatabaseNeverAdvisesAReinstall) {
-    for (auto language : {LocalizeManager::JAPANESE, LocalizeManager::CHINESE_HK}) {
+    for (auto language : {LocalizeManager::JAPANESE, LocalizeManager::CHINESE_HK, LocalizeManager::ENGLISH}) {
         const SystemTexts::Text locked = SystemTexts::cause(SystemTexts::LOCKED, language);
         for (const char* reinstall : {"入れなおし", "重新安裝", "reinstall"}) {
             EXPECT_EQ(locked.local.find(reinstall), std::string::npos) << locked.local;

@@ -66,7 +66,7 @@ TEST_F(TitleTest, FirstStartBuildsTheDatabaseWithACounterThatLingersAtNOfNThenSh
 
     waitForBuild(false);
     const int total = title->getTotalCount();
-    EXPECT_EQ(total, 6); // five data versions and the upgrade steps
+    EXPECT_EQ(total, 7); // six data versions and the upgrade steps
     const std::string tail = std::to_string(total) + " / " + std::to_string(total);
     int lingering = 1; // the frame that reported the last step
     while (title->getLoadingLabel()->isVisible() && lingering < 30) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-const std::vector<std::string> kShippedVersions = {"1.0.0", "1.2.0", "1.4.0", "1.4.3", "1.5.0"};
+const std::vector<std::string> kShippedVersions = {"1.0.0", "1.2.0", "1.4.0", "1.4.3", "1.5.0", "1.6.0"};
 
 struct BuildRecord {
     std::vector<int> prepared;
@@ -48,8 +48,8 @@ TEST_F(AppDataMakerTest, FreshInstallBuildsEveryVersionAndTheUpgradePass) {
     EXPECT_EQ(settings().getInt(UserDefaultManager::FOCUS_STAGE_ID), 0);
 
     auto record = runBuild();
-    EXPECT_EQ(record.prepared, std::vector<int>{6});
-    EXPECT_EQ(record.steps, 6);
+    EXPECT_EQ(record.prepared, std::vector<int>{7});
+    EXPECT_EQ(record.steps, 7);
     EXPECT_TRUE(AppDataMaker::check());
     for (const auto& v : kShippedVersions)
         EXPECT_TRUE(settings().getIsInitVersion(v)) << v;
@@ -183,8 +183,8 @@ TEST_F(AppDataMakerTest, UpgradeTo120GrantsTicketsForProgressSoFar) {
     SectionUserData::insertIgnore(2, SectionUserData::OPEN, 49);
 
     auto record = runBuild();
-    EXPECT_EQ(record.prepared, std::vector<int>{5});
-    EXPECT_EQ(record.steps, 5);
+    EXPECT_EQ(record.prepared, std::vector<int>{6});
+    EXPECT_EQ(record.steps, 6);
     EXPECT_EQ(ItemUserData::selectItemUser("hint_ticket").qty, 3 + 2);
     EXPECT_EQ(settings().getInt(UserDefaultManager::FOCUS_STAGE_ID), 1004); // 1.0.0 was not built now
     EXPECT_EQ(settings().getString(UserDefaultManager::HINT_REPAIR_START), "-1");
@@ -278,13 +278,13 @@ TEST_F(AppDataMakerTest, ADatabaseWithoutItsOwnLedgerIsAdopted) {
     EXPECT_FALSE(AppDataMaker::check());
     auto withSettings = runBuild();
     EXPECT_EQ(withSettings.prepared, std::vector<int>{1});
-    EXPECT_EQ(one("select count(*) from data_version where upgraded = 1;"), "5");
+    EXPECT_EQ(one("select count(*) from data_version where upgraded = 1;"), "6");
 
     SqliteManager::getInstance().create("drop table data_version;");
     for (const auto& v : kShippedVersions)
         floe::UserDefault::getInstance().setBoolForKey("IsInitVersion_" + v, false);
     auto withoutSettings = runBuild();
-    EXPECT_EQ(withoutSettings.prepared, std::vector<int>{5}); // all but 1.2.0, whose table is there
+    EXPECT_EQ(withoutSettings.prepared, std::vector<int>{6}); // all but 1.2.0, whose table is there
     EXPECT_EQ(one("select (select count(*) from stage) || '/' || (select count(*) from msg) || '/' ||"
                   " (select group_concat(qty) from item_user) || '/' || (select count(*) from stage_user);"),
               dump);

@@ -119,7 +119,8 @@ TEST(StageUpgrade, PlayersOf143GetTheNewBoardsAndKeepEverythingOfTheirOwn) {
     ASSERT_EQ(player.at("stage_user").size(), 8u);
     ASSERT_GE(settingsBefore.size(), 5u); // one entry a line, as the settings file is written
 
-    env.writeFile("assets/init/version.txt", readAsset("init/version.txt"));
+    // Up to the stage set's own version: later versions change other tables.
+    env.writeFile("assets/init/version.txt", upTo143 + ";1.5.0");
     ASSERT_FALSE(AppDataMaker::check());
     std::vector<int> prepared;
     AppDataMaker::make([&](int total) { prepared.push_back(total); }, [] {});

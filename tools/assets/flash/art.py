@@ -1,6 +1,6 @@
 """The bitmaps of the clear and fail animations, drawn as SVG in the game's soft winter palette and
 rendered through the picture pipeline's helpers. Texts differ by language: "ja" for the _jp folders,
-"zh_hk" for the plain ones.
+"en" for the _en folders, "zh_hk" for the plain ones.
 """
 import math
 import os
@@ -11,11 +11,12 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(
 
 from common import (APPLE_RED, GOLD, ICE_DEEP, ICE_LIGHT, OUTLINE, SNOW, WHITE, load_svg, render,  # noqa: E402
                     svg_doc, text_el)
+from widgets import text_em  # noqa: E402
 
 TEXTS = {
-    "clear": {"ja": "クリア！", "zh_hk": "過關！"},
-    "perfect": {"ja": "パーフェクト", "zh_hk": "完美過關"},
-    "fail": {"ja": "ざんねん…", "zh_hk": "失敗了…"},
+    "clear": {"ja": "クリア！", "zh_hk": "過關！", "en": "Clear!"},
+    "perfect": {"ja": "パーフェクト", "zh_hk": "完美過關", "en": "Perfect!"},
+    "fail": {"ja": "ざんねん…", "zh_hk": "失敗了…", "en": "So close…"},
 }
 
 
@@ -94,7 +95,7 @@ def rosette(text, lang, size=190):
         a = math.pi * i / 5 - math.pi / 2
         r = 30 if i % 2 == 0 else 13
         star.append(f"{c + r * math.cos(a):.1f},{c - 22 + r * math.sin(a):.1f}")
-    size_text = min(34, 128 / len(text))  # the word must fit inside the inner disc
+    size_text = min(34, 128 / text_em(text))  # the word must fit inside the inner disc
     body = (f'<polygon points="{" ".join(pts)}" fill="{GOLD}" stroke="#b27a06" stroke-width="4" stroke-linejoin="round"/>'
             f'<circle cx="{c}" cy="{c}" r="{c - 26}" fill="#ffd866" stroke="#ffffff" stroke-width="4"/>'
             f'<polygon points="{" ".join(star)}" fill="#ffffff" stroke="#c98a00" stroke-width="3" stroke-linejoin="round"/>'

@@ -1,9 +1,9 @@
-"""Writes assets/flash/: the clear and fail animations in both languages, with their bitmaps.
+"""Writes assets/flash/: the clear and fail animations in every language, with their bitmaps.
 
     tools/assets/flash/build
 
 The Hong Kong Chinese animations go to the plain folders (flash/game_clear, flash/game_fail), the
-Japanese ones to the "_jp" folders. Deterministic: a second run gives byte-identical files.
+Japanese ones to the "_jp" folders, the English ones to the "_en" folders. Deterministic: a second run gives byte-identical files.
 """
 import os
 import shutil
@@ -17,7 +17,7 @@ import game_clear  # noqa: E402
 import game_fail  # noqa: E402
 from common import ASSETS  # noqa: E402
 
-FOLDERS = {"zh_hk": "", "ja": "_jp"}
+FOLDERS = {"zh_hk": "", "ja": "_jp", "en": "_en"}
 
 
 def write(folder, name, module, lang):

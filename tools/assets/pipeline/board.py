@@ -11,6 +11,7 @@ to pixel column x - (cx - w/2) and row (cy + h/2) - y.
 from common import (ICE, ICE_DEEP, ICE_LIGHT, ICE_LINE, OUTLINE, PLUM, SNOW, SNOW_SHADE, WHITE,
                     svg_doc, text_el, write_svg_png, localized_path, LANGS)
 from texts import label
+from widgets import fit_size
 
 CELL_W, CELL_H = 79, 77
 LATTICE_X, LATTICE_Y = 3.5, 155.5      # lower-left corner of the 8 x 10 board
@@ -233,7 +234,11 @@ def top_banner(lang):
     body += (f'<rect x="{px0}" y="{py0}" width="{px1 - px0}" height="{py1 - py0}" rx="26" fill="{WHITE}" '
              f'opacity="0.85" stroke="{PLUM}" stroke-opacity="0.35" stroke-width="3"/>')
     tx, ty = to_px(centre, (w, h), 68, 1005)
-    body += text_el(tx, ty, label("moves_left", lang), 28 if lang == "ja" else 30, lang, PLUM)
+    text = label("moves_left", lang)
+    # The word is centred left of the count; English letters run wider than the two or three CJK
+    # characters the panel's left end was drawn for, so the English word is kept within them.
+    size = {"ja": 28, "en": fit_size(text, 80, 30)}.get(lang, 30)
+    body += text_el(tx, ty, text, size, lang, PLUM)
     rel = localized_path("image/game_main/background/bg_top.png", lang)
     write_svg_png(svg_doc(w, h, body, defs), rel)
     return [rel]

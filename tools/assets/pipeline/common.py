@@ -36,11 +36,14 @@ WHITE = "#ffffff"
 FONT_JA = "Klee One"
 FONT_ZH = "Noto Sans CJK TC"
 FONT_DIGITS = "Noto Sans CJK JP"
-LANGS = ("ja", "zh_hk")
+LANGS = ("ja", "zh_hk", "en")
+# English is lettered in the bold sans, as the game draws its English texts: the brush face's Latin
+# letters are thin and uneven at button sizes.
+FONT_EN = FONT_ZH
 
 
 def lang_font(lang):
-    return FONT_JA if lang == "ja" else FONT_ZH
+    return {"ja": FONT_JA, "en": FONT_EN}.get(lang, FONT_ZH)
 
 
 def lang_weight(lang):
@@ -48,8 +51,9 @@ def lang_weight(lang):
 
 
 def localized_path(path, lang):
-    """The file a picture is loaded from in a language: Japanese keeps the plain name."""
-    return path if lang == "ja" else path.replace(".png", "_zh_hk.png")
+    """The file a picture is loaded from in a language: Japanese keeps the plain name, the others
+    put _<lang> before .png (as LocalizeManager::makeImageFileName)."""
+    return path if lang == "ja" else path.replace(".png", f"_{lang}.png")
 
 
 def svg_doc(width, height, body, defs=""):

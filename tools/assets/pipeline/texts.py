@@ -1,21 +1,23 @@
-"""Words drawn into pictures, per language ("ja" under the plain file name, "zh_hk" under _zh_hk)."""
+"""Words drawn into pictures, per language ("ja" under the plain file name, "zh_hk" under _zh_hk,
+"en" under _en). The English button words are the ones the English messages name: Retry, How to
+Play, Hint."""
 
 LABELS = {
-    "logo":        {"ja": "すべって！アザラシ", "zh_hk": "滑呀！小海豹"},
-    "share":       {"ja": "シェア", "zh_hk": "分享"},
-    "privacy":     {"ja": "プライバシー", "zh_hk": "私隱政策"},
-    "moves_left":  {"ja": "のこり", "zh_hk": "剩餘"},
-    "perfect":     {"ja": "パーフェクト", "zh_hk": "完美"},
-    "menu":        {"ja": "メニュー", "zh_hk": "選單"},
-    "hint":        {"ja": "ヒント", "zh_hk": "提示"},
-    "exit":        {"ja": "やめる", "zh_hk": "離開"},
-    "again":       {"ja": "もういちど", "zh_hk": "再玩一次"},
-    "how_to":      {"ja": "あそびかた", "zh_hk": "玩法"},
-    "next":        {"ja": "つぎへ", "zh_hk": "下一關"},
-    "close":       {"ja": "とじる", "zh_hk": "關閉"},
-    "yes":         {"ja": "はい", "zh_hk": "是"},
-    "no":          {"ja": "いいえ", "zh_hk": "否"},
-    "title":       {"ja": "タイトル", "zh_hk": "標題"},
+    "logo":        {"ja": "すべって！アザラシ", "zh_hk": "滑呀！小海豹", "en": "Slide, Seal!"},
+    "share":       {"ja": "シェア", "zh_hk": "分享", "en": "Share"},
+    "privacy":     {"ja": "プライバシー", "zh_hk": "私隱政策", "en": "Privacy"},
+    "moves_left":  {"ja": "のこり", "zh_hk": "剩餘", "en": "Moves"},
+    "perfect":     {"ja": "パーフェクト", "zh_hk": "完美", "en": "Perfect"},
+    "menu":        {"ja": "メニュー", "zh_hk": "選單", "en": "Menu"},
+    "hint":        {"ja": "ヒント", "zh_hk": "提示", "en": "Hint"},
+    "exit":        {"ja": "やめる", "zh_hk": "離開", "en": "Quit"},
+    "again":       {"ja": "もういちど", "zh_hk": "再玩一次", "en": "Retry"},
+    "how_to":      {"ja": "あそびかた", "zh_hk": "玩法", "en": "How to Play"},
+    "next":        {"ja": "つぎへ", "zh_hk": "下一關", "en": "Next"},
+    "close":       {"ja": "とじる", "zh_hk": "關閉", "en": "Close"},
+    "yes":         {"ja": "はい", "zh_hk": "是", "en": "Yes"},
+    "no":          {"ja": "いいえ", "zh_hk": "否", "en": "No"},
+    "title":       {"ja": "タイトル", "zh_hk": "標題", "en": "Title"},
 }
 
 # The first-play tutorial: a heading and four short steps.
@@ -30,6 +32,11 @@ TUTORIAL_1 = {
               "撞到東西之前不會停下",
               "停在蘋果上就過關！",
               "用最少步數過關就是完美！"],
+    "en": ["How to Play",
+           "Flick the screen and the seal slides",
+           "It slides until it hits something",
+           "Stop on the apple to clear the stage!",
+           "Clear in few moves for a Perfect!"],
 }
 
 # One line per kind on the kinds tutorial, in the order of its rows.
@@ -48,6 +55,13 @@ TUTORIAL_2 = {
               "stone": "石頭：推一下移動一格",
               "jump": "彈跳台：跳過障礙物",
               "animal": "企鵝：朝箭頭方向走"},
+    "en": {"rock": "Ice block: no way through",
+           "clod": "Earth: the seal stops here",
+           "crack": "Cracked ice: once over it…",
+           "hole": "…it breaks: no way through",
+           "stone": "Stone: a push moves it 1 square",
+           "jump": "Spring: jumps over the next",
+           "animal": "Penguin: walks where it points"},
 }
 
 

@@ -3,7 +3,7 @@ from common import (ICE, ICE_LIGHT, ICE_LINE, LANGS, OUTLINE, TITLE_BLUE, WHITE,
                     localized_path, render, save_png, svg_doc, text_el)
 from texts import TUTORIAL_1, TUTORIAL_2
 from pieces import facing_arrow
-from widgets import apple, chevron, fit_size, sparkle
+from widgets import apple, chevron, fit_size, sparkle, text_em
 
 DIR = "image/common/tutorial/"
 TEXT = "#2c4a60"
@@ -50,16 +50,22 @@ def seal_at(cx, cy, name="front.svg", scale=0.8):
 
 
 def text_lines(x, cy, text, width, size, lang):
-    """One line when it fits, else two, broken at the space or comma the sentence was written with."""
-    if len(text) * size <= width:
+    """One line when it fits, else two, broken at the space or comma the sentence was written with
+    (English, written with a space between every word, at the space nearest the middle)."""
+    if text_em(text) * size <= width:
         return text_el(x, cy, text, size, lang, TEXT, anchor="start")
-    for sep in (" ", "，"):
-        if sep in text:
-            a, b = text.split(sep, 1)
-            a += sep.strip()
-            break
+    if lang == "en":
+        spaces = [i for i, c in enumerate(text) if c == " "]
+        cut = min(spaces, key=lambda i: abs(text_em(text[:i]) - text_em(text[i + 1:])))
+        a, b = text[:cut], text[cut + 1:]
     else:
-        a, b = text[: len(text) // 2], text[len(text) // 2:]
+        for sep in (" ", "，"):
+            if sep in text:
+                a, b = text.split(sep, 1)
+                a += sep.strip()
+                break
+        else:
+            a, b = text[: len(text) // 2], text[len(text) // 2:]
     size = min(size, fit_size(a, width, size), fit_size(b, width, size))
     return (text_el(x, cy - size * 0.62, a, size, lang, TEXT, anchor="start")
             + text_el(x, cy + size * 0.62, b, size, lang, TEXT, anchor="start"))

@@ -30,9 +30,15 @@ def pill(w, h, scheme, r=None):
     return defs, body
 
 
+def text_em(text):
+    """About how many em a line takes: a CJK or full-width character 1, a Latin letter of the bold
+    face about 0.62 (capitals and w, m are wider, i and l narrower), a space 0.3."""
+    return sum(0.3 if c == " " else 0.62 if ord(c) < 0x2000 else 1.0 for c in text)
+
+
 def fit_size(text, width, size):
-    """Shrink the type so a label of CJK characters fits the width (one character is about 1 em)."""
-    n = max(len(text), 1)
+    """Shrink the type so the label fits the width."""
+    n = max(text_em(text), 1)
     return min(size, int(width / n))
 
 

@@ -1,0 +1,40 @@
+/* The English text of every message. Button names in quotes are the words on the English button
+   pictures (Retry, How to Play, Hint). Only ASCII: the bold font draws curly quotes and the
+   apostrophe full width, as Chinese sets them, and a straight apostrophe would end the text. */
+update msg set value_en = 'Frost Plain' where id = 'section_1';
+update msg set value_en = 'Crackle Lake' where id = 'section_2';
+update msg set value_en = 'Bounce Bay' where id = 'section_3';
+update msg set value_en = 'Boulder Beach' where id = 'section_4';
+update msg set value_en = 'Animal Island' where id = 'section_5';
+update msg set value_en = 'Tap to start' where id = 'tap_to_start';
+update msg set value_en = '%s  Stage %d' where id = 'game_stage_board';
+update msg set value_en = 'Stage %d' where id = 'game_dialog_stage';
+update msg set value_en = 'Every stage cleared!\r\nCongratulations!' where id = 'game_clear_all_clear';
+update msg set value_en = 'You found every apple!\r\nYou are an ice master!' where id = 'game_clear_all_perfect';
+update msg set value_en = '%s is\r\nnot open yet.\r\nIn %s, collect\r\n%d apples to open it.' where id = 'not_open_section';
+update msg set value_en = 'Apples %d/%d' where id = 'stage_select_msg_collected_apple';
+update msg set value_en = 'Welcome to the land of ice!\r\nCome and find the apples!' where id = 'stage_select_msg_first';
+update msg set value_en = '%s\r\nis open now!' where id = 'stage_select_msg_open';
+update msg set value_en = '25 apples already!\r\nKeep it up!' where id = 'stage_select_msg_apple_25';
+update msg set value_en = '50 apples!\r\nAmazing!' where id = 'stage_select_msg_apple_50';
+update msg set value_en = '100 apples!\r\nAlmost there!' where id = 'stage_select_msg_apple_100';
+update msg set value_en = 'Perfect! Every apple\r\nhere is yours!' where id = 'stage_select_msg_apple_120';
+update msg set value_en = '"Retry" in the menu\r\nstarts the stage over' where id = 'tips_game_again';
+update msg set value_en = 'The menu takes you\r\nback to the stages' where id = 'tips_game_end';
+update msg set value_en = 'Not sure how to play?\r\nSee "How to Play" in the menu' where id = 'tips_game_tutorial';
+update msg set value_en = 'The seal stops\r\non a square of earth' where id = 'tips_other_1';
+update msg set value_en = '%s is open!\r\nHint tickets +%d' where id = 'clear_msg';
+update msg set value_en = 'You have %d apples now!\r\nHint tickets +%d' where id = 'clear_progress_msg';
+update msg set value_en = 'The arrow shows the next move' where id = 'hint_explain';
+update msg set value_en = 'up' where id = 'hint_up';
+update msg set value_en = 'down' where id = 'hint_down';
+update msg set value_en = 'right' where id = 'hint_right';
+update msg set value_en = 'left' where id = 'hint_left';
+update msg set value_en = 'Slide %s' where id = 'hint_msg';
+update msg set value_en = 'Stuck? Try the\r\n"Hint" button!' where id = 'tips_game_hint';
+update msg set value_en = 'A hint ticket for\r\nevery 50 apples' where id = 'tips_game_hint_ticket';
+update msg set value_en = 'You got 1 more hint ticket!' where id = 'stage_select_hint_repair';
+update msg set value_en = 'Next hint ticket in %d:%02d:%02d' where id = 'stage_select_hint_repair_time';
+update msg set value_en = 'Corvalisse' where id = 'share_title';
+update msg set value_en = 'Come and play with me!' where id = 'share_subject';
+update msg set value_en = 'I am playing Corvalisse, a puzzle where a seal slides over the ice to the apples!\r\n%s' where id = 'share_text';
