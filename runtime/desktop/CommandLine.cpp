@@ -87,6 +87,10 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args, HostOptions&
             if (!noValue())
                 return ParseOutcome::ERROR;
             options.fullscreen = true;
+        } else if (name == "--verbose") {
+            if (!noValue())
+                return ParseOutcome::ERROR;
+            options.verbose = true;
         } else if (name == "--record") {
             if (!takeValue(options.recordFile))
                 return ParseOutcome::ERROR;
@@ -143,7 +147,8 @@ std::string usageText(const std::string& program, const std::string& summary,
             "  --record FILE       write what the player does as an input script\n"
             "  --screenshot PATH   write the last frame as a PNG when the run ends\n"
             "  --size WxH          window size in pixels (default 450x800, else the last size)\n"
-            "  --frames N          quit after N frames\n";
+            "  --frames N          quit after N frames\n"
+            "  --verbose           write the program's debug lines on stderr\n";
     for (const AppOption& o : appOptions) {
         std::string left = "  " + o.name + " " + o.valueName;
         left.resize(std::max<size_t>(left.size() + 2, 22), ' ');

@@ -13,6 +13,7 @@ struct HostOptions {
     bool headless = false;  // offscreen video, dummy audio, software rendering
     bool fixedStep = false; // exactly one frame interval per frame, as fast as possible
     bool fullscreen = false;
+    bool verbose = false;  // --verbose: the program's debug lines on stderr (the host only passes it on)
     std::string dataDir;   // the writable directory; empty: the default
     std::string assetsDir; // the asset root; empty: the engine's default
     std::string scriptFile;

@@ -1,19 +1,13 @@
 #include "DesktopHost.h"
 
-#include "HostMessages.h"
 #include "ShareToClipboard.h"
-#include "engine/audio/SdlAudioEngine.h"
 #include "engine/backend/sdl/Screenshot.h"
-#include "engine/backend/sdl/SdlWindowing.h"
-#include "engine/core/Application.h"
-#include "engine/core/AudioEngine.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/BackgroundWork.h"
 #include "engine/core/Director.h"
-#include "engine/core/ExceptionText.h"
 #include "engine/core/FileUtils.h"
-#include "engine/core/HostAlert.h"
-#include "engine/event/KeyboardDispatch.h"
 #include "engine/scene/Scene.h"
+#include "host/HostMessages.h"
 
 #include <SDL_image.h>
 #include <cstdlib>
@@ -21,6 +15,8 @@
 namespace desktop {
 
 using floe::Director;
+using hostcore::programName;
+using hostcore::say;
 
 namespace {
 
@@ -55,7 +51,7 @@ constexpr const char* kClassVariables[] = {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_W
 DesktopHost::DesktopHost(HostOptions options) : mOptions(std::move(options)) {
     mPresenter = [this](const std::string& title, const std::string& text) {
         // Works before SDL starts too (a refused second run never starts it).
-        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), mWindow) != 0)
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window()) != 0)
             say(std::string("cannot show a message box: ") + SDL_GetError());
     };
 }
@@ -88,7 +84,7 @@ bool DesktopHost::open(std::string& error) {
             error = "another run is using the data folder " + dir;
             return false;
         case FolderLock::Outcome::UNAVAILABLE:
-            // A folder that cannot hold a file cannot hold the game's data either: the application
+            // A folder that cannot hold a file cannot hold the application's data either: it
             // finds that out and says so in its own words.
             say("cannot lock the data folder (" + dir + mOptions.instanceLock + ": " + why + "); going on");
             break;
@@ -108,7 +104,7 @@ bool DesktopHost::open(std::string& error) {
             mDataLock.release();
             return false;
         }
-        mTouch.setObserver(&mRecorder);
+        touchInput().setObserver(&mRecorder);
     }
 
     if (mOptions.headless) {
@@ -128,23 +124,15 @@ bool DesktopHost::open(std::string& error) {
             if (!envSet(name) && setenv(name, mOptions.windowClass.c_str(), 1) == 0)
                 mClassVariablesSet.push_back(name);
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        error = std::string("cannot start SDL video: ") + SDL_GetError();
+    if (!startSdl(error)) {
         unsetClassVariables();
         mDataLock.release();
         return false;
     }
-    mSdlStarted = true;
     // Pads are a bonus: a machine without the subsystem still plays with mouse and keys.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         say(std::string("no game controllers: ") + SDL_GetError());
-
     installShareToClipboard();
-    if (!floe::installSdlAudioEngine())
-        say("no sound device; running silent");
-    floe::GLView::setFactory([this](const std::string& title, const floe::GLContextAttrs& attrs) {
-        return createView(title, attrs);
-    });
     return true;
 }
 
@@ -163,83 +151,67 @@ void DesktopHost::showWindowIcon() {
         say("no window icon: cannot read " + mOptions.windowIcon + ": " + IMG_GetError());
         return;
     }
-    SDL_SetWindowIcon(mWindow, icon);
+    SDL_SetWindowIcon(window(), icon);
     SDL_FreeSurface(icon);
 }
 
-floe::GLView* DesktopHost::createView(const std::string& title, const floe::GLContextAttrs& attrs) {
-    if (mView)
-        return mView.get(); // one window per host
-    mViewError.clear();
-    // What a GL renderer's surface is made with; the software renderer has no use for them.
-    floe::requestGLContextAttrs(attrs);
-
+hostcore::WindowPlan DesktopHost::planWindow(const std::string&) {
+    hostcore::WindowPlan plan;
     // A headless run is the same on every machine: it neither reads nor writes the remembered window.
-    WindowGeometry g{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), mOptions.width,
-                     mOptions.height};
+    plan.x = plan.y = int(SDL_WINDOWPOS_CENTERED);
+    plan.width = mOptions.width;
+    plan.height = mOptions.height;
     if (!mOptions.headless) {
         if (auto remembered = loadWindowGeometry(windowMemoryPath())) {
             if (!mOptions.sizeGiven) {
-                g.width = remembered->width;
-                g.height = remembered->height;
+                plan.width = remembered->width;
+                plan.height = remembered->height;
             }
             // Judged with the size the window opens in: a larger --size can push its middle off the screen.
-            if (isOnSomeDisplay({remembered->x, remembered->y, g.width, g.height})) {
-                g.x = remembered->x;
-                g.y = remembered->y;
+            if (isOnSomeDisplay({remembered->x, remembered->y, plan.width, plan.height})) {
+                plan.x = remembered->x;
+                plan.y = remembered->y;
             }
         }
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                   (mOptions.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    plan.flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                 (mOptions.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     if (mOptions.fullscreen)
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    mWindow = SDL_CreateWindow(title.c_str(), g.x, g.y, g.width, g.height, flags);
+        plan.flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Software drawing headless, so pictures are the same on every machine.
+    plan.softwareOnly = mOptions.headless;
+    return plan;
+}
+
+void DesktopHost::windowCreated() {
     unsetClassVariables();
-    if (!mWindow) {
-        mViewError = std::string("cannot open the window: ") + SDL_GetError();
-        return nullptr;
-    }
+    if (!window())
+        return;
     if (!mOptions.headless)
         showWindowIcon();
     if (!mOptions.fullscreen)
         noteWindowedGeometry();
-    SDL_GetWindowSize(mWindow, &mHandledSize.width, &mHandledSize.height);
     if (mRecorder.isOpen()) {
         // The same design points land elsewhere in another size: say which one to replay in.
         int w = 0, h = 0;
-        SDL_GetWindowSize(mWindow, &w, &h);
+        SDL_GetWindowSize(window(), &w, &h);
         mRecorder.comment("recorded in a " + std::to_string(w) + " x " + std::to_string(h) + " window" +
                           (mOptions.fullscreen ? " (fullscreen)" : ""));
     }
-    // Software drawing headless, so pictures are the same on every machine; the GPU otherwise, with
-    // software as the fallback.
-    if (!mOptions.headless)
-        mSdlRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED);
-    if (!mSdlRenderer)
-        mSdlRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
-    if (!mSdlRenderer)
-        mViewError = std::string("cannot make a renderer: ") + SDL_GetError();
-    if (!mSdlRenderer || !floe::attachSdlRenderer(mSdlRenderer, title, mRenderer, mView, mViewError)) {
-        floe::releaseSdlDisplay(mRenderer, mView, mSdlRenderer, mWindow);
-        return nullptr;
-    }
-    SDL_GetRendererOutputSize(mSdlRenderer, &mHandledSize.pixelWidth, &mHandledSize.pixelHeight);
-    return mView.get();
 }
 
 void DesktopHost::noteWindowedGeometry() {
-    if (!mWindow || (SDL_GetWindowFlags(mWindow) &
-                     (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)))
+    if (!window() || (SDL_GetWindowFlags(window()) &
+                      (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)))
         return;
     WindowGeometry g;
-    SDL_GetWindowPosition(mWindow, &g.x, &g.y);
-    SDL_GetWindowSize(mWindow, &g.width, &g.height);
+    SDL_GetWindowPosition(window(), &g.x, &g.y);
+    SDL_GetWindowSize(window(), &g.width, &g.height);
     mWindowed = g;
 }
 
 void DesktopHost::rememberWindow() {
-    if (!mWindow || mOptions.headless)
+    if (!window() || mOptions.headless)
         return;
     noteWindowedGeometry();
     if (mWindowed && !saveWindowGeometry(windowMemoryPath(), *mWindowed))
@@ -253,34 +225,12 @@ void DesktopHost::tellPlayer(const std::string& title, const std::string& text) 
 }
 
 std::string DesktopHost::messageTitle() const {
-    const char* title = mWindow ? SDL_GetWindowTitle(mWindow) : nullptr;
+    const char* title = window() ? SDL_GetWindowTitle(window()) : nullptr;
     return title && *title ? title : programName();
 }
 
-bool DesktopHost::runAppCode(const char* what, const std::function<void()>& work) {
-    try {
-        return Director::getInstance().runGuarded(work);
-    } catch (...) {
-        // The application installed nothing that takes this: the run cannot go on sensibly.
-        if (mFailure.empty())
-            mFailure = std::string(what) + " failed: " + floe::describeCurrentException();
-        say(mFailure);
-        return false;
-    }
-}
-
-bool DesktopHost::showAlert(bool now) {
-    std::optional<std::string> text = floe::HostAlert::takeSettled();
-    if (!text && now) {
-        text = floe::HostAlert::pending();
-        floe::HostAlert::reset();
-    }
-    if (!text)
-        return false;
-    tellPlayer(messageTitle(), *text);
-    if (mFailure.empty())
-        mFailure = "the application cannot go on";
-    return true;
+void DesktopHost::alertPlayer(const std::string& text) {
+    tellPlayer(messageTitle(), text);
 }
 
 void DesktopHost::close() {
@@ -289,132 +239,48 @@ void DesktopHost::close() {
     rememberWindow();
     mPlayer.reset();
     mControllers.closeAll();
-    floe::GLView::setFactory(nullptr);
-    floe::AudioEngine::install(nullptr);
-    floe::releaseSdlDisplay(mRenderer, mView, mSdlRenderer, mWindow);
-    if (mSdlStarted)
-        SDL_Quit();
-    mSdlStarted = false;
+    stopSdl();
     mDataLock.release();
 }
 
-void DesktopHost::updateFrameSize() {
-    if (mView)
-        runAppCode("following the window's size", [this] { mView->frameSizeChanged(); });
-}
-
 bool DesktopHost::isFullscreen() const {
-    return mWindow &&
-           (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return window() &&
+           (SDL_GetWindowFlags(window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
 void DesktopHost::setFullscreen(bool on) {
-    if (!mWindow || on == isFullscreen())
+    if (!window() || on == isFullscreen())
         return;
     if (on)
         noteWindowedGeometry();
     // Desktop fullscreen keeps the screen's own mode: the window just grows to cover it.
-    if (SDL_SetWindowFullscreen(mWindow, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    if (SDL_SetWindowFullscreen(window(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         say(std::string("cannot switch fullscreen: ") + SDL_GetError());
     // The application hears of the switch even when the window keeps its size (as offscreen).
-    if (!windowResized())
+    if (!followWindowSize())
         updateFrameSize();
 }
 
-bool DesktopHost::windowResized() {
-    if (!mWindow)
-        return false;
-    WindowSize now;
-    SDL_GetWindowSize(mWindow, &now.width, &now.height);
-    SDL_GetRendererOutputSize(mSdlRenderer, &now.pixelWidth, &now.pixelHeight);
-    // One change may come as several events (and a scripted resize is followed by SDL's own event):
-    // the application hears of each new size once, in the frame it happened.
-    if (now == mHandledSize)
-        return false;
-    mHandledSize = now;
+void DesktopHost::windowSizeFollowed(int width, int height) {
     noteWindowedGeometry();
-    updateFrameSize();
     if (mRecorder.isOpen())
-        mRecorder.resize(now.width, now.height);
-    return true;
+        mRecorder.resize(width, height);
 }
 
 void DesktopHost::resizeWindow(int width, int height) {
-    if (!mWindow)
+    if (!window())
         return;
     // Headless too: the offscreen window takes the size, and the same path as a player's resize runs.
-    SDL_SetWindowSize(mWindow, width, height);
-    windowResized();
+    SDL_SetWindowSize(window(), width, height);
+    followWindowSize();
 }
 
-floe::Vec2 DesktopHost::windowToFramePixel(int x, int y) const {
-    // Window coordinates differ from pixels on high-density screens.
-    return floe::windowToRendererPixel(mWindow, mSdlRenderer, x, y);
-}
-
-void DesktopHost::enterBackground() {
-    if (mInBackground)
-        return;
-    mInBackground = true;
-    mTouch.cancelMouse();
-    if (mApp)
-        runAppCode("going to the background", [this] { mApp->applicationDidEnterBackground(); });
-}
-
-void DesktopHost::enterForeground() {
-    if (!mInBackground)
-        return;
-    mInBackground = false;
-    if (mApp)
-        runAppCode("coming back to the foreground", [this] { mApp->applicationWillEnterForeground(); });
-}
-
-void DesktopHost::flick(FlickDirection direction) {
-    static const char* const kCommands[] = {"key up", "key down", "key left", "key right"};
-    mTouch.queueGesture(makeFlick(direction), kCommands[int(direction)]);
-}
-
-void DesktopHost::backKey() {
+void DesktopHost::backKeyHeard() {
     if (mRecorder.isOpen())
         mRecorder.backKey();
-    runAppCode("the back key",
-               [] { floe::KeyboardDispatch::getInstance().dispatchKeyPressed(floe::KeyCode::BACK); });
 }
 
-void DesktopHost::handleKey(const SDL_KeyboardEvent& key) {
-    if (key.repeat)
-        return;
-    switch (key.keysym.sym) {
-    case SDLK_UP:
-        flick(FlickDirection::UP);
-        break;
-    case SDLK_DOWN:
-        flick(FlickDirection::DOWN);
-        break;
-    case SDLK_LEFT:
-        flick(FlickDirection::LEFT);
-        break;
-    case SDLK_RIGHT:
-        flick(FlickDirection::RIGHT);
-        break;
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
-        backKey();
-        break;
-    case SDLK_F11:
-        setFullscreen(!isFullscreen());
-        break;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        if (key.keysym.mod & KMOD_ALT)
-            setFullscreen(!isFullscreen());
-        break;
-    default:
-        break;
-    }
-}
-
-void DesktopHost::handleEvent(const SDL_Event& e) {
+bool DesktopHost::platformEvent(const SDL_Event& e) {
     if (std::optional<PadAction> action = mControllers.handleEvent(e)) {
         switch (*action) {
         case PadAction::FLICK_UP:
@@ -433,50 +299,29 @@ void DesktopHost::handleEvent(const SDL_Event& e) {
             backKey();
             break;
         }
-        return;
+        return true;
     }
     switch (e.type) {
     case SDL_QUIT:
         mQuit = true;
-        break;
+        return true;
     case SDL_WINDOWEVENT:
-        switch (e.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            windowResized();
-            break;
-        case SDL_WINDOWEVENT_MOVED:
+        if (e.window.event == SDL_WINDOWEVENT_MOVED) {
             noteWindowedGeometry();
-            break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-            enterBackground();
-            break;
-        case SDL_WINDOWEVENT_RESTORED:
-            enterForeground();
-            break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            mTouch.cancelMouse();
-            break;
-        default:
-            break;
+            return true;
         }
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT)
-            mTouch.mouseDown(windowToFramePixel(e.button.x, e.button.y));
-        break;
-    case SDL_MOUSEMOTION:
-        if (e.motion.state & SDL_BUTTON_LMASK)
-            mTouch.mouseMoved(windowToFramePixel(e.motion.x, e.motion.y));
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT)
-            mTouch.mouseUp(windowToFramePixel(e.button.x, e.button.y));
-        break;
-    case SDL_KEYDOWN:
-        handleKey(e.key);
-        break;
+        return false;
+    case SDL_KEYDOWN: {
+        // Fullscreen on and off: F11, or Alt+Enter.
+        const SDL_Keycode key = e.key.keysym.sym;
+        const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+        if (e.key.repeat || !(key == SDLK_F11 || (enter && (e.key.keysym.mod & KMOD_ALT))))
+            return false;
+        setFullscreen(!isFullscreen());
+        return true;
+    }
     default:
-        break;
+        return false;
     }
 }
 
@@ -519,14 +364,9 @@ void DesktopHost::finishRecording() {
 
 bool DesktopHost::runFrame() {
     mRecorder.setFrame(mFrames);
-    SDL_Event event;
-    // Mouse, keys and pads reach the application's touch and key handlers from here. A minimised
-    // window draws nothing: wait for events instead of spinning.
-    if (mInBackground && SDL_WaitEventTimeout(&event, 100))
-        runAppCode("an input event", [&] { handleEvent(event); });
-    while (SDL_PollEvent(&event))
-        runAppCode("an input event", [&] { handleEvent(event); });
-    if (mQuit || !mFailure.empty())
+    // A minimised window draws nothing: wait for events instead of spinning.
+    handleQueuedEvents(isInBackground() ? 100 : 0);
+    if (mQuit || failed())
         return false;
 
     const float dt = mClock->nextFrameDelta();
@@ -538,20 +378,16 @@ bool DesktopHost::runFrame() {
         takeScriptScreenshots(script, true);
         return false;
     }
-    // Touches reach the application here.
-    runAppCode("a touch", [this] { mTouch.advanceFrame(); });
-
-    Director& director = Director::getInstance();
-    const bool drawing = director.isAnimating();
-    runAppCode("a frame", [&] { director.mainLoop(dt); });
+    // Touches reach the application here, then the frame.
+    const bool drawing = advanceFrame(dt);
     ++mFrames;
-    if (!mFailure.empty() || showAlert(false))
+    if (failed() || showAlert(false))
         return false;
 
     if (!takeScriptScreenshots(script, !drawing))
         return false;
     if (drawing)
-        SDL_RenderPresent(mSdlRenderer);
+        SDL_RenderPresent(sdlRenderer());
     if (mOptions.frames > 0 && mFrames >= mOptions.frames)
         return false;
     pace();
@@ -564,8 +400,8 @@ bool DesktopHost::takeScriptScreenshots(const ScriptFrame& script, bool redraw) 
             redrawCurrentFrame();
         std::string error;
         if (!saveScreenshot(shot->path, error)) {
-            mFailure = mOptions.scriptFile + ":" + std::to_string(shot->line) + ": screenshot: " + error;
-            say(mFailure);
+            fail(mOptions.scriptFile + ":" + std::to_string(shot->line) + ": screenshot: " + error);
+            say(failure());
             return false;
         }
     }
@@ -573,49 +409,27 @@ bool DesktopHost::takeScriptScreenshots(const ScriptFrame& script, bool redraw) 
 }
 
 void DesktopHost::redrawCurrentFrame() {
-    if (!mRenderer)
+    if (!renderer())
         return;
-    mRenderer->beginFrame(floe::Color4B(0, 0, 0, 255));
+    renderer()->beginFrame(floe::Color4B(0, 0, 0, 255));
     if (floe::Scene* scene = Director::getInstance().getRunningScene()) {
         floe::RefPtr<floe::Scene> keep = scene;
-        runAppCode("drawing", [&] { scene->visit(*mRenderer, floe::AffineTransform::identity()); });
+        runAppCode("drawing", [&] { scene->visit(*renderer(), floe::AffineTransform::identity()); });
     }
-    mRenderer->endFrame();
+    renderer()->endFrame();
 }
 
 bool DesktopHost::saveScreenshot(const std::string& path, std::string& error) {
-    if (!mSdlRenderer) {
+    if (!sdlRenderer()) {
         error = "there is no window to take a picture of";
         return false;
     }
-    return floe::saveScreenshot(mSdlRenderer, path, error);
+    return floe::saveScreenshot(sdlRenderer(), path, error);
 }
 
 bool DesktopHost::launch(floe::Application& app) {
-    if (!mSdlStarted) {
-        say("the host is not open");
+    if (!launchApplication(app))
         return false;
-    }
-    mApp = &app;
-    mFailure.clear();
-    bool launched = false;
-    const bool clean = runAppCode("the launch", [&] {
-        app.initGLContextAttrs();
-        launched = app.applicationDidFinishLaunching();
-    });
-    const bool hasView = mView && Director::getInstance().getOpenGLView() == mView.get();
-    // A launch that failed after the view was made and whose failure the application took itself
-    // (its error screen is coming) runs on, so the player sees that screen.
-    if (!clean && mFailure.empty() && hasView)
-        launched = true;
-    if (!launched || !hasView) {
-        if (!mViewError.empty())
-            say(mViewError);
-        if (mFailure.empty())
-            say(launched ? "the application made no view" : "the application did not finish launching");
-        mApp = nullptr;
-        return false;
-    }
     // The application has chosen its frame interval by now.
     const float interval = Director::getInstance().getAnimationInterval();
     if (mOptions.fixedStep)
@@ -624,7 +438,7 @@ bool DesktopHost::launch(floe::Application& app) {
         mClock = std::make_unique<floe::SteadyClock>();
     if (mScript)
         mPlayer = std::make_unique<ScriptPlayer>(
-            std::move(*mScript), mTouch,
+            std::move(*mScript), touchInput(),
             ScriptHostActions{[this] { backKey(); }, [this](int w, int h) { resizeWindow(w, h); },
                               [this](const std::string& path) {
                                   if (mRecorder.isOpen())
@@ -642,7 +456,7 @@ int DesktopHost::run(floe::Application& app) {
     // An alert raised just before the run ended is still the player's to see.
     showAlert(true);
     finishRecording();
-    int code = mFailure.empty() ? 0 : 1;
+    int code = failed() ? 1 : 0;
     if (code == 0 && !mOptions.screenshotPath.empty()) {
         redrawCurrentFrame();
         std::string error;
@@ -651,7 +465,7 @@ int DesktopHost::run(floe::Application& app) {
             code = 1;
         }
     }
-    mApp = nullptr;
+    forgetApplication();
     return code;
 }
 

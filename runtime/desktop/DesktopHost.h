@@ -1,6 +1,8 @@
 #pragma once
 // The desktop host: runs any floe::Application in a window (or an offscreen one) with the SDL
-// backend and sound, and feeds the director input and time.
+// backend and sound, and feeds the director input and time. What it shares with the browser's host
+// (the view factory, the events, the launch check) is the host core's (host/SdlHost.h); the window's
+// place, the command line, scripts, the recorder and the pads are its own.
 //
 //   desktop::DesktopHost host(options);
 //   std::string error;
@@ -40,9 +42,8 @@
 #include "ScriptPlayer.h"
 #include "TouchInput.h"
 #include "WindowMemory.h"
-#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/Clock.h"
-#include "engine/core/GLView.h"
+#include "host/SdlHost.h"
 
 #include <SDL.h>
 #include <functional>
@@ -61,13 +62,11 @@ namespace desktop {
 constexpr const char* kNoDisplayMessage =
     "no display: set DISPLAY or WAYLAND_DISPLAY, or run with --headless";
 
-class DesktopHost {
+class DesktopHost : public hostcore::SdlHost {
 public:
     explicit DesktopHost(HostOptions options);
     // Remembers the window, uninstalls the backend and sound, closes the window and SDL.
-    ~DesktopHost();
-    DesktopHost(const DesktopHost&) = delete;
-    DesktopHost& operator=(const DesktopHost&) = delete;
+    ~DesktopHost() override;
 
     // Sets the asset root and data directory, takes the data directory's lock (when asked for),
     // reads the script, opens the recording, checks there is a display (unless headless), starts SDL
@@ -90,9 +89,8 @@ public:
     // way its handlers did not take, or it raised a HostAlert (the reason on stderr).
     int run(floe::Application& app);
 
-    // Asks the application for its context attributes, then calls applicationDidFinishLaunching,
-    // which must make its view; later background and foreground calls go to `app`, which must
-    // outlive the host's run. false when the application did not launch or made no view.
+    // The core's launch (host/SdlHost.h), then the clock and the script's player. false when the
+    // application did not launch or made no view.
     bool launch(floe::Application& app);
 
     // One frame as described above; false once the run should end. Needs launch().
@@ -103,88 +101,54 @@ public:
     void redrawCurrentFrame();
     bool saveScreenshot(const std::string& path, std::string& error);
 
-    // The window's size in pixels has changed (or may have): the view tells the director.
-    void updateFrameSize();
-    // What the host does when the window's size changes: the view follows, the recording notes it.
-    // false when the size is the one already followed.
-    bool windowResized();
-    // A script's resize: the window takes the size (or asks for it), then as windowResized().
+    // A script's resize: the window takes the size (or asks for it), and the view follows as it
+    // does a player's resize.
     void resizeWindow(int width, int height);
     void setFullscreen(bool on);
     bool isFullscreen() const;
 
     const HostOptions& options() const { return mOptions; }
-    SDL_Window* window() const { return mWindow; }
-    SDL_Renderer* sdlRenderer() const { return mSdlRenderer; }
-    floe::SdlRenderer* renderer() const { return mRenderer.get(); }
-    floe::GLView* view() const { return mView.get(); }
-    TouchInput& touchInput() { return mTouch; }
     const GameControllers& controllers() const { return mControllers; }
     const InputRecorder& recorder() const { return mRecorder; }
     long frameCount() const { return mFrames; }
-    bool isInBackground() const { return mInBackground; }
-    // What ended the run as a failure (a script's screenshot that could not be written, the
-    // application's failure or alert), or empty.
-    const std::string& failure() const { return mFailure; }
     // The data directory's lock is held (HostOptions::instanceLock).
     bool holdsDataLock() const { return mDataLock.held(); }
     // Where the window's place and size are remembered.
     std::string windowMemoryPath() const;
 
 private:
-    floe::GLView* createView(const std::string& title, const floe::GLContextAttrs& attrs);
+    hostcore::WindowPlan planWindow(const std::string& title) override;
+    void windowCreated() override;
+    bool platformEvent(const SDL_Event& event) override;
+    void windowSizeFollowed(int width, int height) override;
+    void backKeyHeard() override;
+    void alertPlayer(const std::string& text) override;
+
     void close();
     void rememberWindow();
     void showWindowIcon();
     void unsetClassVariables();
     void noteWindowedGeometry();
-    void handleEvent(const SDL_Event& event);
-    void handleKey(const SDL_KeyboardEvent& key);
-    void flick(FlickDirection direction);
-    void backKey();
-    floe::Vec2 windowToFramePixel(int x, int y) const;
-    // Runs the application's code between frames; false when it failed. A failure its handlers do
-    // not take ends the run (mFailure, said on stderr).
-    bool runAppCode(const char* what, const std::function<void()>& work);
-    // The application's alert, once settled (or at once when `now`): told, and the run ends.
-    bool showAlert(bool now);
     std::string messageTitle() const;
-    void enterBackground();
-    void enterForeground();
     void pace();
     void waitForBackgroundWork();
     void finishRecording();
-    // false (with mFailure set) when one cannot be written.
+    // false (with the failure set) when one cannot be written.
     bool takeScriptScreenshots(const ScriptFrame& script, bool redraw);
 
     HostOptions mOptions;
     std::optional<std::vector<ScriptCommand>> mScript;
-    SDL_Window* mWindow = nullptr;
-    SDL_Renderer* mSdlRenderer = nullptr;
-    std::unique_ptr<floe::SdlRenderer> mRenderer;
-    std::unique_ptr<floe::GLView> mView;
-    std::string mViewError;
     std::unique_ptr<floe::Clock> mClock;
-    TouchInput mTouch;
     GameControllers mControllers;
     InputRecorder mRecorder;
     std::unique_ptr<ScriptPlayer> mPlayer;
-    floe::Application* mApp = nullptr;
     std::optional<WindowGeometry> mWindowed; // the last place and size out of fullscreen
-    struct WindowSize {
-        int width = 0, height = 0, pixelWidth = 0, pixelHeight = 0;
-        bool operator==(const WindowSize&) const = default;
-    };
-    WindowSize mHandledSize; // the size the view last followed
     FolderLock mDataLock;
     bool mAnotherRunHoldsTheData = false;
     MessagePresenter mPresenter;
-    bool mSdlStarted = false;
     bool mQuit = false;
-    bool mInBackground = false;
     bool mRecordingFinished = false;
     long mFrames = 0;
-    std::string mFailure;
     std::vector<const char*> mClassVariablesSet; // the environment's window class, while it is ours
     uint64_t mNextFrameAt = 0;                   // performance-counter ticks
 };

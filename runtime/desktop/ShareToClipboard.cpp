@@ -1,6 +1,6 @@
 #include "ShareToClipboard.h"
 
-#include "HostMessages.h"
+#include "host/HostMessages.h"
 #include "jni/JniHelper.h"
 
 #include <SDL.h>
@@ -15,8 +15,8 @@ void installShareToClipboard() {
                                         // title, subject, text
                                         const std::string& text = args.at(2);
                                         if (SDL_SetClipboardText(text.c_str()) != 0)
-                                            say(std::string("could not copy the share text: ") +
-                                                SDL_GetError());
+                                            hostcore::say(std::string("could not copy the share text: ") +
+                                                          SDL_GetError());
                                         std::printf("share (copied to the clipboard): %s | %s\n%s\n",
                                                     args.at(0).c_str(), args.at(1).c_str(), text.c_str());
                                         std::fflush(stdout);

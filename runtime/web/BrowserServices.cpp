@@ -11,7 +11,8 @@
 namespace {
 
 // clang-format off
-EM_JS(void, browser_share, (const char* title, const char* subject, const char* text), {
+EM_JS(void, browser_share, (const char* pagePrefix, const char* title, const char* subject, const char* text), {
+    var prefix = UTF8ToString(pagePrefix);
     var t = UTF8ToString(title), s = UTF8ToString(subject), body = UTF8ToString(text);
     console.log("share: " + t + " | " + s + "\n" + body);
     var copy = function() {
@@ -28,11 +29,12 @@ EM_JS(void, browser_share, (const char* title, const char* subject, const char* 
     } else {
         copy();
     }
-    Module.corvalisseShared = (Module.corvalisseShared || []);
-    Module.corvalisseShared.push(body);
+    Module[prefix + "Shared"] = (Module[prefix + "Shared"] || []);
+    Module[prefix + "Shared"].push(body);
 });
 
-EM_JS(int, browser_open_tab, (const char* url, const char* assetRoot), {
+EM_JS(int, browser_open_tab, (const char* pagePrefix, const char* url, const char* assetRoot), {
+    var prefix = UTF8ToString(pagePrefix);
     // With "noopener" the browser hands back no window even when it opened one, so there is no
     // failure to see here; a blocked pop-up shows the browser's own notice.
     var address = UTF8ToString(url), root = "file://" + UTF8ToString(assetRoot);
@@ -41,8 +43,8 @@ EM_JS(int, browser_open_tab, (const char* url, const char* assetRoot), {
     if (address.indexOf(root) === 0)
         address = new URL("assets/" + address.substring(root.length), document.baseURI).href;
     window.open(address, "_blank", "noopener");
-    Module.corvalisseOpened = (Module.corvalisseOpened || []);
-    Module.corvalisseOpened.push(address);
+    Module[prefix + "Opened"] = (Module[prefix + "Opened"] || []);
+    Module[prefix + "Opened"].push(address);
     return 1;
 });
 // clang-format on
@@ -51,19 +53,19 @@ EM_JS(int, browser_open_tab, (const char* url, const char* assetRoot), {
 
 namespace web {
 
-void installBrowserServices() {
+void installBrowserServices(const std::string& pagePrefix) {
     using floe::JniHelper;
-    JniHelper::registerStaticMethod(JniHelper::ACTIVITY_CLASS, JniHelper::SHARE_METHOD,
-                                    JniHelper::SHARE_SIGNATURE, [](const std::vector<std::string>& args) {
-                                        // title, subject, text
-                                        browser_share(args.at(0).c_str(), args.at(1).c_str(),
-                                                      args.at(2).c_str());
-                                    });
-    floe::UrlOpener::setOpener([](const std::string& url) {
+    JniHelper::registerStaticMethod(
+        JniHelper::ACTIVITY_CLASS, JniHelper::SHARE_METHOD, JniHelper::SHARE_SIGNATURE,
+        [pagePrefix](const std::vector<std::string>& args) {
+            // title, subject, text
+            browser_share(pagePrefix.c_str(), args.at(0).c_str(), args.at(1).c_str(), args.at(2).c_str());
+        });
+    floe::UrlOpener::setOpener([pagePrefix](const std::string& url) {
         std::string root = floe::FileUtils::getInstance().getAssetRoot();
         if (!root.empty() && root.back() != '/')
             root += '/';
-        return browser_open_tab(url.c_str(), root.c_str()) != 0;
+        return browser_open_tab(pagePrefix.c_str(), url.c_str(), root.c_str()) != 0;
     });
 }
 

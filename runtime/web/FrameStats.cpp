@@ -107,25 +107,3 @@ std::string FrameStats::statusJson() const {
 }
 
 } // namespace web
-
-extern "C" {
-
-// The status above, valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* corvalisse_web_status() {
-    static std::string last;
-    last = web::FrameStats::instance().statusJson();
-    return last.c_str();
-}
-
-EMSCRIPTEN_KEEPALIVE void corvalisse_web_hold_at(const char* layer, double seconds) {
-    web::FrameStats::instance().holdAt(layer, seconds);
-}
-
-EMSCRIPTEN_KEEPALIVE void corvalisse_web_release() {
-    web::FrameStats::instance().release();
-}
-
-EMSCRIPTEN_KEEPALIVE void corvalisse_web_clear_frame_times() {
-    web::FrameStats::instance().clearTimes();
-}
-}

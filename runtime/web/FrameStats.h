@@ -2,13 +2,14 @@
 // What a page's script can ask the running game: how many frames ran, how long the last ones took
 // to compute, which layer the running scene shows and for how much game time, and whether work off
 // the main thread (sounds, the database build) is still running. The browser test waits on these and
-// reads frame times for the benchmark; nothing in the game depends on it.
+// reads frame times for the benchmark; nothing in the application depends on it.
 //
-// From JavaScript: JSON.parse(Module.UTF8ToString(Module._corvalisse_web_status())).
+// The page's program exports them to JavaScript under names of its own (EMSCRIPTEN_KEEPALIVE
+// functions calling these), e.g. JSON.parse(Module.UTF8ToString(Module._mygame_web_status())).
 //
-// A test may also hold the game still once a layer has been shown for a given game time
-// (Module._corvalisse_web_hold_at(name, seconds)): the host then runs no frames, so the canvas keeps
-// that exact frame for a screenshot, until Module._corvalisse_web_release().
+// A test may also hold the application still once a layer has been shown for a given game time
+// (holdAt(name, seconds)): the host then runs no frames, so the canvas keeps that exact frame for a
+// screenshot, until release().
 
 #include <deque>
 #include <string>

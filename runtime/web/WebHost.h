@@ -1,7 +1,10 @@
 #pragma once
 // The browser host: the canvas, the SDL backend and sound over emscripten, and the frame loop the
-// browser drives through its frame callback (requestAnimationFrame).
+// browser drives through its frame callback (requestAnimationFrame). The view factory, the events,
+// the launch check, background and foreground are the host core's (host/SdlHost.h), as on the
+// desktop; the frame loop, the storage and the page's messages are this host's own.
 //
+//   hostcore::adoptIdentity(identity);  // the names on the console and the page's Module
 //   web::WebHost host(options);
 //   std::string error;
 //   if (!host.open(error)) { ... }
@@ -21,25 +24,16 @@
 // floe::HostAlert (the application cannot draw why it stopped) is shown with the browser's alert
 // and on the console, and the loop stops.
 //
-// Writes to the writable directory reach the browser's storage through BrowserStorage.h; sharing
-// and web addresses go through the browser (BrowserServices.h).
+// The writable directory is kept in the browser's IndexedDB (storage.js); sharing and web
+// addresses go through the browser (BrowserServices.h).
 
 #include "engine/core/Clock.h"
-#include "engine/core/GLView.h"
-#include "engine/core/Renderer.h"
+#include "host/SdlHost.h"
 
-#include <SDL.h>
-#include <functional>
-#include <memory>
 #include <string>
 
 namespace floe {
 class Application;
-class SdlRenderer;
-} // namespace floe
-
-namespace desktop {
-class TouchInput;
 }
 
 namespace web {
@@ -47,19 +41,18 @@ namespace web {
 struct WebOptions {
     // Where the preloaded asset package is mounted.
     std::string assetsDir = "/assets";
-    // The writable directory: kept in the browser's IndexedDB (BrowserStorage.h).
+    // The writable directory: kept in the browser's IndexedDB (storage.js).
     std::string dataDir = "/data";
 };
 
-class WebHost {
+class WebHost : public hostcore::SdlHost {
 public:
     explicit WebHost(WebOptions options);
-    ~WebHost();
-    WebHost(const WebHost&) = delete;
-    WebHost& operator=(const WebHost&) = delete;
 
-    // Sets the asset root and data directory, starts SDL, installs sound, sharing, the address
-    // opener and the view factory. false with `error` saying what failed.
+    // Takes the page's Module.ENV into the program's environment, sets the asset root and data
+    // directory, starts SDL, installs sound, sharing, the address opener and the view factory, and
+    // gives the page's scripts their names (AppIdentity::pagePrefix). false with `error` saying
+    // what failed.
     bool open(std::string& error);
 
     // Launches the application and hands the frame loop to the browser. The host and the
@@ -71,26 +64,12 @@ public:
     void runFrame();
 
 private:
-    floe::GLView* createView(const std::string& title, const floe::GLContextAttrs& attrs);
-    void handleEvent(const SDL_Event& event);
-    void updateFrameSize();
-    floe::Vec2 windowToFramePixel(int x, int y) const;
-    void enterBackground();
-    void enterForeground();
-    // The application's code; false when it failed. A failure no handler takes stops the loop.
-    bool runAppCode(const char* what, const std::function<void()>& work);
+    hostcore::WindowPlan planWindow(const std::string& title) override;
+    void alertPlayer(const std::string& text) override;
     void stop();
 
     WebOptions mOptions;
-    SDL_Window* mWindow = nullptr;
-    SDL_Renderer* mSdlRenderer = nullptr;
-    std::unique_ptr<floe::SdlRenderer> mRenderer;
-    std::unique_ptr<floe::GLView> mView;
-    std::string mViewError;
-    std::unique_ptr<desktop::TouchInput> mTouch;
     floe::SteadyClock mClock;
-    floe::Application* mApp = nullptr;
-    bool mInBackground = false;
     bool mStopped = false;
 };
 

@@ -29,7 +29,8 @@ Module.preRun.push(function() {
       });
     }
   };
-  Module.corvalisseStorage = storage;
+  // The page knows it by the application's name too (WebHost::open).
+  Module.hostStorage = storage;
   FS.mkdir(dir);
   FS.mount(IDBFS, {}, dir);
 
@@ -50,11 +51,11 @@ Module.preRun.push(function() {
   document.addEventListener("visibilitychange", flush);
   window.addEventListener("pagehide", function() { storage.request(); });
 
-  addRunDependency("corvalisse-storage");
+  addRunDependency("host-storage");
   FS.syncfs(true, function(err) {
     // Without IndexedDB (some private windows) the game still runs; progress lasts for the visit.
     if (err) { storage.failed = String(err); console.warn("storage: nothing kept between visits: " + err); }
     storage.ready = true;
-    removeRunDependency("corvalisse-storage");
+    removeRunDependency("host-storage");
   });
 });

@@ -1,6 +1,7 @@
 #include "app/GameApplication.h"
 
 #include "app/AssetErrorScreen.h"
+#include "app/NativeStart.h"
 #include "app/SceneSplash.h"
 #include "app/StartupErrorLayer.h"
 #include "audio/AudioManager.h"
@@ -58,7 +59,8 @@ bool GameApplication::applicationDidFinishLaunching() {
 }
 
 void GameApplication::onAllSoundsPreloaded() {
-    std::fprintf(stderr, "init firebase\n");
+    if (startDebugLinesShown())
+        std::fprintf(stderr, "init firebase\n");
     FirebaseManager::getInstance();
     FirebaseManager::initialize();
     floe::Director::getInstance().runWithScene(SceneSplash::createScene());

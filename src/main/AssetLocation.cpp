@@ -1,9 +1,11 @@
 #include "main/AssetLocation.h"
 
+#include "main/GameIdentity.h"
+
 #include <cstdlib>
 #include <filesystem>
 
-namespace desktop_main {
+namespace game_main {
 
 namespace fs = std::filesystem;
 
@@ -20,7 +22,7 @@ bool sameFolder(const std::string& a, const std::string& b) {
 } // namespace
 
 std::string findAssetRoot(const AssetSearch& search) {
-    if (const char* env = std::getenv("CORVALISSE_ASSETS"); env && *env)
+    if (const char* env = std::getenv(kAssetsVariable); env && *env)
         return env;
     if (!search.programDir.empty() && !search.installedRelative.empty()) {
         const fs::path installed =
@@ -60,4 +62,4 @@ std::string runningProgramDir() {
     return ec ? std::string() : self.parent_path().string();
 }
 
-} // namespace desktop_main
+} // namespace game_main

@@ -1,6 +1,6 @@
 #pragma once
 // Where the desktop program finds the game's assets when --assets is not given:
-//   1. $CORVALISSE_ASSETS;
+//   1. $CORVALISSE_ASSETS (kAssetsVariable, GameIdentity.h);
 //   2. beside the program as installed: <program's folder>/<relative path>, e.g. bin/../share/corvalisse,
 //      so a copy moved to another prefix still finds its own assets;
 //   3. ./assets, when it exists;
@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace desktop_main {
+namespace game_main {
 
 struct AssetSearch {
     std::string programDir;        // the folder of the running program
@@ -30,4 +30,4 @@ std::string findWindowIcon(const std::string& assetRoot, const AssetSearch& sear
 // The folder of the running program (from /proc/self/exe); empty when unknown.
 std::string runningProgramDir();
 
-} // namespace desktop_main
+} // namespace game_main

@@ -5,12 +5,13 @@
 // the same folder says so in the player's language and exits with kExitAlreadyRunning.
 
 #include "DesktopHost.h"
-#include "HostMessages.h"
 #include "app/DisplayConfig.h"
 #include "app/NativeStart.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/UserDefault.h"
+#include "host/AppIdentity.h"
 #include "main/AssetLocation.h"
+#include "main/GameIdentity.h"
 #include "main/LanguageChoice.h"
 #include "main/StartRefusal.h"
 
@@ -33,8 +34,9 @@ constexpr const char* kSummary = "Slide the seal across the ice to the apple.";
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string program = "corvalisse";
-    desktop::setProgramName(program);
+    // First: every message from here on is headed with the game's name.
+    hostcore::adoptIdentity(game_main::gameIdentity());
+    const std::string program = hostcore::identity().name;
     desktop::HostOptions options;
     std::string error;
     switch (desktop::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options, error,
@@ -54,21 +56,21 @@ int main(int argc, char** argv) {
     }
     std::optional<LocalizeManager::eTYPE> language;
     if (auto it = options.appValues.find("--language"); it != options.appValues.end()) {
-        language = desktop_main::parseLanguageOption(it->second);
+        language = game_main::parseLanguageOption(it->second);
         if (!language) {
             std::fprintf(stderr, "%s: --language wants ja or zh-HK, not '%s'\n", program.c_str(),
                          it->second.c_str());
             return 2;
         }
     }
-    const desktop_main::AssetSearch search{desktop_main::runningProgramDir(), CORVALISSE_INSTALLED_ASSETS,
-                                           CORVALISSE_BUILD_PROGRAM_DIR, CORVALISSE_SOURCE_ASSETS,
-                                           CORVALISSE_SOURCE_ICON};
+    const game_main::AssetSearch search{game_main::runningProgramDir(), CORVALISSE_INSTALLED_ASSETS,
+                                        CORVALISSE_BUILD_PROGRAM_DIR, CORVALISSE_SOURCE_ASSETS,
+                                        CORVALISSE_SOURCE_ICON};
     if (options.assetsDir.empty())
-        options.assetsDir = desktop_main::findAssetRoot(search);
+        options.assetsDir = game_main::findAssetRoot(search);
     // The desktop entry's name: taskbars put the window under the menu entry and its icon.
     options.windowClass = CORVALISSE_APP_ID;
-    options.windowIcon = desktop_main::findWindowIcon(options.assetsDir, search, CORVALISSE_ICON_FROM_ASSETS);
+    options.windowIcon = game_main::findWindowIcon(options.assetsDir, search, CORVALISSE_ICON_FROM_ASSETS);
     // Beside the database and the settings; never removed (see FolderLock.h).
     options.instanceLock = "corvalisse.lock";
 
@@ -77,16 +79,17 @@ int main(int argc, char** argv) {
         if (host.anotherRunHoldsTheData()) {
             // Told in the language that game shows, found without touching its settings.
             const std::string dir = floe::FileUtils::getInstance().getWritablePath();
-            const LocalizeManager::eTYPE shown = desktop_main::languageWithoutStoring(
-                language, floe::UserDefault::getInstance().getFilePath());
-            host.tellPlayer(DisplayConfig::WINDOW_TITLE, desktop_main::alreadyRunningText(shown, dir));
-            return desktop_main::kExitAlreadyRunning;
+            const LocalizeManager::eTYPE shown =
+                game_main::languageWithoutStoring(language, floe::UserDefault::getInstance().getFilePath());
+            host.tellPlayer(DisplayConfig::WINDOW_TITLE, game_main::alreadyRunningText(shown, dir));
+            return game_main::kExitAlreadyRunning;
         }
         std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
         return 1;
     }
     // The data directory is known now; the game reads the language first thing at launch.
-    desktop_main::storeLanguageBeforeStart(language);
+    game_main::storeLanguageBeforeStart(language, game_main::systemLocaleName());
+    showStartDebugLines(options.verbose || hostcore::verboseAsked());
     // No Java environment on desktop.
     GameApplication& app = startNativeApplication(nullptr);
     return host.run(app);

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace desktop_main {
+namespace game_main {
 
 std::optional<LocalizeManager::eTYPE> parseLanguageOption(const std::string& value) {
     if (value == "ja")
@@ -20,23 +20,26 @@ std::optional<LocalizeManager::eTYPE> parseLanguageOption(const std::string& val
     return std::nullopt;
 }
 
-LocalizeManager::eTYPE languageOfSystemLocale() {
+std::string systemLocaleName() {
     // The order the C library itself reads them in for messages.
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
         if (value && *value)
-            return std::string(value).rfind("ja", 0) == 0 ? LocalizeManager::JAPANESE
-                                                          : LocalizeManager::CHINESE_HK;
+            return value;
     }
-    return LocalizeManager::CHINESE_HK;
+    return "";
 }
 
-void storeLanguageBeforeStart(std::optional<LocalizeManager::eTYPE> option) {
+LocalizeManager::eTYPE languageOfTag(const std::string& tag) {
+    return tag.rfind("ja", 0) == 0 ? LocalizeManager::JAPANESE : LocalizeManager::CHINESE_HK;
+}
+
+void storeLanguageBeforeStart(std::optional<LocalizeManager::eTYPE> option, const std::string& systemTag) {
     UserDefaultManager& settings = UserDefaultManager::getInstance();
     if (option)
         settings.setInt(UserDefaultManager::LOCALIZE_TYPE, *option);
     else if (settings.getInt(UserDefaultManager::LOCALIZE_TYPE) == LocalizeManager::UNDECIDED)
-        settings.setInt(UserDefaultManager::LOCALIZE_TYPE, languageOfSystemLocale());
+        settings.setInt(UserDefaultManager::LOCALIZE_TYPE, languageOfTag(systemTag));
 }
 
 LocalizeManager::eTYPE languageWithoutStoring(std::optional<LocalizeManager::eTYPE> option,
@@ -63,8 +66,8 @@ LocalizeManager::eTYPE languageWithoutStoring(std::optional<LocalizeManager::eTY
         }
     }
     if (stored == LocalizeManager::UNDECIDED)
-        return languageOfSystemLocale();
+        return languageOfTag(systemLocaleName());
     return stored == LocalizeManager::JAPANESE ? LocalizeManager::JAPANESE : LocalizeManager::CHINESE_HK;
 }
 
-} // namespace desktop_main
+} // namespace game_main

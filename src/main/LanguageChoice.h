@@ -1,28 +1,35 @@
 #pragma once
-// The language a desktop player gets. A phone decides it from the system; the desktop program does
-// the same before the game starts, by storing the setting the game reads at launch:
+// The language a player gets. A phone decides it from the system; the desktop program and the web
+// page do the same before the game starts, by storing the setting the game reads at launch:
 //
-//   --language ja|zh-HK       stores that language (every start it is given);
-//   no option, nothing stored follows the system locale: LC_ALL, else LC_MESSAGES, else LANG;
-//                             "ja..." is Japanese, anything else (or nothing) Hong Kong Chinese;
-//   no option, a stored one   leaves it: the game's own rule decides.
+//   a chosen language         stores it (every start it is given): the desktop's --language ja|zh-HK,
+//                             the page's ?lang=ja|zh-HK;
+//   none, nothing stored      follows the system: the desktop's locale (LC_ALL, else LC_MESSAGES,
+//                             else LANG), the browser's language in a page; "ja..." is Japanese,
+//                             anything else (or nothing) Hong Kong Chinese;
+//   none, a stored one        leaves it: the game's own rule decides.
 
 #include "localize/LocalizeManager.h"
 
 #include <optional>
 #include <string>
 
-namespace desktop_main {
+namespace game_main {
 
 // "ja" or "zh-HK"; nullopt for anything else.
 std::optional<LocalizeManager::eTYPE> parseLanguageOption(const std::string& value);
 
-// The language of the locale the environment names (LC_ALL, LC_MESSAGES, LANG, the first one set).
-LocalizeManager::eTYPE languageOfSystemLocale();
+// The locale the environment names for messages: LC_ALL, else LC_MESSAGES, else LANG, the first one
+// set ("" when none is).
+std::string systemLocaleName();
 
-// Stores the language setting as the game does, before it starts: the option when given, the
-// system locale's language when no language has been stored yet. The writable directory must be set.
-void storeLanguageBeforeStart(std::optional<LocalizeManager::eTYPE> option);
+// The language a locale name ("ja_JP.UTF-8") or a browser's language tag ("ja-JP") stands for.
+LocalizeManager::eTYPE languageOfTag(const std::string& tag);
+
+// Stores the language setting as the game does, before it starts: the option when given, else, when
+// no language has been stored yet, the language of `systemTag` (systemLocaleName() on a desktop,
+// the browser's language in a page). The writable directory must be set.
+void storeLanguageBeforeStart(std::optional<LocalizeManager::eTYPE> option, const std::string& systemTag);
 
 // The language a start would show, worked out without writing anything: the option when given, else
 // the one stored in `settingsFile` (read, never changed, moved or created: another run may own
@@ -31,4 +38,4 @@ void storeLanguageBeforeStart(std::optional<LocalizeManager::eTYPE> option);
 LocalizeManager::eTYPE languageWithoutStoring(std::optional<LocalizeManager::eTYPE> option,
                                               const std::string& settingsFile);
 
-} // namespace desktop_main
+} // namespace game_main

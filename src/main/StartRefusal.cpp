@@ -1,6 +1,6 @@
 #include "main/StartRefusal.h"
 
-namespace desktop_main {
+namespace game_main {
 
 std::string alreadyRunningText(LocalizeManager::eTYPE language, const std::string& dataDir) {
     const char* local = language == LocalizeManager::JAPANESE
@@ -10,4 +10,4 @@ std::string alreadyRunningText(LocalizeManager::eTYPE language, const std::strin
            "; only one game at a time can use it.";
 }
 
-} // namespace desktop_main
+} // namespace game_main

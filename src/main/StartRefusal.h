@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace desktop_main {
+namespace game_main {
 
 // The exit code of a start refused so.
 constexpr int kExitAlreadyRunning = 3;
@@ -16,4 +16,4 @@ constexpr int kExitAlreadyRunning = 3;
 // The player's language, then English naming the folder.
 std::string alreadyRunningText(LocalizeManager::eTYPE language, const std::string& dataDir);
 
-} // namespace desktop_main
+} // namespace game_main

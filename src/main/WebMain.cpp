@@ -1,47 +1,72 @@
-// corvalisse in a web page: decides the player's language the way a phone would, makes the game's
-// application object through the same start hook a phone calls and hands it to the browser host,
-// whose frames then come from the browser.
+// corvalisse in a web page: decides the player's language the way the desktop program does (a phone
+// would decide it from the system), makes the game's application object through the same start hook
+// a phone calls and hands it to the browser host, whose frames then come from the browser. The
+// page's test hooks are exported here, under the game's names.
 
-#include "BrowserLocale.h"
+#include "BrowserPage.h"
+#include "FrameStats.h"
 #include "WebHost.h"
 #include "app/NativeStart.h"
-#include "data/UserDefaultManager.h"
+#include "host/AppIdentity.h"
+#include "host/HostMessages.h"
+#include "main/GameIdentity.h"
 #include "main/LanguageChoice.h"
 
-#include <cstdio>
+#include <emscripten.h>
 #include <optional>
 #include <string>
 
 namespace {
 
 // "?lang=ja" or "?lang=zh-HK" in the address chooses, and is kept; otherwise a first visit follows
-// the browser's language ("ja..." is Japanese, anything else Hong Kong Chinese) and later visits
-// keep what is stored.
-std::optional<LocalizeManager::eTYPE> languageForThisVisit() {
-    const std::string asked = web::pageLanguageParameter();
-    if (!asked.empty()) {
-        if (auto language = desktop_main::parseLanguageOption(asked))
-            return language;
-        std::fprintf(stderr, "corvalisse: ?lang= wants ja or zh-HK, not '%s'\n", asked.c_str());
+// the browser's language and later visits keep what is stored (LanguageChoice.h).
+void storeLanguageForThisVisit() {
+    std::optional<LocalizeManager::eTYPE> chosen;
+    if (const std::string asked = web::pageParameter("lang"); !asked.empty()) {
+        chosen = game_main::parseLanguageOption(asked);
+        if (!chosen)
+            hostcore::say("?lang= wants ja or zh-HK, not '" + asked + "'");
     }
-    if (UserDefaultManager::getInstance().getInt(UserDefaultManager::LOCALIZE_TYPE) != 0)
-        return std::nullopt;
-    return web::browserLanguageTag().rfind("ja", 0) == 0 ? LocalizeManager::JAPANESE
-                                                         : LocalizeManager::CHINESE_HK;
+    game_main::storeLanguageBeforeStart(chosen, web::browserLanguageTag());
 }
 
 } // namespace
 
+extern "C" {
+
+// What browser_test.mjs reads and holds (web::FrameStats); the status is valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* corvalisse_web_status() {
+    static std::string last;
+    last = web::FrameStats::instance().statusJson();
+    return last.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void corvalisse_web_hold_at(const char* layer, double seconds) {
+    web::FrameStats::instance().holdAt(layer, seconds);
+}
+
+EMSCRIPTEN_KEEPALIVE void corvalisse_web_release() {
+    web::FrameStats::instance().release();
+}
+
+EMSCRIPTEN_KEEPALIVE void corvalisse_web_clear_frame_times() {
+    web::FrameStats::instance().clearTimes();
+}
+}
+
 int main() {
+    hostcore::adoptIdentity(game_main::gameIdentity());
     // Both live as long as the page: main() returns while the browser goes on calling frames.
     static web::WebHost host{web::WebOptions{}};
     std::string error;
     if (!host.open(error)) {
-        std::fprintf(stderr, "corvalisse: %s\n", error.c_str());
+        hostcore::say(error);
         return 1;
     }
     // The writable directory is known now; the game reads the language first thing at launch.
-    desktop_main::storeLanguageBeforeStart(languageForThisVisit());
+    storeLanguageForThisVisit();
+    // The page asks for the debug lines with Module.ENV or the address.
+    showStartDebugLines(hostcore::verboseAsked() || web::pageParameter("verbose") == "1");
     // No Java environment in a browser.
     GameApplication& app = startNativeApplication(nullptr);
     return host.run(app) ? 0 : 1;

@@ -113,7 +113,8 @@ already_running)
     start first host_guards_hold.script --data-dir "$DATA" --language ja
     first=$!
     wait_for_lock "$DATA/corvalisse.lock"
-    run second 3 damaged_error.script --fixed-step --data-dir "$DATA"
+    # Verbose, so a start that went on would say so.
+    run second 3 damaged_error.script --fixed-step --data-dir "$DATA" --verbose
     said second "ゲームはもう開いています。"
     said second "already running with the data folder $DATA/"
     run second_hk 3 damaged_error.script --fixed-step --data-dir "$DATA" --language zh-HK
@@ -124,7 +125,7 @@ already_running)
     kill -KILL "$(cat first/pid)"
     wait "$first" || true
     [ "$(cat "$OUT/first/code")" != 0 ] || fail "the first game ended by itself before it was killed"
-    run after_kill 0 damaged_error.script --fixed-step --data-dir "$DATA"
+    run after_kill 0 damaged_error.script --fixed-step --data-dir "$DATA" --verbose
     grep -q "already running" after_kill/stderr.txt && fail "a killed game left its lock"
     said after_kill "init firebase"
     [ "$($PNG near after_kill/error.png 120 20 20 30 0 1)" -lt 1000 ] || fail "the start after the kill ended on an error screen"
@@ -132,8 +133,8 @@ already_running)
 two_first_starts)
     # Two first starts at once: one builds the database, the other is refused before it starts.
     DATA="$OUT/data"
-    start a first_start.script --fixed-step --data-dir "$DATA"
-    start b first_start.script --fixed-step --data-dir "$DATA"
+    start a first_start.script --fixed-step --data-dir "$DATA" --verbose
+    start b first_start.script --fixed-step --data-dir "$DATA" --verbose
     wait
     codes=$(cat a/code b/code | sort | tr '\n' ' ')
     [ "$codes" = "0 3 " ] || fail "exit codes $codes, not one 0 and one 3"

@@ -32,15 +32,17 @@ mkdir -p "$OUT/.bin"
 printf '#!/bin/sh\necho "$*" >>"%s/opened.txt"\n' "$OUT" >"$OUT/.bin/xdg-open"
 chmod +x "$OUT/.bin/xdg-open"
 
-# Further options for the next runs (e.g. --language ja).
+# Further options and environment variables for the next runs (e.g. --language ja,
+# CORVALISSE_VERBOSE=1).
 RUN_OPTIONS=""
+RUN_ENV=""
 
 # run NAME SCRIPT DATA_DIR [ASSETS]: one run, its pictures in OUT/NAME
 run() {
     mkdir -p "$OUT/$1"
     # A fresh install follows the system locale: these runs are the Hong Kong Chinese game.
-    # shellcheck disable=SC2086 # RUN_OPTIONS is a list of words
-    (cd "$OUT/$1" && env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 PATH="$OUT/.bin:$PATH" "$BIN" --headless --fixed-step --data-dir "$3" --assets "${4:-$ASSETS}" \
+    # shellcheck disable=SC2086 # RUN_OPTIONS and RUN_ENV are lists of words
+    (cd "$OUT/$1" && env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 $RUN_ENV PATH="$OUT/.bin:$PATH" "$BIN" --headless --fixed-step --data-dir "$3" --assets "${4:-$ASSETS}" \
         --script "$HERE/$2" $RUN_OPTIONS >stdout.txt 2>stderr.txt) || fail "$1: exit code $? (see $OUT/$1/stderr.txt)"
 }
 
@@ -85,7 +87,11 @@ label_shown() { # DIR: one of the title pictures shows the blue tap label near y
 case "$CASE" in
 first_start)
     DATA="$OUT/data"
+    # The start's debug lines say when the cloud services start; they are written only when asked.
+    RUN_OPTIONS="--verbose"
     run first first_start.script "$DATA"
+    RUN_OPTIONS=""
+    grep -q "native start" first/stderr.txt || fail "--verbose did not write the start's debug lines"
     grep -q "init firebase" first/stderr.txt || fail "the cloud services were not started"
 
     # The database: every version built, the first stage open, the starting tickets.
@@ -117,6 +123,7 @@ first_start)
     cp "$DATA/UserDefault.xml" settings_before.xml
     sql 'select * from stage_user; select * from item_user; select count(*) from section_user;' >progress_before.txt
     run second second_start.script "$DATA"
+    grep -q "native start\|init firebase" second/stderr.txt && fail "a start not asked to wrote its debug lines"
     sql 'select * from stage_user; select * from item_user; select count(*) from section_user;' >progress_after.txt
     cmp -s progress_before.txt progress_after.txt || fail "the second start changed the progress"
     grep -v 'key="300"' settings_before.xml >a.xml || true
@@ -140,8 +147,11 @@ broken_install)
     echo "not a sound" >"$BROKEN/audio/se/jump.mp3"
 
     DATA="$OUT/data"
+    RUN_ENV="CORVALISSE_VERBOSE=1"
     run broken broken_install.script "$DATA" "$BROKEN"
+    RUN_ENV=""
     grep -q 'audio/se/jump.mp3' broken/stderr.txt || fail "stderr does not name the broken sound"
+    grep -q "native start" broken/stderr.txt || fail "CORVALISSE_VERBOSE=1 did not write the start's debug lines"
     grep -q "init firebase" broken/stderr.txt && fail "the game went on despite the broken sound"
     # The error screen: dark red, with text.
     [ "$($PNG near broken/error.png 120 20 20 30 0 1)" -gt 200000 ] || fail "no error screen"

@@ -1,14 +1,13 @@
 #include "engine/core/FileUtils.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <unistd.h>
 
 namespace floe {
 
@@ -19,10 +18,7 @@ FileUtils& FileUtils::getInstance() {
     return instance;
 }
 
-FileUtils::FileUtils() {
-    const char* env = std::getenv("CORVALISSE_ASSETS");
-    mAssetRoot = (env && *env) ? env : "assets";
-}
+FileUtils::FileUtils() = default;
 
 void FileUtils::setAssetRoot(const std::string& root) {
     std::lock_guard lock(mMutex);
@@ -69,6 +65,7 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& assetPath) co
 void FileUtils::setWritablePath(const std::string& dir) {
     std::lock_guard lock(mMutex);
     mWritablePath = dir;
+    mWritablePathIsDefault = false;
     if (!mWritablePath.empty() && mWritablePath.back() != '/')
         mWritablePath += '/';
     std::error_code ec;
@@ -84,11 +81,20 @@ std::string FileUtils::getWritablePath() const {
         else if (const char* home = std::getenv("HOME"); home && *home)
             base = fs::path(home) / ".local" / "share";
         // The trailing empty element gives the directory its closing '/'.
-        mWritablePath = (base / "corvalisse" / "").string();
+        mWritablePath = (base / mDataFolderName / "").string();
+        mWritablePathIsDefault = true;
         std::error_code ec;
         fs::create_directories(mWritablePath, ec);
     }
     return mWritablePath;
+}
+
+void FileUtils::setDataFolderName(const std::string& name) {
+    std::lock_guard lock(mMutex);
+    mDataFolderName = name.empty() ? "floe" : name;
+    // A default worked out under the old name is worked out again, under this one, when next asked.
+    if (mWritablePathIsDefault)
+        mWritablePath.clear();
 }
 
 bool FileUtils::writeFileAtomically(const std::string& path, const std::string& content) {

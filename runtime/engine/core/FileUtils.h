@@ -13,8 +13,9 @@ class FileUtils {
 public:
     static FileUtils& getInstance();
 
-    // Asset paths are relative to this root ("image/title/title.png"). Defaults to the environment
-    // variable CORVALISSE_ASSETS, else "assets" in the working directory.
+    // Asset paths are relative to this root ("image/title/title.png"). Defaults to "assets" in the
+    // working directory; where else to look (an environment variable, an install's share folder)
+    // is the program's to decide.
     void setAssetRoot(const std::string& root);
     std::string getAssetRoot() const;
     // Absolute paths pass through unchanged.
@@ -25,9 +26,12 @@ public:
     std::vector<uint8_t> getDataFromFile(const std::string& assetPath) const;
 
     // The writable directory, always ending in '/', created on first use. Defaults to
-    // $XDG_DATA_HOME/corvalisse/ (or ~/.local/share/corvalisse/).
+    // $XDG_DATA_HOME/NAME/ (or ~/.local/share/NAME/), NAME being the data folder's name.
     void setWritablePath(const std::string& dir);
     std::string getWritablePath() const;
+    // The application's own folder name for that default ("floe" until it names one). A directory
+    // given with setWritablePath() stays.
+    void setDataFolderName(const std::string& name);
 
     // Writes a file so that a crash leaves either the old or the new content, never a mixture:
     // temporary file beside the target, flush to disk, rename over the target.
@@ -36,8 +40,10 @@ public:
 private:
     FileUtils();
     mutable std::mutex mMutex;
-    std::string mAssetRoot;
+    std::string mAssetRoot = "assets";
+    std::string mDataFolderName = "floe";
     mutable std::string mWritablePath;
+    mutable bool mWritablePathIsDefault = false; // worked out from mDataFolderName, not given
 };
 
 } // namespace floe

@@ -14,7 +14,7 @@ TEST(HostCommandLine, ReadsEveryOption) {
     std::string error;
     ASSERT_EQ(desktop::parseCommandLine({"--headless", "--fixed-step", "--data-dir", "/tmp/d", "--assets=/a",
                                          "--script", "s.txt", "--screenshot", "out.png", "--size=1536x2048",
-                                         "--frames", "120", "--fullscreen", "--record", "r.txt"},
+                                         "--frames", "120", "--fullscreen", "--record", "r.txt", "--verbose"},
                                         o, error),
               ParseOutcome::RUN)
         << error;
@@ -30,6 +30,7 @@ TEST(HostCommandLine, ReadsEveryOption) {
     EXPECT_TRUE(o.fullscreen);
     EXPECT_TRUE(o.sizeGiven);
     EXPECT_EQ(o.recordFile, "r.txt");
+    EXPECT_TRUE(o.verbose);
 
     HostOptions defaults;
     ASSERT_EQ(desktop::parseCommandLine({}, defaults, error), ParseOutcome::RUN);
@@ -38,6 +39,7 @@ TEST(HostCommandLine, ReadsEveryOption) {
     EXPECT_FALSE(defaults.headless);
     EXPECT_EQ(defaults.frames, 0);
     EXPECT_FALSE(defaults.sizeGiven);
+    EXPECT_FALSE(defaults.verbose);
     EXPECT_EQ(desktop::parseCommandLine({"--fixed-step", "--help"}, defaults, error), ParseOutcome::HELP);
     EXPECT_EQ(desktop::parseCommandLine({"--version"}, defaults, error), ParseOutcome::VERSION);
 }

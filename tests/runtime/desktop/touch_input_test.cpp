@@ -2,16 +2,16 @@
 // gesture or an arrow-key flick waits while the mouse button is held, and the mouse is ignored
 // while a gesture plays.
 
-#include "TouchInput.h"
+#include "host/TouchInput.h"
 #include "host_test_support.h"
 
 #include <string>
 
 namespace {
 
-using desktop::TouchInput;
 using floe::Director;
 using floe::Vec2;
+using hostcore::TouchInput;
 
 class TouchInputTest : public ::testing::Test {
 protected:
@@ -44,8 +44,8 @@ protected:
 
 TEST_F(TouchInputTest, AGestureWaitsWhileTheMouseIsHeldAndPlaysOnceItIsReleased) {
     input.mouseDown(Vec2(100, 900));
-    input.queueGesture(desktop::makeTap(Vec2(300, 500)));
-    input.queueGesture(desktop::makeFlick(desktop::FlickDirection::LEFT));
+    input.queueGesture(hostcore::makeTap(Vec2(300, 500)));
+    input.queueGesture(hostcore::makeFlick(hostcore::FlickDirection::LEFT));
     for (int i = 0; i < 5; ++i)
         frame();
     input.mouseMoved(Vec2(120, 900));
@@ -65,7 +65,7 @@ TEST_F(TouchInputTest, AGestureWaitsWhileTheMouseIsHeldAndPlaysOnceItIsReleased)
 }
 
 TEST_F(TouchInputTest, TheMouseIsIgnoredWhileAGesturePlays) {
-    input.queueGesture(desktop::makeSwipe(Vec2(100, 500), Vec2(300, 500), 3));
+    input.queueGesture(hostcore::makeSwipe(Vec2(100, 500), Vec2(300, 500), 3));
     frame(); // down
     input.mouseDown(Vec2(600, 100));
     frame();

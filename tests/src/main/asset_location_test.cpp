@@ -13,8 +13,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using desktop_main::AssetSearch;
-using desktop_main::findAssetRoot;
+using game_main::AssetSearch;
+using game_main::findAssetRoot;
 
 class AssetLocationTest : public ::testing::Test {
 protected:
@@ -84,7 +84,7 @@ TEST_F(AssetLocationTest, TheWindowIconIsTheInstalledThemesBesideTheAssetsElseTh
     auto find = [&](const fs::path& programDir, const fs::path& assetRoot) {
         AssetSearch s = search(programDir);
         s.sourceIcon = sourceIcon.string();
-        return fs::path(desktop_main::findWindowIcon(assetRoot.string(), s, fromAssets));
+        return fs::path(game_main::findWindowIcon(assetRoot.string(), s, fromAssets));
     };
 
     const struct {

@@ -15,8 +15,8 @@
 
 namespace {
 
-using desktop_main::parseLanguageOption;
-using desktop_main::storeLanguageBeforeStart;
+using game_main::parseLanguageOption;
+using game_main::storeLanguageBeforeStart;
 
 // The three locale variables, set as a case says and put back afterwards.
 class LocaleEnvironment {
@@ -84,23 +84,41 @@ TEST_F(LanguageChoiceTest, AFirstStartFollowsTheFirstLocaleVariableSet) {
                      (c.lang ? c.lang : "-"));
         floe::UserDefault::getInstance().setFilePath((mDir / (std::to_string(&c - cases) + ".xml")).string());
         LocaleEnvironment env(c.lcAll, c.lcMessages, c.lang);
-        storeLanguageBeforeStart(std::nullopt);
+        storeLanguageBeforeStart(std::nullopt, game_main::systemLocaleName());
         EXPECT_EQ(stored(), c.language);
         // Stored as the game stores it: the integer under the setting's number.
         EXPECT_EQ(floe::UserDefault::getInstance().getIntegerForKey("800"), c.language);
     }
 }
 
+// The page's first visit follows the browser's language tag by the same rule, and a stored language
+// outlives a browser that says otherwise.
+TEST_F(LanguageChoiceTest, AFirstVisitFollowsTheBrowsersLanguageTagAndLaterOnesKeepWhatIsStored) {
+    struct Case {
+        const char* tag;
+        int language;
+    };
+    const Case cases[] = {{"ja", 1}, {"ja-JP", 1}, {"zh-HK", 2}, {"en-US", 2}, {"", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        floe::UserDefault::getInstance().setFilePath((mDir / (std::to_string(&c - cases) + ".xml")).string());
+        storeLanguageBeforeStart(std::nullopt, c.tag);
+        EXPECT_EQ(stored(), c.language);
+        storeLanguageBeforeStart(std::nullopt, c.language == 1 ? "zh-HK" : "ja-JP");
+        EXPECT_EQ(stored(), c.language) << "a stored language is the game's to keep";
+    }
+}
+
 TEST_F(LanguageChoiceTest, OnceStoredTheLocaleNoLongerDecidesButTheOptionStillDoes) {
     LocaleEnvironment japanese(nullptr, nullptr, "ja_JP.UTF-8");
     UserDefaultManager::getInstance().setInt(UserDefaultManager::LOCALIZE_TYPE, LocalizeManager::CHINESE_HK);
-    storeLanguageBeforeStart(std::nullopt);
+    storeLanguageBeforeStart(std::nullopt, game_main::systemLocaleName());
     EXPECT_EQ(stored(), LocalizeManager::CHINESE_HK) << "a stored language is the game's to keep";
 
-    storeLanguageBeforeStart(LocalizeManager::JAPANESE);
+    storeLanguageBeforeStart(LocalizeManager::JAPANESE, game_main::systemLocaleName());
     EXPECT_EQ(stored(), LocalizeManager::JAPANESE);
     LocaleEnvironment chinese(nullptr, nullptr, "zh_HK.UTF-8");
-    storeLanguageBeforeStart(std::nullopt);
+    storeLanguageBeforeStart(std::nullopt, game_main::systemLocaleName());
     EXPECT_EQ(stored(), LocalizeManager::JAPANESE);
 }
 
@@ -137,7 +155,7 @@ TEST_F(LanguageChoiceTest, ARefusedStartSpeaksTheLanguageTheGameWouldShowWithout
         if (c.file)
             std::ofstream(file, std::ios::binary) << c.file;
         LocaleEnvironment env(nullptr, nullptr, c.locale);
-        EXPECT_EQ(desktop_main::languageWithoutStoring(c.option, file.string()), c.shown);
+        EXPECT_EQ(game_main::languageWithoutStoring(c.option, file.string()), c.shown);
         if (c.file) {
             std::ifstream in(file, std::ios::binary);
             std::ostringstream kept;

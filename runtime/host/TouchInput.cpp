@@ -1,8 +1,8 @@
-#include "TouchInput.h"
+#include "host/TouchInput.h"
 
 #include "engine/core/Director.h"
 
-namespace desktop {
+namespace hostcore {
 
 using floe::Director;
 using floe::Vec2;
@@ -47,6 +47,11 @@ Gesture makeFlick(FlickDirection direction) {
     }
     const Vec2 start = flickStartPoint();
     return makeSwipe(start, start + step * kFlickDistance, 2);
+}
+
+const char* flickCommand(FlickDirection direction) {
+    static const char* const kCommands[] = {"key up", "key down", "key left", "key right"};
+    return kCommands[int(direction)];
 }
 
 Vec2 TouchInput::toDesign(const Vec2& framePixel) {
@@ -139,4 +144,4 @@ void TouchInput::advanceFrame() {
     }
 }
 
-} // namespace desktop
+} // namespace hostcore
