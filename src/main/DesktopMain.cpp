@@ -26,7 +26,7 @@
 namespace {
 
 const std::vector<desktop::AppOption> kGameOptions = {
-    {"--language", "ja|zh-HK", "play in Japanese or Hong Kong Chinese (kept for later starts)"},
+    {"--language", "ja|zh-HK|en", "play in Japanese, Hong Kong Chinese or English (kept for later starts)"},
 };
 
 constexpr const char* kSummary = "Slide the seal across the ice to the apple.";
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     if (auto it = options.appValues.find("--language"); it != options.appValues.end()) {
         language = game_main::parseLanguageOption(it->second);
         if (!language) {
-            std::fprintf(stderr, "%s: --language wants ja or zh-HK, not '%s'\n", program.c_str(),
+            std::fprintf(stderr, "%s: --language wants ja, zh-HK or en, not '%s'\n", program.c_str(),
                          it->second.c_str());
             return 2;
         }

@@ -17,6 +17,8 @@ std::optional<LocalizeManager::eTYPE> parseLanguageOption(const std::string& val
         return LocalizeManager::JAPANESE;
     if (value == "zh-HK")
         return LocalizeManager::CHINESE_HK;
+    if (value == "en")
+        return LocalizeManager::ENGLISH;
     return std::nullopt;
 }
 
@@ -31,7 +33,17 @@ std::string systemLocaleName() {
 }
 
 LocalizeManager::eTYPE languageOfTag(const std::string& tag) {
-    return tag.rfind("ja", 0) == 0 ? LocalizeManager::JAPANESE : LocalizeManager::CHINESE_HK;
+    const auto startsWith = [&](const char* prefix) { return tag.rfind(prefix, 0) == 0; };
+    // No language at all (nothing set, or the C locale, which names none) keeps the game's own
+    // rule: Hong Kong Chinese.
+    if (tag.empty() || tag == "C" || tag == "POSIX" || startsWith("C.") || startsWith("POSIX."))
+        return LocalizeManager::CHINESE_HK;
+    if (startsWith("ja"))
+        return LocalizeManager::JAPANESE;
+    if (startsWith("zh"))
+        return LocalizeManager::CHINESE_HK;
+    // A player who reads neither gets the English the game now has.
+    return LocalizeManager::ENGLISH;
 }
 
 void storeLanguageBeforeStart(std::optional<LocalizeManager::eTYPE> option, const std::string& systemTag) {
@@ -67,7 +79,9 @@ LocalizeManager::eTYPE languageWithoutStoring(std::optional<LocalizeManager::eTY
     }
     if (stored == LocalizeManager::UNDECIDED)
         return languageOfTag(systemLocaleName());
-    return stored == LocalizeManager::JAPANESE ? LocalizeManager::JAPANESE : LocalizeManager::CHINESE_HK;
+    return stored == LocalizeManager::JAPANESE || stored == LocalizeManager::ENGLISH
+               ? static_cast<LocalizeManager::eTYPE>(stored)
+               : LocalizeManager::CHINESE_HK;
 }
 
 } // namespace game_main

@@ -2,11 +2,12 @@
 // The language a player gets. A phone decides it from the system; the desktop program and the web
 // page do the same before the game starts, by storing the setting the game reads at launch:
 //
-//   a chosen language         stores it (every start it is given): the desktop's --language ja|zh-HK,
-//                             the page's ?lang=ja|zh-HK;
+//   a chosen language         stores it (every start it is given): the desktop's
+//                             --language ja|zh-HK|en, the page's ?lang=ja|zh-HK|en;
 //   none, nothing stored      follows the system: the desktop's locale (LC_ALL, else LC_MESSAGES,
 //                             else LANG), the browser's language in a page; "ja..." is Japanese,
-//                             anything else (or nothing) Hong Kong Chinese;
+//                             "zh..." Hong Kong Chinese, any other English, none (or the C locale)
+//                             Hong Kong Chinese;
 //   none, a stored one        leaves it: the game's own rule decides.
 
 #include "localize/LocalizeManager.h"
@@ -16,7 +17,7 @@
 
 namespace game_main {
 
-// "ja" or "zh-HK"; nullopt for anything else.
+// "ja", "zh-HK" or "en"; nullopt for anything else.
 std::optional<LocalizeManager::eTYPE> parseLanguageOption(const std::string& value);
 
 // The locale the environment names for messages: LC_ALL, else LC_MESSAGES, else LANG, the first one

@@ -18,14 +18,14 @@
 
 namespace {
 
-// "?lang=ja" or "?lang=zh-HK" in the address chooses, and is kept; otherwise a first visit follows
-// the browser's language and later visits keep what is stored (LanguageChoice.h).
+// "?lang=ja", "?lang=zh-HK" or "?lang=en" in the address chooses, and is kept; otherwise a first visit
+// follows the browser's language and later visits keep what is stored (LanguageChoice.h).
 void storeLanguageForThisVisit() {
     std::optional<LocalizeManager::eTYPE> chosen;
     if (const std::string asked = web::pageParameter("lang"); !asked.empty()) {
         chosen = game_main::parseLanguageOption(asked);
         if (!chosen)
-            hostcore::say("?lang= wants ja or zh-HK, not '" + asked + "'");
+            hostcore::say("?lang= wants ja, zh-HK or en, not '" + asked + "'");
     }
     game_main::storeLanguageBeforeStart(chosen, web::browserLanguageTag());
 }

@@ -39,9 +39,11 @@ start ja_JP.UTF-8 --language zh-HK
 [ "$(stored)" = 2 ] || fail "--language zh-HK stored '$(stored)'"
 start C.UTF-8 --language ja
 [ "$(stored)" = 1 ] || fail "--language ja stored '$(stored)'"
-if LANG=C.UTF-8 "$BIN" --headless --language en >/dev/null 2>"$OUT/bad.txt"; then
-    fail "--language en was accepted"
+start C.UTF-8 --language en
+[ "$(stored)" = 3 ] || fail "--language en stored '$(stored)'"
+if LANG=C.UTF-8 "$BIN" --headless --language fr >/dev/null 2>"$OUT/bad.txt"; then
+    fail "--language fr was accepted"
 fi
-grep -q "ja or zh-HK" "$OUT/bad.txt" || fail "--language en says nothing useful"
-[ "$(stored)" = 1 ] || fail "a refused option changed the setting"
+grep -q "ja, zh-HK or en" "$OUT/bad.txt" || fail "--language fr says nothing useful"
+[ "$(stored)" = 3 ] || fail "a refused option changed the setting"
 echo "ok (language_choice)"

@@ -60,10 +60,11 @@ protected:
     std::filesystem::path mDir;
 };
 
-TEST_F(LanguageChoiceTest, TheOptionTakesJaOrZhHkOnly) {
+TEST_F(LanguageChoiceTest, TheOptionTakesJaZhHkOrEnOnly) {
     EXPECT_EQ(parseLanguageOption("ja"), LocalizeManager::JAPANESE);
     EXPECT_EQ(parseLanguageOption("zh-HK"), LocalizeManager::CHINESE_HK);
-    for (const char* bad : {"", "jp", "zh", "zh_HK", "en", "JA"})
+    EXPECT_EQ(parseLanguageOption("en"), LocalizeManager::ENGLISH);
+    for (const char* bad : {"", "jp", "zh", "zh_HK", "EN", "en-US", "JA"})
         EXPECT_EQ(parseLanguageOption(bad), std::nullopt) << bad;
 }
 
@@ -74,10 +75,11 @@ TEST_F(LanguageChoiceTest, AFirstStartFollowsTheFirstLocaleVariableSet) {
     };
     const Case cases[] = {
         {nullptr, nullptr, "ja_JP.UTF-8", 1}, {nullptr, nullptr, "zh_HK.UTF-8", 2},
-        {nullptr, nullptr, "en_GB.UTF-8", 2}, {nullptr, nullptr, nullptr, 2},
-        {"ja_JP.UTF-8", nullptr, "en_US", 1}, {"C", nullptr, "ja_JP", 2}, // LC_ALL wins even when "C"
-        {nullptr, "ja", "zh_HK.UTF-8", 1},    {"", "", "ja_JP.eucJP", 1}, // empty ones do not count
-        {nullptr, "en_US.UTF-8", "ja_JP", 2},
+        {nullptr, nullptr, "en_GB.UTF-8", 3}, {nullptr, nullptr, nullptr, 2},
+        {nullptr, nullptr, "de_DE.UTF-8", 3}, {nullptr, nullptr, "C.UTF-8", 2}, // the C locale names none
+        {"ja_JP.UTF-8", nullptr, "en_US", 1}, {"C", nullptr, "ja_JP", 2},       // LC_ALL wins even when "C"
+        {nullptr, "ja", "zh_HK.UTF-8", 1},    {"", "", "ja_JP.eucJP", 1},       // empty ones do not count
+        {nullptr, "en_US.UTF-8", "ja_JP", 3}, {nullptr, nullptr, "zh_TW.UTF-8", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.lcAll ? c.lcAll : "-") + " " + (c.lcMessages ? c.lcMessages : "-") + " " +
@@ -98,7 +100,7 @@ TEST_F(LanguageChoiceTest, AFirstVisitFollowsTheBrowsersLanguageTagAndLaterOnesK
         const char* tag;
         int language;
     };
-    const Case cases[] = {{"ja", 1}, {"ja-JP", 1}, {"zh-HK", 2}, {"en-US", 2}, {"", 2}};
+    const Case cases[] = {{"ja", 1}, {"ja-JP", 1}, {"zh-HK", 2}, {"en-US", 3}, {"fr", 3}, {"", 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
         floe::UserDefault::getInstance().setFilePath((mDir / (std::to_string(&c - cases) + ".xml")).string());
