@@ -3,7 +3,9 @@
 //
 // The game's side includes what a first start really does: opening per-version transactions and
 // storing each version's marker in the settings (an atomic, flushed file write). The command
-// line's side includes starting the sqlite3 process.
+// line's side includes starting the sqlite3 process. Each side keeps its own way of reaching the
+// disk: the command line syncs at every commit, the game's first build once before its ledger
+// records the versions (see AppDataMaker), so the two files are as safe against a power cut.
 
 #include "data/AppDataMaker.h"
 #include "engine/core/FileUtils.h"

@@ -136,9 +136,13 @@ void AppDataMaker::make(const std::function<void(int)>& prepare, const std::func
     prepare(static_cast<int>(pending.size()) + 1);
     if (!upgrades.empty() && upgrades != readPendingUpgrades())
         writePendingUpgrades(upgrades);
-    for (const auto& version : pending) {
-        make(version);
-        stepDone();
+    if (holdsOnlyTheLedger(ledger)) {
+        buildIntoEmptyDatabase(pending, stepDone);
+    } else {
+        for (const auto& version : pending) {
+            make(version);
+            stepDone();
+        }
     }
     // A database rebuilt after damage gets the player's rows back before any upgrade step reads them.
     DatabaseRepair::restoreSalvagedRows();
@@ -171,19 +175,83 @@ void AppDataMaker::runScripts(const std::string& version, const char* kind) {
 }
 
 void AppDataMaker::make(const std::string& version) {
+    runVersion(version, true);
+    UserDefaultManager::getInstance().setIsInitVersion(version);
+}
+
+void AppDataMaker::runVersion(const std::string& version, bool recordBuilt) {
     auto& sqlite = SqliteManager::getInstance();
     try {
         sqlite.startWriteTransaction();
         runScripts(version, "ddl");
         runScripts(version, "dml");
-        BuildLedger::recordBuilt(version);
+        if (recordBuilt)
+            BuildLedger::recordBuilt(version);
         sqlite.commitTransactionWithClose();
     } catch (...) {
         // Nothing of a version that did not run whole stays: it is built again at the next start.
         sqlite.abandonTransaction();
         throw;
     }
-    UserDefaultManager::getInstance().setIsInitVersion(version);
+}
+
+bool AppDataMaker::holdsOnlyTheLedger(const BuildLedger::Entries& ledger) {
+    if (!ledger.empty())
+        return false;
+    bool other = false;
+    SqliteManager::getInstance().select(
+        "select 1 from sqlite_master where type = 'table' and name <> 'data_version' limit 1;",
+        [&](sqlite3_stmt* stmt) { other = sqlite3_step(stmt) == SQLITE_ROW; });
+    return !other;
+}
+
+// A database that holds nothing yet has nothing to lose to a system crash but this build, so its
+// versions commit without waiting for the disk, each in its own transaction as always, and without
+// their ledger rows. Then the file is synced once, and the rows follow in one ordinary transaction:
+// they reach the disk only after everything they stand for, so a build cut short by a crash of the
+// system is never taken for a whole one; it is found unrecorded (or damaged, and repaired) and run
+// again, which the scripts allow. A killed process loses nothing committed, as before. The version
+// markers in the settings come last, after the rows, as a version's marker always follows its commit.
+void AppDataMaker::buildIntoEmptyDatabase(const std::vector<std::string>& versions,
+                                          const std::function<void()>& stepDone) {
+    std::vector<std::string> committed;
+    auto record = [&] {
+        if (committed.empty())
+            return;
+        auto& sqlite = SqliteManager::getInstance();
+        // Before the rows' transaction even starts its journal: that journal keeps the schema as
+        // the versions left it, and were their pages not on the disk yet, rolling it back after a
+        // crash would point that schema at pages that never got there.
+        sqlite.syncToDisk();
+        sqlite.startWriteTransaction();
+        try {
+            for (const auto& version : committed)
+                BuildLedger::recordBuilt(version);
+            sqlite.commitTransactionWithClose();
+        } catch (...) {
+            sqlite.abandonTransaction();
+            throw;
+        }
+        for (const auto& version : committed)
+            UserDefaultManager::getInstance().setIsInitVersion(version);
+    };
+    try {
+        SqliteManager::UnsyncedCommits unsynced;
+        for (const auto& version : versions) {
+            runVersion(version, false);
+            committed.push_back(version);
+            stepDone();
+        }
+    } catch (...) {
+        // The versions that did commit stay built, as they do in an ordinary build; the failure
+        // that stopped the build is the one to report.
+        try {
+            record();
+        } catch (...) {
+        }
+        throw;
+    }
+    record();
 }
 
 void AppDataMaker::makeLast(const std::vector<std::string>& builtVersions) {

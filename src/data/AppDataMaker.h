@@ -7,8 +7,14 @@
 // version's marker (a setting) is written once that transaction has committed. After the missing
 // versions are built, one-time upgrade steps adapt the player's progress and settings to them.
 //
+// The first build, into a database that holds nothing yet, does not wait for the disk at each
+// version's commit: it syncs the file once, then records the versions in the ledger (see
+// buildIntoEmptyDatabase). Builds into a database with anything in it sync at every commit.
+//
 // make(prepare, stepDone) runs on a worker thread while nothing else touches the database or the
 // settings; its callbacks run on that worker thread.
+
+#include "data/BuildLedger.h"
 
 #include <functional>
 #include <string>
@@ -33,6 +39,12 @@ public:
 
 private:
     static void runScripts(const std::string& version, const char* kind);
+    // The version's scripts in one transaction, with its ledger row when recordBuilt.
+    static void runVersion(const std::string& version, bool recordBuilt);
+    // True when nothing is built and the file holds no table but the ledger: a first build.
+    static bool holdsOnlyTheLedger(const BuildLedger::Entries& ledger);
+    static void buildIntoEmptyDatabase(const std::vector<std::string>& versions,
+                                       const std::function<void()>& stepDone);
     static void grantTicketsForOpenedSections();
     static int countTicketsOwed();
     static void markMetKindsAsExplained();

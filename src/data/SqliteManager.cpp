@@ -6,6 +6,25 @@
 #include <cstring>
 #include <pthread.h>
 
+namespace {
+
+// Set before SQLite initialises itself, which the first connection of the process does: memory
+// statistics can only be switched off before that.
+const bool kMemoryStatisticsOff = [] { return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK; }();
+
+// How many UnsyncedCommits live on this thread.
+thread_local int unsyncedScopes = 0;
+
+} // namespace
+
+SqliteManager::UnsyncedCommits::UnsyncedCommits() {
+    ++unsyncedScopes;
+}
+
+SqliteManager::UnsyncedCommits::~UnsyncedCommits() {
+    --unsyncedScopes;
+}
+
 SqliteManager& SqliteManager::getInstance() {
     static SqliteManager instance;
     return instance;
@@ -26,13 +45,20 @@ sqlite3* SqliteManager::findDb() {
 }
 
 void SqliteManager::open() {
+    (void)kMemoryStatisticsOff;
     sqlite3* db = nullptr;
-    if (sqlite3_open(getDbPath().c_str(), &db) != SQLITE_OK) {
-        // sqlite3_open hands out a handle even when it fails; it must still be released.
+    // What sqlite3_open does, without the connection's mutex: the handle stays on this thread.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(getDbPath().c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        // SQLite hands out a handle even when opening fails; it must still be released.
         sqlite3_close(db);
         throw 1;
     }
     sqlite3_busy_timeout(db, mBusyTimeoutMs);
+    // Set here, on a connection with no transaction yet: SQLite refuses to change it inside one.
+    // Should it fail, the connection simply keeps syncing, which is slower and no less safe.
+    if (unsyncedScopes > 0)
+        sqlite3_exec(db, "PRAGMA synchronous = OFF;", nullptr, nullptr, nullptr);
     std::lock_guard lock(mMutex);
     mConnections[threadKey()] = db;
 }
@@ -196,6 +222,20 @@ std::optional<SqliteManager::StatementFailure> SqliteManager::runScript(const st
         }
     });
     return failure;
+}
+
+void SqliteManager::syncToDisk() {
+    withAutoClose([&](sqlite3* db) {
+        // The connection's own handle of the file, synced as SQLite syncs it at a commit: the
+        // system writes out every change of the file it still holds, whichever handle made it.
+        sqlite3_file* file = nullptr;
+        const bool synced = sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK &&
+                            file && file->pMethods &&
+                            file->pMethods->xSync(file, SQLITE_SYNC_NORMAL) == SQLITE_OK;
+        if (!synced)
+            throw DataError(DataError::DATABASE, getDbPath(),
+                            "the database could not be written to the disk");
+    });
 }
 
 void SqliteManager::startTransactionWithOpen() {

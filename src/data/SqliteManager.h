@@ -11,6 +11,10 @@
 //
 // Every connection waits a while for a lock another program holds (a second game running, a
 // backup, the sqlite3 shell) before it gives up, so short locks cost a pause instead of an error.
+//
+// Since a connection never leaves the thread that opened it, connections are opened without
+// SQLite's per-connection mutex (SQLITE_OPEN_NOMUTEX), and SQLite keeps no memory statistics: the
+// game reads none, and both cost a lock on every call and every allocation.
 
 #include <atomic>
 #include <cstddef>
@@ -61,6 +65,11 @@ public:
     // data scripts, which must run whole or not at all). Nothing when every statement ran.
     std::optional<StatementFailure> runScript(const std::string& sql);
 
+    // Waits until everything written to the database file so far, by any connection of the
+    // process, is on the disk, as a commit with the normal sync does at its end; a failure raises
+    // DataError. After commits of UnsyncedCommits, and before anything that counts them as done.
+    void syncToDisk();
+
     void startTransactionWithOpen();
     // A transaction that takes the write lock at once (waiting for it like any lock): for work that
     // reads what it then changes, so that no other program's write can come in between.
@@ -86,6 +95,19 @@ public:
 
     // True for SQLite result codes that mean another connection holds the file.
     static bool isLockCode(int code);
+
+    // While one lives on a thread, the connections that thread opens commit without waiting for
+    // the disk (PRAGMA synchronous = OFF). Transactions are still journalled, so a process that
+    // dies keeps each one whole or not at all; a system crash or a power cut, though, may lose or
+    // damage what they wrote. Only for work that can simply be done again and that counts as done
+    // only once syncToDisk() has flushed the file (the first build, see AppDataMaker).
+    class UnsyncedCommits {
+    public:
+        UnsyncedCommits();
+        ~UnsyncedCommits();
+        UnsyncedCommits(const UnsyncedCommits&) = delete;
+        UnsyncedCommits& operator=(const UnsyncedCommits&) = delete;
+    };
 
 private:
     SqliteManager() = default;

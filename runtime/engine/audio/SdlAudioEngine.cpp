@@ -31,17 +31,32 @@ std::shared_ptr<Mix_Chunk> decodeFile(const std::string& fullPath) {
         SDL_Log("audio: cannot open %s: %s", fullPath.c_str(), SDL_GetError());
         return nullptr;
     }
-    std::shared_ptr<Mix_Chunk> chunk(Mix_LoadWAV_RW(file, 1), Mix_FreeChunk);
+    // Closed here rather than by SDL_mixer, which leaves a file of a few bytes open when it fails.
+    std::shared_ptr<Mix_Chunk> chunk(Mix_LoadWAV_RW(file, 0), Mix_FreeChunk);
     if (!chunk) {
         SDL_Log("audio: cannot decode %s: %s", fullPath.c_str(), Mix_GetError());
+    }
+    SDL_RWclose(file);
+    return chunk;
+}
+
+// Opens a file for streaming: reads its header and what the decoder needs to know its length, and
+// keeps the file open. Formats are told apart by their content, as for chunks. Quiet when it cannot:
+// the file is then tried as a chunk, which says why it fails. Safe on any thread while the device
+// is open.
+std::shared_ptr<Mix_Music> openMusic(const std::string& fullPath) {
+    SDL_RWops* file = SDL_RWFromFile(fullPath.c_str(), "rb");
+    if (file == nullptr) {
         return nullptr;
     }
-    return chunk;
+    // Owns the file from here on, whether it succeeds or not.
+    return std::shared_ptr<Mix_Music>(Mix_LoadMUS_RW(file, 1), Mix_FreeMusic);
 }
 
 } // namespace
 
-SdlAudioEngine::SdlAudioEngine(MainThreadPoster poster) : mPoster(std::move(poster)) {
+SdlAudioEngine::SdlAudioEngine(MainThreadPoster poster, double streamFromSeconds)
+    : mPoster(std::move(poster)), mStreamFromSeconds(streamFromSeconds) {
     mWorker = std::thread([this] { workerLoop(); });
 }
 
@@ -81,13 +96,30 @@ void SdlAudioEngine::closeDevice() {
     if (!mOpen) {
         return;
     }
+    // Everything stops before anything it plays is freed.
     Mix_HaltChannel(-1);
-    mChunks.clear(); // frees every chunk while the mixer still knows them
+    Mix_HaltMusic();
+    mSounds.clear();
+    mMusicOwner = INVALID_AUDIO_ID;
+    mMusicPlaying.reset();
+    mLoaded.clear(); // frees every sound while the mixer still knows them
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     mChannelOwner.clear();
     mOpen = false;
+}
+
+// A file that opens as music is streamed when it is long enough and its length is known; anything
+// else is decoded whole (formats only the chunk loader reads included), as every sound once was.
+SdlAudioEngine::Loaded SdlAudioEngine::load(const std::string& fullPath) const {
+    Loaded loaded;
+    if (MusicPtr music = openMusic(fullPath); music && Mix_MusicDuration(music.get()) >= mStreamFromSeconds) {
+        loaded.music = std::move(music);
+        return loaded;
+    }
+    loaded.chunk = decodeFile(fullPath);
+    return loaded;
 }
 
 void SdlAudioEngine::preload(const std::string& assetPath, PreloadCallback completion) {
@@ -101,7 +133,7 @@ void SdlAudioEngine::preload(const std::string& assetPath, PreloadCallback compl
         complete(false);
         return;
     }
-    if (mChunks.count(fullPath) != 0) {
+    if (mLoaded.count(fullPath) != 0) {
         complete(true);
         return;
     }
@@ -131,11 +163,11 @@ void SdlAudioEngine::workerLoop() {
         mWorkerBusy = true;
         lock.unlock();
 
-        ChunkPtr chunk = decodeFile(job.fullPath);
+        Loaded loaded = load(job.fullPath);
         std::weak_ptr<char> alive = mAliveToken;
-        mPoster([this, alive, job, chunk] {
+        mPoster([this, alive, job, loaded] {
             if (alive.lock()) {
-                finishPreload(job.fullPath, chunk, job.generation);
+                finishPreload(job.fullPath, loaded, job.generation);
             }
         });
         BackgroundWork::end();
@@ -146,15 +178,15 @@ void SdlAudioEngine::workerLoop() {
     }
 }
 
-void SdlAudioEngine::finishPreload(const std::string& fullPath, ChunkPtr chunk, unsigned generation) {
+void SdlAudioEngine::finishPreload(const std::string& fullPath, Loaded loaded, unsigned generation) {
     if (generation != mGeneration) {
         return; // ended since; the completion was dropped with everything else
     }
-    if (chunk && mChunks.count(fullPath) == 0) {
-        mChunks.emplace(fullPath, std::move(chunk));
+    if (loaded && mLoaded.count(fullPath) == 0) {
+        mLoaded.emplace(fullPath, std::move(loaded));
     }
     // A play may have loaded the file on the main thread meanwhile; either way it is ready now.
-    const bool ok = mChunks.count(fullPath) != 0;
+    const bool ok = mLoaded.count(fullPath) != 0;
     auto node = mWaiting.extract(fullPath);
     if (node.empty()) {
         return;
@@ -166,16 +198,15 @@ void SdlAudioEngine::finishPreload(const std::string& fullPath, ChunkPtr chunk, 
     }
 }
 
-SdlAudioEngine::ChunkPtr SdlAudioEngine::loadNow(const std::string& fullPath) {
-    if (auto it = mChunks.find(fullPath); it != mChunks.end()) {
+SdlAudioEngine::Loaded SdlAudioEngine::loadNow(const std::string& fullPath) {
+    if (auto it = mLoaded.find(fullPath); it != mLoaded.end()) {
         return it->second;
     }
-    ChunkPtr chunk = decodeFile(fullPath);
-    if (!chunk) {
-        return nullptr;
+    Loaded loaded = load(fullPath);
+    if (loaded) {
+        mLoaded.emplace(fullPath, loaded);
     }
-    mChunks.emplace(fullPath, chunk);
-    return chunk;
+    return loaded;
 }
 
 int SdlAudioEngine::acquireChannel() {
@@ -198,18 +229,35 @@ int SdlAudioEngine::play(const std::string& assetPath, bool loop, float volume) 
     if (!openDevice()) {
         return INVALID_AUDIO_ID;
     }
-    ChunkPtr chunk = loadNow(FileUtils::getInstance().fullPathForFilename(assetPath));
-    if (!chunk) {
+    const std::string fullPath = FileUtils::getInstance().fullPathForFilename(assetPath);
+    Loaded loaded = loadNow(fullPath);
+    const float clamped = std::clamp(volume, 0.0f, 1.0f);
+    if (loaded.chunk) {
+        return startOnChannel(assetPath, std::move(loaded.chunk), false, loop, clamped);
+    }
+    if (!loaded.music) {
         return INVALID_AUDIO_ID;
     }
+    if (liveSound(mMusicOwner) == nullptr) {
+        return startOnMusicStream(assetPath, std::move(loaded.music), loop, clamped);
+    }
+    // The stream is taken: this one plays beside it, decoded whole for as long as it plays.
+    ChunkPtr whole = decodeFile(fullPath);
+    if (!whole) {
+        return INVALID_AUDIO_ID;
+    }
+    return startOnChannel(assetPath, std::move(whole), true, loop, clamped);
+}
+
+int SdlAudioEngine::startOnChannel(const std::string& assetPath, ChunkPtr chunk, bool ownChunk, bool loop,
+                                   float volume) {
     const int channel = acquireChannel();
     if (channel < 0) {
         SDL_Log("audio: all %d channels are busy", kMaxMixChannels);
         return INVALID_AUDIO_ID;
     }
-    const float clamped = std::clamp(volume, 0.0f, 1.0f);
     // The volume goes on before the sound starts, so not one buffer plays at the channel's old volume.
-    Mix_Volume(channel, toMixVolume(clamped));
+    Mix_Volume(channel, toMixVolume(volume));
     if (Mix_PlayChannel(channel, chunk.get(), loop ? -1 : 0) < 0) {
         SDL_Log("audio: cannot play %s: %s", assetPath.c_str(), Mix_GetError());
         return INVALID_AUDIO_ID;
@@ -218,81 +266,119 @@ int SdlAudioEngine::play(const std::string& assetPath, bool loop, float volume) 
     mSounds.erase(owner); // the sound that had this channel before has finished
     const int id = mNextId++;
     owner = id;
-    mSounds[id] = Sound{channel, clamped};
+    mSounds[id] = Sound{channel, volume, ownChunk ? std::move(chunk) : nullptr};
     return id;
 }
 
-int SdlAudioEngine::liveChannel(int audioId) const {
+int SdlAudioEngine::startOnMusicStream(const std::string& assetPath, MusicPtr music, bool loop,
+                                       float volume) {
+    // Set first, as for a channel: the stream starts at the volume last set for it.
+    Mix_VolumeMusic(toMixVolume(volume));
+    // Loops: -1 is for ever, 0 plays the track once.
+    if (Mix_PlayMusic(music.get(), loop ? -1 : 0) < 0) {
+        SDL_Log("audio: cannot play %s: %s", assetPath.c_str(), Mix_GetError());
+        return INVALID_AUDIO_ID;
+    }
+    mSounds.erase(mMusicOwner); // the sound that had the stream before has finished
+    const int id = mNextId++;
+    mMusicOwner = id;
+    mMusicPlaying = std::move(music);
+    mSounds[id] = Sound{kMusicStream, volume, nullptr};
+    return id;
+}
+
+const SdlAudioEngine::Sound* SdlAudioEngine::liveSound(int audioId) const {
     if (!mOpen) {
-        return -1;
+        return nullptr;
     }
     auto it = mSounds.find(audioId);
     if (it == mSounds.end()) {
-        return -1;
+        return nullptr;
     }
     const int channel = it->second.channel;
-    if (mChannelOwner[static_cast<size_t>(channel)] != audioId || Mix_Playing(channel) == 0) {
-        return -1;
+    if (channel == kMusicStream) {
+        // Paused music counts as playing, as a paused channel does.
+        return mMusicOwner == audioId && Mix_PlayingMusic() != 0 ? &it->second : nullptr;
     }
-    return channel;
+    if (mChannelOwner[static_cast<size_t>(channel)] != audioId || Mix_Playing(channel) == 0) {
+        return nullptr;
+    }
+    return &it->second;
 }
 
 void SdlAudioEngine::stop(int audioId) {
-    const int channel = liveChannel(audioId);
-    if (channel >= 0) {
-        Mix_HaltChannel(channel);
-        mChannelOwner[static_cast<size_t>(channel)] = INVALID_AUDIO_ID;
+    if (const Sound* sound = liveSound(audioId)) {
+        if (sound->channel == kMusicStream) {
+            Mix_HaltMusic();
+            mMusicOwner = INVALID_AUDIO_ID;
+            mMusicPlaying.reset();
+        } else {
+            Mix_HaltChannel(sound->channel);
+            mChannelOwner[static_cast<size_t>(sound->channel)] = INVALID_AUDIO_ID;
+        }
     }
-    mSounds.erase(audioId);
+    mSounds.erase(audioId); // halted first: a chunk of its own must not go while it plays
 }
 
 void SdlAudioEngine::stopAll() {
     if (mOpen) {
         Mix_HaltChannel(-1);
+        Mix_HaltMusic();
     }
     mSounds.clear();
     std::fill(mChannelOwner.begin(), mChannelOwner.end(), INVALID_AUDIO_ID);
+    mMusicOwner = INVALID_AUDIO_ID;
+    mMusicPlaying.reset();
 }
 
 void SdlAudioEngine::pauseAll() {
     if (mOpen) {
         Mix_Pause(-1);
+        Mix_PauseMusic();
     }
 }
 
 void SdlAudioEngine::resumeAll() {
     if (mOpen) {
         Mix_Resume(-1);
+        Mix_ResumeMusic();
     }
 }
 
 void SdlAudioEngine::setVolume(int audioId, float volume) {
-    const int channel = liveChannel(audioId);
-    if (channel < 0) {
+    const Sound* sound = liveSound(audioId);
+    if (sound == nullptr) {
         return;
     }
     const float clamped = std::clamp(volume, 0.0f, 1.0f);
-    Mix_Volume(channel, toMixVolume(clamped));
+    if (sound->channel == kMusicStream) {
+        Mix_VolumeMusic(toMixVolume(clamped));
+    } else {
+        Mix_Volume(sound->channel, toMixVolume(clamped));
+    }
     mSounds[audioId].volume = clamped;
 }
 
 float SdlAudioEngine::getVolume(int audioId) const {
-    return liveChannel(audioId) < 0 ? 0.0f : mSounds.at(audioId).volume;
+    const Sound* sound = liveSound(audioId);
+    return sound == nullptr ? 0.0f : sound->volume;
 }
 
 AudioEngine::AudioState SdlAudioEngine::getState(int audioId) const {
-    const int channel = liveChannel(audioId);
-    if (channel < 0) {
+    const Sound* sound = liveSound(audioId);
+    if (sound == nullptr) {
         return AudioState::NONE;
     }
-    return Mix_Paused(channel) != 0 ? AudioState::PAUSED : AudioState::PLAYING;
+    const bool paused =
+        sound->channel == kMusicStream ? Mix_PausedMusic() != 0 : Mix_Paused(sound->channel) != 0;
+    return paused ? AudioState::PAUSED : AudioState::PLAYING;
 }
 
 void SdlAudioEngine::end() {
     ++mGeneration;
     {
-        // Drop queued decodes and wait for the one in flight: it decodes into the device's format,
-        // so the device must stay open until it is done.
+        // Drop queued loads and wait for the one in flight: it loads for the device's format, so
+        // the device must stay open until it is done.
         std::unique_lock lock(mQueueMutex);
         for (size_t i = 0; i < mQueue.size(); ++i)
             BackgroundWork::end();
@@ -300,12 +386,17 @@ void SdlAudioEngine::end() {
         mQueueChanged.wait(lock, [this] { return !mWorkerBusy; });
     }
     mWaiting.clear();
-    mSounds.clear();
+    stopAll();
     closeDevice();
 }
 
 bool SdlAudioEngine::isLoaded(const std::string& assetPath) const {
-    return mChunks.count(FileUtils::getInstance().fullPathForFilename(assetPath)) != 0;
+    return mLoaded.count(FileUtils::getInstance().fullPathForFilename(assetPath)) != 0;
+}
+
+bool SdlAudioEngine::isStreamed(const std::string& assetPath) const {
+    auto it = mLoaded.find(FileUtils::getInstance().fullPathForFilename(assetPath));
+    return it != mLoaded.end() && it->second.music != nullptr;
 }
 
 bool installSdlAudioEngine(MainThreadPoster poster) {

@@ -1,14 +1,18 @@
 #pragma once
 // The audio engine on SDL_mixer.
 //
-// Every sound, background tracks included, is decoded whole into a Mix_Chunk and played on a mixer
-// channel. SDL_mixer streams only one Mix_Music at a time and controls it through a separate set of
-// calls; with chunks on channels, pause, resume, volume and state work the same way for every id,
-// two tracks may overlap for a moment without special cases, and a preloaded track starts without
-// decoding anything on the mixer thread. The cost is memory: about 10 MB per minute of stereo
-// 44.1 kHz audio, which the game's two looping tracks and short effects can afford.
+// Long sounds (background tracks) are streamed: SDL_mixer's one music stream (Mix_Music) decodes
+// them while they play, so a minute of track costs a decoder and an open file instead of about
+// 10 MB of decoded stereo 44.1 kHz samples, and preloading one only opens and checks the file. Short
+// sounds (effects) are decoded whole into a Mix_Chunk and played on a mixer channel, so they start
+// at once and any number may overlap. Which is which follows the sound's length, read when it is
+// first loaded; ids, pause, resume, volume and state work the same way for both.
 //
-// Preloads are decoded in order on one worker thread; their completions go back to the main thread
+// There is one music stream: a long sound started while another still plays on it is decoded whole
+// and played on a channel instead, so two tracks may still overlap for a moment (the game stops one
+// before it starts the next, which never needs this).
+//
+// Preloads are loaded in order on one worker thread; their completions go back to the main thread
 // through the poster. The device is opened (SDL audio subsystem, Mix_OpenAudio) on first use and
 // closed by end(); it is opened again if the engine is used after that.
 
@@ -24,12 +28,17 @@
 #include <vector>
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace floe {
 
 class SdlAudioEngine final : public AudioEngine {
 public:
-    explicit SdlAudioEngine(MainThreadPoster poster = defaultMainThreadPoster());
+    // Sounds at least this long are streamed.
+    static constexpr double kStreamFromSeconds = 10.0;
+
+    explicit SdlAudioEngine(MainThreadPoster poster = defaultMainThreadPoster(),
+                            double streamFromSeconds = kStreamFromSeconds);
     ~SdlAudioEngine() override;
     SdlAudioEngine(const SdlAudioEngine&) = delete;
     SdlAudioEngine& operator=(const SdlAudioEngine&) = delete;
@@ -48,41 +57,60 @@ public:
     AudioState getState(int audioId) const override;
     void end() override;
 
-    // Whether the file is decoded and held in memory.
+    // Whether the file is loaded: decoded and held in memory, or open to be streamed.
     bool isLoaded(const std::string& assetPath) const;
+    // Whether the file is loaded to be streamed.
+    bool isStreamed(const std::string& assetPath) const;
 
 private:
     using ChunkPtr = std::shared_ptr<Mix_Chunk>;
+    using MusicPtr = std::shared_ptr<_Mix_Music>;
+    // A loaded file: exactly one of the two is set.
+    struct Loaded {
+        ChunkPtr chunk;
+        MusicPtr music;
+        explicit operator bool() const { return chunk || music; }
+    };
     struct Job {
         std::string fullPath;
         unsigned generation;
     };
+    static constexpr int kMusicStream = -1; // Sound::channel of the sound on the music stream
     struct Sound {
-        int channel;
+        int channel; // mixer channel, or kMusicStream
         float volume;
+        // A long sound decoded whole to play beside the one on the music stream; freed with the sound.
+        ChunkPtr ownChunk;
     };
 
+    Loaded load(const std::string& fullPath) const;
     void workerLoop();
-    void finishPreload(const std::string& fullPath, ChunkPtr chunk, unsigned generation);
-    ChunkPtr loadNow(const std::string& fullPath);
+    void finishPreload(const std::string& fullPath, Loaded loaded, unsigned generation);
+    Loaded loadNow(const std::string& fullPath);
     int acquireChannel();
-    int liveChannel(int audioId) const;
+    int startOnChannel(const std::string& assetPath, ChunkPtr chunk, bool ownChunk, bool loop, float volume);
+    int startOnMusicStream(const std::string& assetPath, MusicPtr music, bool loop, float volume);
+    // The sound of a playing (or paused) id, or nullptr when the id is unknown, stopped or over.
+    const Sound* liveSound(int audioId) const;
     void closeDevice();
 
     MainThreadPoster mPoster;
+    const double mStreamFromSeconds;
     // Posted completions hold a weak reference to this; an expired one means the engine is gone.
     std::shared_ptr<char> mAliveToken = std::make_shared<char>();
 
     // Main thread only.
     bool mOpen = false;
     unsigned mGeneration = 0; // bumped by end(): completions of older preloads are dropped
-    std::unordered_map<std::string, ChunkPtr> mChunks;
+    std::unordered_map<std::string, Loaded> mLoaded;
     std::unordered_map<std::string, std::vector<PreloadCallback>> mWaiting;
     std::unordered_map<int, Sound> mSounds;
-    std::vector<int> mChannelOwner; // id playing on each channel, or INVALID_AUDIO_ID
+    std::vector<int> mChannelOwner;     // id playing on each channel, or INVALID_AUDIO_ID
+    int mMusicOwner = INVALID_AUDIO_ID; // id last started on the music stream
+    MusicPtr mMusicPlaying;             // what the music stream plays; kept alive meanwhile
     int mNextId = 0;
 
-    // Shared with the decoding worker.
+    // Shared with the loading worker.
     std::mutex mQueueMutex;
     std::condition_variable mQueueChanged;
     std::deque<Job> mQueue;

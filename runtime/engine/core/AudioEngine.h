@@ -26,9 +26,10 @@ public:
 
     virtual ~AudioEngine() = default;
 
-    // Loads the file into memory ahead of its first play. The completion runs once, later, on the
-    // main thread (never inside this call), with ok = false when the file is missing or cannot be
-    // decoded. Preloading a file that is already loaded completes with true.
+    // Loads the file ahead of its first play: into memory, or, for a sound an engine streams, as
+    // far as opening and checking it. The completion runs once, later, on the main thread (never
+    // inside this call), with ok = false when the file is missing or cannot be decoded. Preloading
+    // a file that is already loaded completes with true.
     virtual void preload(const std::string& assetPath, PreloadCallback completion) = 0;
 
     // Starts the file (loading it now if it was not preloaded) with volume in [0, 1]; a looping sound

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -225,6 +226,155 @@ TEST(InstallSdlAudioEngine, MakesTheSdlEngineTheProcesssEngine) {
     EXPECT_NE(dynamic_cast<SdlAudioEngine*>(&AudioEngine::getInstance()), nullptr);
     AudioEngine::install(nullptr);
     EXPECT_EQ(dynamic_cast<SdlAudioEngine*>(&AudioEngine::getInstance()), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Long sounds on SDL_mixer's music stream. The engine here streams from a quarter of a second on,
+// so the tracks can be short.
+class SdlAudioStreamTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        audio_test::useDummyAudioDriver();
+        audio_test::writeToneWav(track, 3.0, 330.0);
+        audio_test::writeToneWav(otherTrack, 3.0, 550.0);
+        audio_test::writeToneWav(shortTrack, 0.3);
+        audio_test::writeToneWav(effect, 0.1);
+        engine = std::make_unique<SdlAudioEngine>(queue.poster(), 0.25);
+        ASSERT_TRUE(engine->openDevice());
+    }
+    void TearDown() override { engine.reset(); }
+
+    audio_test::TempDir dir;
+    const std::string track = dir.file("bgm/track.mp3");
+    const std::string otherTrack = dir.file("bgm/other.mp3");
+    const std::string shortTrack = dir.file("bgm/short.mp3");
+    const std::string effect = dir.file("se/effect.mp3");
+    audio_test::MainThreadQueue queue;
+    std::unique_ptr<SdlAudioEngine> engine;
+};
+
+TEST_F(SdlAudioStreamTest, PreloadStreamsLongSoundsDecodesShortOnesAndStillFindsBrokenFiles) {
+    // A track whose header promises three seconds and stops there.
+    const std::string cutShort = dir.file("bgm/cut.mp3");
+    {
+        std::ifstream in(track, std::ios::binary);
+        std::string head(40, '\0');
+        in.read(head.data(), 40);
+        std::ofstream(cutShort, std::ios::binary) << head;
+    }
+    std::ofstream(dir.file("bgm/junk.mp3")) << "not a sound";
+    struct Case {
+        std::string path;
+        bool ok;
+        bool streamed;
+    };
+    const std::vector<Case> cases = {{track, true, true},
+                                     {effect, true, false},
+                                     {dir.file("bgm/junk.mp3"), false, false},
+                                     {cutShort, false, false},
+                                     {dir.file("bgm/missing.mp3"), false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::optional<bool> result;
+        engine->preload(c.path, [&](bool ok) { result = ok; });
+        ASSERT_TRUE(queue.pumpUntil([&] { return result.has_value(); }));
+        EXPECT_EQ(*result, c.ok);
+        EXPECT_EQ(engine->isLoaded(c.path), c.ok);
+        EXPECT_EQ(engine->isStreamed(c.path), c.streamed);
+    }
+}
+
+TEST_F(SdlAudioStreamTest, AStreamedTrackTakesItsVolumePausesResumesAndStops) {
+    audio_test::OutputProbe probe;
+    const int id = engine->play(track, true, 0.5f);
+    ASSERT_NE(id, AudioEngine::INVALID_AUDIO_ID);
+    EXPECT_TRUE(engine->isStreamed(track));
+    EXPECT_EQ(Mix_PlayingMusic(), 1) << "the track is not on the music stream";
+    EXPECT_FLOAT_EQ(engine->getVolume(id), 0.5f);
+    EXPECT_GT(probe.peakOfNextBuffers(), 1000);
+
+    engine->setVolume(id, 0.0f);
+    EXPECT_EQ(probe.peakOfNextBuffers(), 0);
+    EXPECT_TRUE(engine->isPlaying(id)) << "silenced, not stopped";
+    engine->setVolume(id, 1.0f);
+    EXPECT_GT(probe.peakOfNextBuffers(), 1000);
+
+    engine->pauseAll();
+    EXPECT_EQ(engine->getState(id), State::PAUSED);
+    EXPECT_EQ(probe.peakOfNextBuffers(), 0);
+    engine->resumeAll();
+    EXPECT_EQ(engine->getState(id), State::PLAYING);
+    EXPECT_GT(probe.peakOfNextBuffers(), 1000);
+    EXPECT_FLOAT_EQ(engine->getVolume(id), 1.0f);
+
+    engine->stop(id);
+    EXPECT_EQ(engine->getState(id), State::NONE);
+    EXPECT_EQ(probe.peakOfNextBuffers(), 0);
+    engine->setVolume(id, 0.5f); // a stopped track's id reaches nothing
+    EXPECT_FLOAT_EQ(engine->getVolume(id), 0.0f);
+}
+
+TEST_F(SdlAudioStreamTest, TracksStartedWhileOneStreamsPlayBesideItEachWithItsOwnId) {
+    audio_test::OutputProbe probe;
+    const int first = engine->play(track, true, 1.0f);
+    const int second = engine->play(otherTrack, true, 1.0f);
+    const int again = engine->play(track, true, 1.0f); // the same file twice at once
+    for (int id : {first, second, again}) {
+        ASSERT_NE(id, AudioEngine::INVALID_AUDIO_ID);
+        EXPECT_TRUE(engine->isPlaying(id)) << id;
+    }
+    engine->setVolume(second, 0.0f);
+    EXPECT_FLOAT_EQ(engine->getVolume(first), 1.0f) << "a volume reached another track";
+
+    engine->stop(first);
+    engine->stop(again);
+    EXPECT_EQ(engine->getState(first), State::NONE);
+    EXPECT_TRUE(engine->isPlaying(second));
+    EXPECT_EQ(probe.peakOfNextBuffers(), 0) << "the silenced track is the only one left";
+    engine->setVolume(second, 1.0f);
+    EXPECT_GT(probe.peakOfNextBuffers(), 1000);
+
+    // The stream is free again: the next track takes it while the other plays on.
+    const int next = engine->play(track, true, 1.0f);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_TRUE(engine->isPlaying(next));
+    EXPECT_TRUE(engine->isPlaying(second));
+}
+
+TEST_F(SdlAudioStreamTest, AStreamedSoundPlayedOnceEndsByItselfAndFreesTheStream) {
+    const int once = engine->play(shortTrack, false, 1.0f);
+    ASSERT_TRUE(engine->isStreamed(shortTrack));
+    ASSERT_TRUE(queue.pumpUntil([&] { return engine->getState(once) == State::NONE; }, 3s));
+    engine->stop(once); // over already: nothing to stop
+    const int next = engine->play(track, true, 1.0f);
+    EXPECT_EQ(Mix_PlayingMusic(), 1) << "the ended sound kept the stream";
+    EXPECT_EQ(engine->getState(once), State::NONE) << "the ended sound's id came back to life";
+    EXPECT_TRUE(engine->isPlaying(next));
+}
+
+TEST_F(SdlAudioStreamTest, StopAllAndEndReleaseTheStream) {
+    audio_test::OutputProbe probe;
+    const int music = engine->play(track, true, 1.0f);
+    const int beside = engine->play(otherTrack, true, 1.0f);
+    const int sfx = engine->play(effect, true, 1.0f);
+    engine->pauseAll(); // paused sounds are stopped too
+    engine->stopAll();
+    for (int id : {music, beside, sfx}) {
+        EXPECT_EQ(engine->getState(id), State::NONE) << id;
+    }
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_EQ(probe.peakOfNextBuffers(), 0);
+    engine->resumeAll();
+    EXPECT_EQ(probe.peakOfNextBuffers(), 0) << "a resume brought a stopped sound back";
+
+    const int playing = engine->play(track, true, 1.0f);
+    engine->end();
+    EXPECT_EQ(engine->getState(playing), State::NONE);
+    EXPECT_FALSE(engine->isLoaded(track));
+    EXPECT_TRUE(engine->isPlaying(engine->play(track, true, 1.0f))) << "the engine did not start over";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // AudioManager on the SDL_mixer engine under the dummy driver, with sound files of known length
-// standing in for the game's, and once with the game's own files.
+// standing in for the game's, and once with the game's own files. The stand-in tracks are short, so
+// the engine here streams from two seconds on: the tracks are streamed and the effects decoded, as
+// with the game's files.
 
 #include "audio/AudioManager.h"
 #include "engine/audio/SdlAudioEngine.h"
@@ -7,7 +9,10 @@
 #include "runtime/engine_sdl/audio_fixtures.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using floe::AudioEngine;
 using State = AudioEngine::AudioState;
@@ -37,7 +42,7 @@ protected:
     }
 
     void installEngine() {
-        auto sdl = std::make_unique<floe::SdlAudioEngine>(queue.poster());
+        auto sdl = std::make_unique<floe::SdlAudioEngine>(queue.poster(), 2.0);
         ASSERT_TRUE(sdl->openDevice());
         engine = sdl.get();
         AudioEngine::install(std::move(sdl));
@@ -66,15 +71,33 @@ TEST_F(AudioManagerSdlTest, TheTenthPreloadRunsTheCallbackOnceWithEverythingLoad
     EXPECT_EQ(initializeAndWait(), 1);
     EXPECT_EQ(manager->getPreloadCount(), 10);
     for (int type = 0; type < 10; ++type) {
-        EXPECT_TRUE(engine->isLoaded(AudioManager::getFilePath(static_cast<AudioManager::eAUDIO_TYPE>(type))))
-            << type;
+        const char* path = AudioManager::getFilePath(static_cast<AudioManager::eAUDIO_TYPE>(type));
+        EXPECT_TRUE(engine->isLoaded(path)) << type;
+        EXPECT_EQ(engine->isStreamed(path), type < 2) << type;
     }
 }
 
-TEST_F(AudioManagerSdlTest, ABrokenFileHoldsTheStartUp) {
-    std::filesystem::remove(dir.file("audio/se/jump.mp3"));
-    EXPECT_EQ(initializeAndWait(9), 0);
-    EXPECT_EQ(manager->getPreloadCount(), 9);
+// A missing effect, and a track that is no sound: the streamed track is still found at preload,
+// though it is only opened there.
+TEST_F(AudioManagerSdlTest, ABrokenFileHoldsTheStartUpAndIsNamed) {
+    struct Case {
+        const char* path;
+        bool missing;
+    };
+    for (const Case& c : {Case{"audio/se/jump.mp3", true}, Case{"audio/bgm/puzzle.mp3", false}}) {
+        SCOPED_TRACE(c.path);
+        TearDown();
+        SetUp();
+        if (c.missing)
+            std::filesystem::remove(dir.file(c.path));
+        else
+            std::ofstream(dir.file(c.path), std::ios::trunc) << "not a sound";
+        std::vector<std::string> failed;
+        manager->setPreloadFailureHandler([&](const char* path) { failed.push_back(path); });
+        EXPECT_EQ(initializeAndWait(9), 0);
+        EXPECT_EQ(manager->getPreloadCount(), 9);
+        EXPECT_EQ(failed, std::vector<std::string>{c.path});
+    }
 }
 
 TEST_F(AudioManagerSdlTest, ANewBackgroundTrackReplacesTheOld) {
@@ -116,6 +139,20 @@ TEST_F(AudioManagerSdlTest, AnEffectPausedInTheBackgroundPlaysOnWhenTheAppComesB
     EXPECT_GT(probe->peakOfNextBuffers(2), 1000) << "the effect must still have been there to resume";
 }
 
+TEST_F(AudioManagerSdlTest, TheTrackPausesWithTheAppAndComesBackAtTheManagersVolume) {
+    probe = std::make_unique<audio_test::OutputProbe>();
+    manager->playBgm(AudioManager::BGM_PUZZLE);
+    const int track = manager->getBgmAudioId();
+    manager->pauseAll();
+    EXPECT_EQ(engine->getState(track), State::PAUSED);
+    EXPECT_EQ(probe->peakOfNextBuffers(), 0);
+    manager->setVolume(0.25f);
+    manager->resumeAll();
+    EXPECT_EQ(engine->getState(track), State::PLAYING);
+    EXPECT_FLOAT_EQ(engine->getVolume(track), 0.25f);
+    EXPECT_GT(probe->peakOfNextBuffers(2), 500);
+}
+
 TEST_F(AudioManagerSdlTest, VolumeZeroSilencesTheTrackAtOnceAndLaterEffectsToo) {
     probe = std::make_unique<audio_test::OutputProbe>();
     manager->playBgm(AudioManager::BGM_TITLE);
@@ -137,8 +174,19 @@ TEST_F(AudioManagerSdlTest, TheGamesOwnSoundFilesAllPreload) {
         }
     }
     floe::FileUtils::getInstance().setAssetRoot(assets.string());
+    // The engine the game installs: the two tracks are streamed, the effects decoded.
+    manager.reset();
+    AudioEngine::install(nullptr);
+    auto sdl = std::make_unique<floe::SdlAudioEngine>(queue.poster());
+    engine = sdl.get();
+    AudioEngine::install(std::move(sdl));
+    manager = std::make_unique<AudioManager>();
     EXPECT_EQ(initializeAndWait(), 1);
     EXPECT_EQ(manager->getPreloadCount(), 10);
+    for (int type = 0; type < 10; ++type) {
+        const char* path = AudioManager::getFilePath(static_cast<AudioManager::eAUDIO_TYPE>(type));
+        EXPECT_EQ(engine->isStreamed(path), type < 2) << path;
+    }
     manager->playBgm(AudioManager::BGM_PUZZLE);
     EXPECT_TRUE(engine->isPlaying(manager->getBgmAudioId()));
 }
