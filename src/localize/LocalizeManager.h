@@ -9,7 +9,7 @@
 
 class LocalizeManager {
 public:
-    enum eTYPE {
+    enum eTYPE : int {
         UNDECIDED = 0, // as an argument: the current language
         JAPANESE = 1,
         CHINESE_HK = 2,

@@ -25,6 +25,8 @@ public:
     bool open(std::string& error) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        // As the desktop's headless run: no GL driver is loaded (its libraries would outlive the test).
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
         return startSdl(error);
     }
     bool launch(floe::Application& app) { return launchApplication(app); }
