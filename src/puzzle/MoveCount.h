@@ -14,7 +14,11 @@ public:
 
     // The moves are used up: over the limit, or on it with the seal anywhere but on the apple (the
     // last allowed move still clears when it ends there). A limit of 0 allows no counted move.
-    bool isOverLimit(bool onGoal) const { return _count >= _moveLimit && (_count != _moveLimit || !onGoal); }
+    bool isOverLimit(bool onGoal) const { return isOverLimitAfter(_count, _moveLimit, onGoal); }
+    // The same rule for a count already taken (the stage toolkit weighs plays it does not play).
+    static bool isOverLimitAfter(int count, int moveLimit, bool onGoal) {
+        return count >= moveLimit && (count != moveLimit || !onGoal);
+    }
     // The seal rests on the apple and the moves are not used up.
     bool isClear(bool onGoal) const { return onGoal && !isOverLimit(onGoal); }
     bool isPerfect() const { return isPerfectClear(_count, _perfectCount); }

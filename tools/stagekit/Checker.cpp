@@ -1,8 +1,8 @@
 #include "Checker.h"
 
-#include "TickPlay.h"
 #include "puzzle/Character.h"
 #include "puzzle/Simulator.h"
+#include "stagekit/board/TickPlay.h"
 
 #include <chrono>
 #include <map>

@@ -2,6 +2,7 @@
 
 #include "Generator.h"
 #include "StateSpace.h"
+#include "puzzle/MoveCount.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,10 +106,11 @@ public:
     // No clear within the limit is possible from p any more.
     bool lost(const Position& p) const {
         if (mGoal[p.id]) {
-            return p.used > mLimit;
+            return MoveCount::isOverLimitAfter(p.used, mLimit, true);
         }
         const int left = mR.distToGoal[p.id];
-        return p.used >= mLimit || left == SolveResult::kUnreached || p.used + left > mLimit;
+        return MoveCount::isOverLimitAfter(p.used, mLimit, false) || left == SolveResult::kUnreached ||
+               MoveCount::isOverLimitAfter(p.used + left, mLimit, true);
     }
     bool goal(int32_t id) const { return mGoal[id]; }
     size_t states() const { return mEdges.size(); }
@@ -245,7 +247,7 @@ public:
     template <class Choose> PlayOutcome play(Choose&& choose, std::vector<uint64_t>* seen = nullptr) {
         PlayOutcome o;
         State s = mBoard.initial();
-        int used = 0;
+        MoveCount moves(mLimit, 0); // the game's count and rules of the limit and the clear
         std::unordered_set<uint64_t> visited{s.hash()};
         const int maxFlicks = 4 * mLimit + 24; // ground can be hopped on for free: end such wandering
         while (o.flicks < maxFlicks) {
@@ -253,23 +255,25 @@ public:
                 return o;
             }
             std::vector<Option> opts = options(s);
-            const int pick = choose(s, used, opts, visited);
+            const int pick = choose(s, moves.get(), opts, visited);
             if (pick < 0) {
                 return o;
             }
             const Option& chosen = opts[pick];
             s = chosen.after;
             ++o.flicks;
-            used += chosen.move.counted ? 1 : 0;
+            if (chosen.move.counted) {
+                moves.add();
+            }
             visited.insert(s.hash());
             if (seen) {
                 seen->push_back(s.hash());
             }
             if (chosen.move.reachedGoal) {
-                o.cleared = used <= mLimit;
+                o.cleared = moves.isClear(true);
                 return o;
             }
-            if (used >= mLimit) {
+            if (moves.isOverLimit(false)) {
                 return o;
             }
         }

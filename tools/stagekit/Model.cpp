@@ -1,5 +1,7 @@
 #include "Model.h"
 
+#include "stagekit/board/BoardLetters.h"
+
 #include <algorithm>
 #include <map>
 #include <stdexcept>
@@ -489,16 +491,16 @@ std::string Board::describe(const State& s) const {
     }
     for (int a = 0; a < animalCount(); ++a) {
         const int f = animalFacing(s, a);
-        thing[s.animalSquare(a)] = f >= 0 && f <= 3 ? "^v><"[f] : '?';
+        thing[s.animalSquare(a)] = letters::facing(f);
     }
     thing[s.seal] = thing[s.seal] == '.' ? '@' : '!';
     std::string text;
     for (int y = mHeight - 1; y >= 0; --y) {
         for (int x = 0; x < mWidth; ++x) {
             const int i = x + y * mWidth;
-            char k = "Gg#cJ."[mKind[i]];
+            char k = letters::square(mKind[i]);
             if (mKind[i] == StageData::CRACK && s.broken.has(i)) {
-                k = 'h';
+                k = letters::kBrokenCrack;
             }
             text += k;
             text += thing[i];

@@ -1,6 +1,7 @@
 #include "Solver.h"
 
 #include "StateSpace.h"
+#include "puzzle/MoveCount.h"
 
 #ifdef __linux__
 #include <sched.h>
@@ -193,10 +194,12 @@ int helperThreadsToSpare() {
 bool SolveResult::canFailWithin(int moveLimit) const {
     for (size_t i = 0; i < distFromStart.size(); ++i) {
         const int from = distFromStart[i];
-        if (from > moveLimit || distToGoal[i] == 0) {
+        // No play gets to a state with more counted moves than even a clear may end with.
+        if (MoveCount::isOverLimitAfter(from, moveLimit, true) || distToGoal[i] == 0) {
             continue;
         }
-        if (distToGoal[i] == kUnreached || from + distToGoal[i] > moveLimit) {
+        if (distToGoal[i] == kUnreached ||
+            MoveCount::isOverLimitAfter(from + distToGoal[i], moveLimit, true)) {
             return true;
         }
     }
@@ -208,7 +211,10 @@ SolveResult solve(const Board& board, const SolveLimits& limits, const std::atom
     // A seal that starts on the apple counts as having cleared there. The game would let it play on
     // unless it is boxed in, but no stage may start on the apple (check refuses it), and the
     // generator's search, which meets such drafts on its way, depends on this reading.
-    StateGraph graph = explore(board, limits.maxStates, cancel, limits.helperThreads);
+    SearchHelp help;
+    help.threads = limits.helperThreads;
+    help.pool = limits.helpers;
+    StateGraph graph = explore(board, limits.maxStates, cancel, help);
     r.complete = graph.complete;
     r.cancelled = graph.cancelled;
     r.states = graph.states;
@@ -297,11 +303,10 @@ ModelPlay playModel(const Board& board, const std::vector<int>& flicks, int move
     ModelPlay p;
     State s = board.initial();
     p.states.push_back(s);
-    const auto usedUp = [&](bool onGoal) {
-        return p.count >= moveLimit && (p.count != moveLimit || !onGoal);
-    };
+    // The game's own count and its rules of the limit and the clear.
+    MoveCount moves(moveLimit, 0);
     const auto end = [&](bool onGoal) {
-        p.cleared = onGoal && !usedUp(true);
+        p.cleared = moves.isClear(onGoal);
         p.failed = !p.cleared;
         return p;
     };
@@ -313,13 +318,16 @@ ModelPlay playModel(const Board& board, const std::vector<int>& flicks, int move
         ++p.flicksUsed;
         p.moves.push_back(m);
         p.states.push_back(s);
-        p.count += m.counted ? 1 : 0;
+        if (m.counted) {
+            moves.add();
+        }
+        p.count = moves.get();
         p.countIfOnlyLeftSquares += m.countedIfOnlyLeftSquares ? 1 : 0;
         p.countByReplay += m.countedByReplay ? 1 : 0;
         if (m.reachedGoal) {
             return end(true);
         }
-        if ((m.counted && usedUp(false)) || board.stuck(s)) {
+        if ((m.counted && moves.isOverLimit(false)) || board.stuck(s)) {
             return end(false);
         }
     }

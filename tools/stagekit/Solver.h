@@ -17,6 +17,7 @@
 namespace stagekit {
 
 struct StateGraph;
+class SearchHelpers;
 
 struct SolveLimits {
     size_t maxStates = 4'000'000; // give up beyond this many distinct states
@@ -25,6 +26,9 @@ struct SolveLimits {
     int helperThreads = 0;
     // Hand the explored graph back in SolveResult::graph (the difficulty model walks it again).
     bool keepGraph = false;
+    // Kept threads to help instead of helperThreads started for the search alone (the editor's
+    // live solver keeps them for its whole run).
+    SearchHelpers* helpers = nullptr;
 };
 
 // The helpers a search may have on this machine beside its own thread and one more busy one (a

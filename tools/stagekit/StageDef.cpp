@@ -1,6 +1,7 @@
 #include "StageDef.h"
 
 #include "puzzle/GameCalculator.h"
+#include "stagekit/board/BoardLetters.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -32,23 +33,11 @@ std::vector<int> StageDef::hintDirections() const {
 }
 
 char directionLetter(int dir) {
-    static const char letters[] = "UDRL";
-    return dir >= 0 && dir <= 3 ? letters[dir] : '?';
+    return letters::direction(dir);
 }
 
 int directionFromLetter(char letter) {
-    switch (letter) {
-    case 'U':
-        return 0;
-    case 'D':
-        return 1;
-    case 'R':
-        return 2;
-    case 'L':
-        return 3;
-    default:
-        return -1;
-    }
+    return letters::directionOf(letter);
 }
 
 std::string directionLetters(const std::vector<int>& dirs) {
@@ -98,31 +87,13 @@ StageDef parseStage(const std::vector<std::string>& rows, const std::vector<std:
         for (int x = 0; x < def.stage.width; ++x) {
             const char s = row[x * 3];
             const char b = row[x * 3 + 1];
-            int type = -1;
-            switch (s) {
-            case '.':
-                break;
-            case 'G':
-                type = StageData::GOAL;
-                break;
-            case 'g':
-                type = StageData::GROUND;
-                break;
-            case '#':
-                type = StageData::ROCK;
-                break;
-            case 'c':
-                type = StageData::CRACK;
-                break;
-            case 'J':
-                type = StageData::JUMP;
-                break;
-            default:
+            const std::optional<int> type = letters::squareKind(s);
+            if (!type) {
                 throw std::invalid_argument(std::string("unknown square '") + s + "' in row " +
                                             std::to_string(r + 1));
             }
-            if (type >= 0) {
-                def.squares.push_back({stageId, x, y, type, ""});
+            if (*type != StageData::NORMAL) { // plain ice has no row
+                def.squares.push_back({stageId, x, y, *type, ""});
             }
             if (b == '@') {
                 if (haveStart) {
@@ -197,7 +168,7 @@ std::string layoutUnder(const StageDef& def, const Symmetry& sym) {
     const auto onBoard = [&](int x, int y) { return x >= 0 && y >= 0 && x < w0 && y < h0; };
     for (const auto& s : def.squares) {
         if (onBoard(s.x, s.y) && s.type >= 0 && s.type <= 4) {
-            cells[place(s.x, s.y)] = std::string(1, "Gg#cJ"[s.type]) + ".";
+            cells[place(s.x, s.y)] = std::string(1, letters::square(s.type)) + ".";
         }
     }
     std::string animals;

@@ -3,6 +3,8 @@
 #include "StateCodec.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <memory>
 #include <thread>
 
@@ -21,7 +23,10 @@ constexpr size_t kMostStates = (size_t{1} << 29) - 1;
 // while more are added.
 class KeyStore {
 public:
-    KeyStore(size_t words) : mWords(words) { mBlocks.reserve(kMostStates / kBlock + 1); }
+    // Room for `most` keys. The table of blocks is made in full at the start and never grows, so
+    // the address of a block a helper reads from it is never moved by the caller adding one.
+    KeyStore(size_t words, size_t most)
+        : mWords(words), mBlocks(std::make_unique<std::unique_ptr<uint64_t[]>[]>(most / kBlock + 1)) {}
 
     size_t size() const { return mSize; }
     const uint64_t* key(size_t id) const { return mBlocks[id / kBlock].get() + (id % kBlock) * mWords; }
@@ -29,18 +34,16 @@ public:
         if (mSize % kBlock == 0) {
             // Only the pages a search fills are ever touched, so a small board pays next to nothing
             // for the size of a block.
-            mBlocks.push_back(std::make_unique_for_overwrite<uint64_t[]>(kBlock * mWords));
+            mBlocks[mSize / kBlock] = std::make_unique_for_overwrite<uint64_t[]>(kBlock * mWords);
         }
-        std::copy_n(k, mWords, mBlocks.back().get() + (mSize % kBlock) * mWords);
+        std::copy_n(k, mWords, mBlocks[mSize / kBlock].get() + (mSize % kBlock) * mWords);
         ++mSize;
     }
 
 private:
     static constexpr size_t kBlock = size_t{1} << 16; // keys; room for the shipped boards in one
     size_t mWords;
-    // Reserved in full at the start, so that the array a helper reads a block's address from never
-    // moves either.
-    std::vector<std::unique_ptr<uint64_t[]>> mBlocks;
+    std::unique_ptr<std::unique_ptr<uint64_t[]>[]> mBlocks;
     size_t mSize = 0;
 };
 
@@ -183,58 +186,161 @@ void relax() {
 #endif
 }
 
-// Threads that expand whole chunks of states ahead of the search. The search numbers states in
-// order on the caller's thread, as it must for the numbering to stay the same; it takes a chunk's
-// expansions from a helper when one has done it, and expands the chunk itself otherwise (near the
-// start and the end, where fewer states are waiting than a chunk holds).
-class Helpers {
+// Where a thread with nothing to do waits for another to change something: spinning a little first,
+// as what it waits for (the next chunk of states) mostly comes within microseconds, then asleep
+// until told. Spinning without end held a core for every helper whenever the search had little for
+// them, and the editor's live solver can have nine of them.
+class Waiting {
+public:
+    // Until ready() holds: spinning a while, then asleep, over again. While spinning it calls
+    // meanwhile(), which says whether it found something else to do.
+    template <class Ready, class Meanwhile> void until(const Ready& ready, const Meanwhile& meanwhile) {
+        while (!spin(ready, meanwhile)) {
+            sleep(ready);
+        }
+    }
+    // Spins for a short while: whether ready() came to hold meanwhile.
+    template <class Ready, class Meanwhile> bool spin(const Ready& ready, const Meanwhile& meanwhile) {
+        const auto spinUntil = std::chrono::steady_clock::now() + kSpin;
+        for (unsigned k = 1;; ++k) {
+            if (ready()) {
+                return true;
+            }
+            if (!meanwhile()) {
+                relax();
+            }
+            if (k % 64 == 0 && std::chrono::steady_clock::now() >= spinUntil) {
+                return false;
+            }
+        }
+    }
+    // Asleep until ready() holds or wakeAll() is called.
+    template <class Ready> void sleep(const Ready& ready) {
+        // The count goes up before ready() is looked at again, and a thread that has changed
+        // something looks at the count after its change (all sequentially consistent), so either
+        // this thread sees the change or the other sees it asleep and wakes it.
+        std::unique_lock lock(mMutex);
+        mAsleep.fetch_add(1);
+        const uint64_t told = mTold;
+        mWake.wait(lock, [&] { return mTold != told || ready(); });
+        mAsleep.fetch_sub(1);
+    }
+    bool anyAsleep() const { return mAsleep.load() > 0; }
+    void wakeAll() {
+        {
+            std::lock_guard lock(mMutex);
+            ++mTold;
+        }
+        mWake.notify_all();
+    }
+    void wakeOne() {
+        {
+            std::lock_guard lock(mMutex);
+            ++mTold;
+        }
+        mWake.notify_one();
+    }
+
+private:
+    static constexpr auto kSpin = std::chrono::microseconds(50);
+    std::mutex mMutex;
+    std::condition_variable mWake;
+    uint64_t mTold = 0; // wakeAll calls, under mMutex
+    std::atomic<int> mAsleep{0};
+};
+
+// The helpers' part of a search: whole chunks of states expanded ahead of it. The search numbers
+// states in order on the caller's thread, as it must for the numbering to stay the same; it takes a
+// chunk's expansions from a helper when one has done it, and expands the chunk itself otherwise
+// (near the start and the end, where fewer states are waiting than a chunk holds). A helper takes
+// up the chunks in order, each once the whole chunk is known and its slot free; the atomics are
+// sequentially consistent so that a change and a look at who sleeps never pass each other (see
+// Waiting).
+class Helpers final : public SearchHelpers::Job {
 public:
     static constexpr size_t kChunk = 64; // states
     static constexpr size_t kSlots = 64; // chunks done ahead at most
 
-    // Helping from chunk `first` on: the caller has already begun the one before it.
-    Helpers(const Board& board, const StateCodec& codec, const KeyStore& keys, size_t limit, size_t first,
-            int threads)
-        : mBoard(board), mCodec(codec), mKeys(keys), mChunks(std::min(limit, kMostChunkStates) / kChunk + 1),
-          mState(std::make_unique<std::atomic<uint8_t>[]>(mChunks)), mDone(first), mNext(first) {
+    Helpers(const Board& board, const StateCodec& codec, const KeyStore& keys, size_t limit, size_t ahead)
+        : mBoard(board), mCodec(codec), mKeys(keys), mAhead(std::clamp<size_t>(ahead, 2, kSlots)),
+          mRefill(std::max<size_t>(1, mAhead / 4)), mChunks(std::min(limit, kMostChunkStates) / kChunk + 1),
+          mState(std::make_unique<std::atomic<uint8_t>[]>(mChunks)) {
         for (auto& slot : mSlots) {
             slot.keys.resize(kChunk * 4 * codec.words());
         }
-        for (int t = 0; t < threads; ++t) {
-            mThreads.emplace_back([this] { help(); });
+    }
+
+    // Helping from chunk `first` on (the caller has already begun the one before it); before any
+    // helper has the job.
+    void begin(size_t first) {
+        mDone.store(first);
+        mNext.store(first);
+    }
+
+    // A helper's whole part: chunk after chunk, asleep while there is none to take up.
+    void help() override {
+        // Copies of its own: the originals sit beside the caller's busiest variables, and every
+        // write there took the line away from the helpers reading the board.
+        const Board board = mBoard;
+        const StateCodec codec = mCodec;
+        Expander expander(board, codec);
+        const auto nothing = [] { return false; };
+        mAwake.fetch_add(1);
+        while (!finished()) {
+            if (helpOnce(expander, true)) {
+                continue;
+            }
+            // Chunks to come that are not known yet come a chunk of the caller's work later: worth a
+            // short spin. With every slot full, the caller has a good many chunks to go through
+            // first, so the helper sleeps at once, and until a share of the slots is free again:
+            // woken for every chunk, the helpers of a caller that lags behind spent as much time
+            // waking as working.
+            if (!slotsFull() &&
+                mWaitingHelpers.spin([&] { return finished() || nextAvailable(); }, nothing)) {
+                continue;
+            }
+            mAwake.fetch_sub(1);
+            mWaitingHelpers.sleep([&] { return finished() || worthWaking(); });
+            mAwake.fetch_add(1);
+        }
+        mAwake.fetch_sub(1);
+    }
+
+    // From the caller: every help() returns soon after.
+    void stop() {
+        mStop.store(true);
+        if (mWaitingHelpers.anyAsleep()) {
+            mWaitingHelpers.wakeAll();
         }
     }
-    ~Helpers() {
-        mStop.store(true, std::memory_order_relaxed);
-        for (auto& t : mThreads) {
-            t.join();
-        }
-    }
-    Helpers(const Helpers&) = delete;
-    Helpers& operator=(const Helpers&) = delete;
 
     // The keys below `known` exist; only whole chunks are taken up, so once per chunk is enough.
-    void publish(size_t known) { mKnown.store(known, std::memory_order_release); }
+    void publish(size_t known) {
+        mKnown.store(known);
+        wakeHelpersIfWorthIt();
+    }
 
     // At the first state of chunk c (every earlier chunk done with): its expansions and next keys
     // from a helper, or false when the caller is to expand the chunk itself.
     // While a helper is still at chunk c, the caller expands a later chunk with `own` rather than
     // wait idle.
     bool take(size_t c, Expander& own, const uint16_t*& flags, const uint64_t*& nextKeys) {
-        mDone.store(c, std::memory_order_release); // the slots of the chunks before c are free
+        mDone.store(c); // the slots of the chunks before c are free
         if (c >= mChunks) {
             return false;
         }
         uint8_t free = kFree;
-        if (mState[c].compare_exchange_strong(free, kMine, std::memory_order_acq_rel)) {
+        const bool mine = mState[c].compare_exchange_strong(free, kMine);
+        // Helpers take up the chunks after the caller's only.
+        for (size_t next = mNext.load(); next <= c && !mNext.compare_exchange_weak(next, c + 1);) {
+        }
+        wakeHelpersIfWorthIt();
+        if (mine) {
             return false;
         }
-        while (mState[c].load(std::memory_order_acquire) != kReady) {
-            if (!helpOnce(own)) {
-                relax();
-            }
-        }
-        const Slot& slot = mSlots[c % kSlots];
+        mWaitingCaller.until([&] { return mState[c].load() == kReady; },
+                             [&] { return helpOnce(own, false); });
+        const Slot& slot = mSlots[c % mAhead];
         flags = slot.flags.data();
         nextKeys = slot.keys.data();
         return true;
@@ -249,91 +355,165 @@ private:
         std::vector<uint64_t> keys; // the next keys of the chunk's states, one after another
     };
 
-    // The next chunk, if it can be taken up at once: it exists, its slot is free, nobody has it.
-    bool helpOnce(Expander& expander) {
-        size_t c = mNext.load(std::memory_order_relaxed);
-        if (c >= mChunks || !available(c) ||
-            !mNext.compare_exchange_strong(c, c + 1, std::memory_order_relaxed)) {
-            return false;
-        }
-        uint8_t free = kFree;
-        if (!mState[c].compare_exchange_strong(free, kHelping, std::memory_order_acq_rel)) {
-            return false;
-        }
-        expand(expander, c);
-        return true;
+    bool finished() const { return mStop.load() || mNext.load() >= mChunks; }
+
+    // The whole chunk exists and its slot is free: the caller is done with the chunk that had the
+    // slot before (chunk c - mAhead), and it is not the one the caller reads (chunk mDone).
+    bool available(size_t c) const { return mKnown.load() >= (c + 1) * kChunk && mDone.load() + mAhead > c; }
+    bool nextAvailable() const {
+        const size_t c = mNext.load();
+        return c < mChunks && available(c);
+    }
+    // The next chunk waits for its slot alone.
+    bool slotsFull() const {
+        const size_t c = mNext.load();
+        return c < mChunks && mDone.load() + mAhead <= c;
+    }
+    // The next chunk is known, and a quarter of the slots from it on are free.
+    bool worthWaking() const {
+        const size_t c = mNext.load();
+        return c < mChunks && mKnown.load() >= (c + 1) * kChunk && mDone.load() + mAhead >= c + mRefill;
     }
 
-    // The whole chunk exists and its slot is free.
-    bool available(size_t c) const {
-        return mKnown.load(std::memory_order_acquire) >= (c + 1) * kChunk &&
-               mDone.load(std::memory_order_acquire) + kSlots > c;
+    // The caller wakes a helper only when all of them sleep and there is work for them; the helper
+    // wakes the next when there is more (see helpOnce). A wake is a system call, and the caller's
+    // time is the search's: waking them all at every chunk took it a good share of its time where
+    // the chunks come one by one.
+    void wakeHelpersIfWorthIt() {
+        if (mAwake.load() == 0 && mWaitingHelpers.anyAsleep() && worthWaking()) {
+            mWaitingHelpers.wakeOne();
+        }
+    }
+
+    // Takes up the next chunk, if it can be taken up at once: it exists, its slot is free, nobody
+    // has it. A helper wakes another when there is a chunk after it.
+    bool helpOnce(Expander& expander, bool helper) {
+        size_t c = mNext.load();
+        if (c >= mChunks || !available(c) || !mNext.compare_exchange_strong(c, c + 1)) {
+            return false;
+        }
+        if (helper && mWaitingHelpers.anyAsleep() && nextAvailable()) {
+            mWaitingHelpers.wakeOne();
+        }
+        uint8_t free = kFree;
+        if (mState[c].compare_exchange_strong(free, kHelping)) {
+            expand(expander, c);
+        }
+        return true;
     }
 
     void expand(Expander& expander, size_t c) {
         const size_t words = mCodec.words();
-        Slot& slot = mSlots[c % kSlots];
+        Slot& slot = mSlots[c % mAhead];
         uint64_t* next = slot.keys.data();
         for (size_t k = 0; k < kChunk; ++k) {
             slot.flags[k] = expander.expand(mKeys.key(c * kChunk + k), next);
             next += static_cast<size_t>(moves(slot.flags[k])) * words;
         }
-        mState[c].store(kReady, std::memory_order_release);
-    }
-
-    void help() {
-        // Copies of its own: the originals sit beside the caller's busiest variables, and every
-        // write there took the line away from the helpers reading the board.
-        const Board board = mBoard;
-        const StateCodec codec = mCodec;
-        Expander expander(board, codec);
-        while (!mStop.load(std::memory_order_relaxed)) {
-            const size_t c = mNext.fetch_add(1, std::memory_order_relaxed);
-            if (c >= mChunks) {
-                return;
-            }
-            // Until the chunk can be taken up, or the caller has taken it up itself.
-            for (int spins = 0; !available(c); ++spins) {
-                if (mStop.load(std::memory_order_relaxed) ||
-                    mState[c].load(std::memory_order_relaxed) != kFree) {
-                    break;
-                }
-                if (spins < 4096) {
-                    relax();
-                } else {
-                    std::this_thread::yield();
-                }
-            }
-            uint8_t free = kFree;
-            if (!mStop.load(std::memory_order_relaxed) &&
-                mState[c].compare_exchange_strong(free, kHelping, std::memory_order_acq_rel)) {
-                expand(expander, c);
-            }
+        mState[c].store(kReady);
+        if (mWaitingCaller.anyAsleep() && mDone.load() == c) {
+            mWaitingCaller.wakeAll();
         }
     }
 
     const Board& mBoard;
     const StateCodec& mCodec;
     const KeyStore& mKeys;
+    const size_t mAhead;  // chunks done ahead at most, and the slots in use
+    const size_t mRefill; // free slots that wake the helpers sleeping on full slots
     const size_t mChunks; // chunks a helper may take up
     std::unique_ptr<std::atomic<uint8_t>[]> mState;
     std::array<Slot, kSlots> mSlots;
     // Each on a cache line of its own: the caller writes two of them, the helpers poll them.
     alignas(64) std::atomic<size_t> mKnown{0};
-    alignas(64) std::atomic<size_t> mDone;
-    alignas(64) std::atomic<size_t> mNext;
+    alignas(64) std::atomic<size_t> mDone{0};
+    alignas(64) std::atomic<size_t> mNext{0};
     alignas(64) std::atomic<bool> mStop{false};
-    std::vector<std::thread> mThreads;
+    alignas(64) std::atomic<int> mAwake{0}; // helpers in help() and not asleep
+    Waiting mWaitingHelpers;                // for a chunk to take up
+    Waiting mWaitingCaller;                 // for the chunk it is at
 };
 
 } // namespace
 
-StateGraph explore(const Board& board, size_t maxStates, const std::atomic<bool>* cancel, int helperThreads) {
+std::thread startThread(std::function<void()> run) {
+    return std::thread(std::move(run));
+}
+
+SearchHelpers::SearchHelpers(int threads, const ThreadStarter& start) {
+    // Room first: a thread that has started is never dropped unjoined by a vector that failed to
+    // grow.
+    mThreads.reserve(static_cast<size_t>(std::max(threads, 0)));
+    for (int t = 0; t < threads; ++t) {
+        try {
+            mThreads.push_back(start([this] { run(); }));
+        } catch (const std::exception& e) {
+            mStartFailure = "helper thread " + std::to_string(t + 1) + " of " + std::to_string(threads) +
+                            " could not be started (" + e.what() + "); the searches go on with " +
+                            std::to_string(t);
+            std::fprintf(stderr, "stagekit: %s\n", mStartFailure.c_str());
+            break;
+        }
+    }
+}
+
+SearchHelpers::~SearchHelpers() {
+    {
+        std::lock_guard lock(mMutex);
+        mStopping = true;
+    }
+    mWake.notify_all();
+    for (auto& t : mThreads) {
+        t.join();
+    }
+}
+
+bool SearchHelpers::attach(Job& job) {
+    {
+        std::lock_guard lock(mMutex);
+        if (mJob != nullptr || mThreads.empty()) {
+            return false;
+        }
+        mJob = &job;
+        ++mJobNumber;
+    }
+    mWake.notify_all();
+    return true;
+}
+
+void SearchHelpers::detach() {
+    std::unique_lock lock(mMutex);
+    mJob = nullptr;
+    mLeft.wait(lock, [&] { return mInside == 0; });
+}
+
+void SearchHelpers::run() {
+    std::unique_lock lock(mMutex);
+    uint64_t taken = 0;
+    while (true) {
+        mWake.wait(lock, [&] { return mStopping || (mJob != nullptr && mJobNumber != taken); });
+        if (mStopping) {
+            return;
+        }
+        taken = mJobNumber;
+        Job* job = mJob;
+        ++mInside;
+        lock.unlock();
+        job->help();
+        lock.lock();
+        if (--mInside == 0) {
+            mLeft.notify_all();
+        }
+    }
+}
+
+StateGraph explore(const Board& board, size_t maxStates, const std::atomic<bool>* cancel,
+                   const SearchHelp& help) {
     StateGraph g;
     const size_t limit = std::min(maxStates, kMostStates);
     const StateCodec codec(board);
     const size_t words = codec.words();
-    KeyStore keys(words);
+    KeyStore keys(words, std::max<size_t>(limit, 1));
     StateTable table(codec, keys);
     // Room for the state spaces of the shipped boards from the start: growing there copied every
     // state several times over. Only the pages a search fills are ever touched, so a small board
@@ -347,9 +527,25 @@ StateGraph explore(const Board& board, size_t maxStates, const std::atomic<bool>
         table.intern(key.data(), codec.hash(key.data()));
     }
 
-    // Helpers are started once this many states wait: a small search is over before they would be.
+    // The helpers join once this many states wait: a small search is over before they would be
+    // awake. Kept threads busy with another search are asked again at every chunk.
     constexpr size_t kHelpersFrom = 4 * Helpers::kChunk;
-    std::unique_ptr<Helpers> helpers;
+    SearchHelpers* pool = help.pool;
+    std::unique_ptr<SearchHelpers> ownPool; // started for this search when no pool is given
+    bool wantHelp = help.pool != nullptr ? help.pool->threads() > 0 : help.threads > 0;
+    std::unique_ptr<Helpers> job;
+    Helpers* helpers = nullptr; // the job, once the helpers have it
+    // Declared after what the helpers read, so it ends their part first however the search ends.
+    struct Detach {
+        SearchHelpers*& pool;
+        Helpers*& helpers;
+        ~Detach() {
+            if (helpers != nullptr) {
+                helpers->stop();
+                pool->detach();
+            }
+        }
+    } detach{pool, helpers};
     size_t published = 0;
 
     Expander expander(board, codec);
@@ -376,17 +572,34 @@ StateGraph explore(const Board& board, size_t maxStates, const std::atomic<bool>
             g.states = keys.size();
             return g;
         }
-        if (helperThreads > 0 && helpers == nullptr && keys.size() - id >= kHelpersFrom) {
-            helpers =
-                std::make_unique<Helpers>(board, codec, keys, limit, id / Helpers::kChunk + 1, helperThreads);
+        const size_t inChunk = id % Helpers::kChunk;
+        if (wantHelp && helpers == nullptr && inChunk == 0 && keys.size() - id >= kHelpersFrom) {
+            if (pool == nullptr) {
+                ownPool = std::make_unique<SearchHelpers>(help.threads);
+                pool = ownPool.get();
+            }
+            if (pool->threads() == 0) {
+                wantHelp = false; // none could be started
+            } else {
+                if (job == nullptr) {
+                    job = std::make_unique<Helpers>(board, codec, keys, limit, help.chunksAhead);
+                }
+                job->begin(id / Helpers::kChunk + 1);
+                if (pool->attach(*job)) {
+                    helpers = job.get();
+                    published = 0;
+                }
+            }
         }
         if (helpers != nullptr && keys.size() - published >= Helpers::kChunk) {
             published = keys.size();
             helpers->publish(published);
         }
-        const size_t inChunk = id % Helpers::kChunk;
         if (inChunk == 0) {
             if (helpers != nullptr && helpers->take(id / Helpers::kChunk, expander, chunkFlags, chunkKeys)) {
+                if (help.onChunkTaken) {
+                    help.onChunkTaken(id / Helpers::kChunk, keys.size());
+                }
                 uint32_t k = 0;
                 for (size_t c = 0; c < Helpers::kChunk; ++c) {
                     chunkFirst[c] = k;

@@ -5,14 +5,11 @@
 #include "engine/core/FileUtils.h"
 #include "localize/LocalizeManager.h"
 #include "puzzle/Barricade.h"
-#include "puzzle/Character.h"
-#include "puzzle/Crack.h"
 #include "puzzle/Field.h"
 #include "puzzle/GameCalculator.h"
 #include "puzzle/GameData.h"
-#include "puzzle/MoveDriver.h"
 #include "puzzle/PuzzleSound.h"
-#include "puzzle/Square.h"
+#include "stagekit/board/BoardLetters.h"
 
 #include <stdexcept>
 
@@ -23,18 +20,11 @@ void StageFixture::use() const {
 }
 
 GameDefine::eDIRECTION directionOf(char letter) {
-    switch (letter) {
-    case 'U':
-        return GameDefine::UP;
-    case 'D':
-        return GameDefine::DOWN;
-    case 'R':
-        return GameDefine::RIGHT;
-    case 'L':
-        return GameDefine::LEFT;
-    default:
+    const int dir = stagekit::letters::directionOf(letter);
+    if (dir < 0) {
         throw std::invalid_argument(std::string("not a direction letter: ") + letter);
     }
+    return static_cast<GameDefine::eDIRECTION>(dir);
 }
 
 StageFixture makeStage(const std::vector<std::string>& squareRows,
@@ -54,43 +44,17 @@ StageFixture makeStage(const std::vector<std::string>& squareRows,
         const int y = height - 1 - r;
         for (int x = 0; x < width; ++x) {
             const char c = squareRows[r].at(x);
+            // The starts and the explicit plain-ice row first, then the board letters.
             int type = -1;
-            switch (c) {
-            case '.':
-                break;
-            case 'S':
+            if (c == 'S' || c == 's' || c == 'A') {
                 f.stage.startX = x;
                 f.stage.startY = y;
-                break;
-            case 's':
-                f.stage.startX = x;
-                f.stage.startY = y;
-                type = StageData::GROUND;
-                break;
-            case 'A':
-                f.stage.startX = x;
-                f.stage.startY = y;
-                type = StageData::GOAL;
-                break;
-            case 'n':
+                type = c == 's' ? StageData::GROUND : c == 'A' ? StageData::GOAL : -1;
+            } else if (c == 'n') {
                 type = StageData::NORMAL;
-                break;
-            case 'G':
-                type = StageData::GOAL;
-                break;
-            case 'g':
-                type = StageData::GROUND;
-                break;
-            case '#':
-                type = StageData::ROCK;
-                break;
-            case 'c':
-                type = StageData::CRACK;
-                break;
-            case 'J':
-                type = StageData::JUMP;
-                break;
-            default:
+            } else if (const std::optional<int> kind = stagekit::letters::squareKind(c)) {
+                type = *kind == StageData::NORMAL ? -1 : *kind;
+            } else {
                 throw std::invalid_argument(std::string("unknown square letter: ") + c);
             }
             if (type >= 0) {
@@ -114,39 +78,6 @@ StageFixture makeStage(const std::vector<std::string>& squareRows,
         f.hints.push_back({f.stage.stageId, moveNo++, directionOf(h)});
     }
     return f;
-}
-
-std::string describe(const Field& field, int sealIndex) {
-    const int width = GameCalculator::width();
-    std::string text;
-    for (int y = GameCalculator::height() - 1; y >= 0; --y) {
-        for (int x = 0; x < width; ++x) {
-            const int i = GameCalculator::xyToIndex(x, y);
-            const Square* square = field.getSquare(i);
-            const auto* crack = dynamic_cast<const Crack*>(square);
-            const char kinds[] = {'G', 'g', '#', 'c', 'J', '.'};
-            char s = kinds[field.getSquareType(i)];
-            if (crack != nullptr && !crack->isIntact()) {
-                s = 'h';
-            }
-            const Barricade* barricade = field.getBarricade(i);
-            char b = '.';
-            if (barricade->isType(StageData::CRAP)) {
-                b = 'o';
-            } else if (barricade->isType(StageData::ANIMAL)) {
-                const char faces[] = {'^', 'v', '>', '<', '?'};
-                const int d = barricade->getTartgetDirection();
-                b = faces[d >= 0 && d <= 3 ? d : 4];
-            }
-            if (i == sealIndex) {
-                b = b == '.' ? '@' : '!';
-            }
-            text += s;
-            text += b;
-            text += x + 1 < width ? ' ' : '\n';
-        }
-    }
-    return text;
 }
 
 ::testing::AssertionResult barricadesOnTheirCells(const Field& field) {
@@ -187,46 +118,6 @@ void PuzzleTest::TearDown() {
 
 void PuzzleTest::frames(int n) {
     floe::Director::getInstance().stepFrames(n);
-}
-
-// --- TickPlayer ------------------------------------------------------------------------------------
-
-TickPlayer::TickPlayer(StageFixture& fixture, floe::Node* parent) {
-    fixture.use();
-    mField = std::make_unique<Field>(fixture.stage, fixture.squares, fixture.barricades, false);
-    mSeal = std::make_unique<Character>(fixture.startIndex());
-    mDriver = std::make_unique<MoveDriver>(*mField, *mSeal,
-                                           MoveCount(fixture.stage.moveLimit, fixture.stage.perfectCount));
-    parent->addChild(mField->getNode(), 0);
-    parent->addChild(mSeal->getNode(), 1);
-    // What the controller does once the intro hop has ended.
-    mDriver->begin();
-}
-
-TickPlayer::~TickPlayer() {
-    mField->getNode()->removeFromParent();
-    mSeal->getNode()->removeFromParent();
-}
-
-int TickPlayer::sealIndex() const {
-    return mSeal->getNowIndex();
-}
-
-int TickPlayer::count() const {
-    return mDriver->getCount();
-}
-
-bool TickPlayer::cleared() const {
-    return mDriver->isCleared();
-}
-
-bool TickPlayer::play(GameDefine::eDIRECTION dir) {
-    return mDriver->playMove(dir, [] { PuzzleTest::frames(1); });
-}
-
-void TickPlayer::tick() {
-    mDriver->tick();
-    PuzzleTest::frames(1);
 }
 
 } // namespace puzzle_test

@@ -8,6 +8,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Scene.h"
 #include "puzzle/GameDefine.h"
+#include "stagekit/board/TickPlay.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -16,15 +17,14 @@
 #include <vector>
 
 class Field;
-class Character;
-class MoveDriver;
 
 namespace puzzle_test {
 
 // A stage built in code. Rows are given top row first, one character per square:
-//   squares:    '.' plain ice (no row), 'n' plain ice given as a row (kind 5), 'G' apple, 'g' ground,
-//               '#' rock, 'c' cracked ice, 'J' jump pad, 'S' the start on plain ice, 's' the start on
-//               ground, 'A' the start on the apple
+//   squares:    the board letters of stage files (stagekit/board/BoardLetters.h: '.' plain ice, no
+//               row; 'G' apple, 'g' ground, '#' rock, 'c' cracked ice, 'J' jump pad), and 'n' plain
+//               ice given as a row (kind 5), 'S' the start on plain ice, 's' the start on ground, 'A'
+//               the start on the apple
 //   barricades: '.' nothing, 'o' stone, 'e' an explicit empty row (kind 5), any other character an
 //               animal whose directions are animals[character]
 //   hints:      one of "UDRL" per stored move
@@ -47,8 +47,10 @@ GameDefine::eDIRECTION directionOf(char letter);
 
 // The board as text, top row first: per square its kind ('.', 'G', 'g', '#', 'c', 'h' for a broken
 // crack, 'J') and what stands on it ('.', 'o', or '^' 'v' '>' '<' for an animal facing that way),
-// with '@' in place of the barricade where the seal is.
-std::string describe(const Field& field, int sealIndex);
+// with '@' in place of the barricade where the seal is: the toolkit's picture of a real board.
+inline std::string describe(const Field& field, int sealIndex) {
+    return stagekit::describeField(field, sealIndex);
+}
 
 // Every stone and animal stands exactly on the centre of its cell.
 ::testing::AssertionResult barricadesOnTheirCells(const Field& field);
@@ -72,27 +74,8 @@ private:
 };
 
 // Plays a stage the way the game controller does, tick by tick: the same calls on the board and the
-// seal, the same move counting, one engine frame per tick.
-class TickPlayer {
-public:
-    explicit TickPlayer(StageFixture& fixture, floe::Node* parent);
-    ~TickPlayer();
-
-    // Flicks and runs ticks until the seal rests and the board is still. Returns false (and does
-    // nothing) once the play is decided: cleared, over the move limit or stuck.
-    bool play(GameDefine::eDIRECTION dir);
-    void tick();
-
-    Field& field() { return *mField; }
-    Character& seal() { return *mSeal; }
-    int sealIndex() const;
-    int count() const;
-    bool cleared() const;
-
-private:
-    std::unique_ptr<Field> mField;
-    std::unique_ptr<Character> mSeal;
-    std::unique_ptr<MoveDriver> mDriver;
-};
+// seal, the same move counting, one engine frame per tick. The toolkit's checks play through the
+// same driver.
+using TickPlayer = stagekit::TickPlay;
 
 } // namespace puzzle_test

@@ -10,7 +10,7 @@
 #include "stagekit/Headless.h"
 #include "stagekit/Model.h"
 #include "stagekit/StageSource.h"
-#include "stagekit/TickPlay.h"
+#include "stagekit/board/TickPlay.h"
 
 #include <array>
 #include <cstdlib>

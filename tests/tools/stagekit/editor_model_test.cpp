@@ -93,10 +93,15 @@ TEST(EditorModel, WhatTheChecksRefuseIsReportedNotMended) {
 TEST(EditorModel, ADragUndoesAsOneStepAndANewChangeDropsTheRedoneSteps) {
     EditorModel m(6, 6);
     m.beginStroke();
+    const int before = m.revision();
     for (int x = 0; x < 6; ++x) {
         m.paint(x, 3, Tool::Clod);
+        // One step of history, but a board of its own at every square: the live solver and the
+        // view take the board again whenever the revision moves.
+        EXPECT_EQ(m.revision(), before + x + 1);
     }
     m.paint(5, 3, Tool::Clod); // painting over the same does not make a step
+    EXPECT_EQ(m.revision(), before + 6);
     m.endStroke();
     m.paint(4, 4, Tool::Apple);
     ASSERT_TRUE(m.undo());

@@ -9,10 +9,15 @@
 #include "stagekit/editor/LiveSolver.h"
 #include "stagekit/editor/StageScripts.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <sstream>
+#include <system_error>
+#include <thread>
 #include <tuple>
 
 namespace {
@@ -131,6 +136,104 @@ TEST(LiveSolver, OnlyTheNewestBoardsVerdictIsHandedOut) {
     EXPECT_EQ(*r->optimum, 2);
     EXPECT_FALSE(solver.take()); // handed out once
     EXPECT_FALSE(solver.busy());
+}
+
+// The older search is held until the newer board's verdict is out, and only then ends: its verdict
+// must be dropped, also when the caller gave both boards one revision.
+TEST(LiveSolver, AnOlderBoardsVerdictIsNeverHandedOutOnceANewerBoardWasSubmitted) {
+    for (const auto& [older, newer] : {std::pair{1, 2}, std::pair{4, 4}}) {
+        const std::string what = "revisions " + std::to_string(older) + ", " + std::to_string(newer);
+        std::mutex m;
+        std::condition_variable changed;
+        bool olderStarted = false;
+        bool release = false;
+        LiveSolverSeams seams;
+        seams.analyze = [&](const StageDef& def, const SolveLimits&, int revision, const std::atomic<bool>*) {
+            Analysis a;
+            a.revision = revision;
+            a.states = static_cast<size_t>(def.stage.stageId); // which board it was
+            if (def.stage.stageId == 1061) {
+                std::unique_lock lock(m);
+                olderStarted = true;
+                changed.notify_all();
+                changed.wait(lock, [&] { return release; });
+            }
+            return a;
+        };
+        LiveSolver solver(SolveLimits{}, 2, seams);
+        // Declared after the solver, so a failed assertion still lets the held search end before
+        // the solver waits for it.
+        struct Release {
+            std::mutex& m;
+            std::condition_variable& changed;
+            bool& release;
+            void now() {
+                std::lock_guard lock(m);
+                release = true;
+                changed.notify_all();
+            }
+            ~Release() { now(); }
+        } releaser{m, changed, release};
+
+        solver.submit(older, stageWithId(1061));
+        {
+            std::unique_lock lock(m);
+            changed.wait(lock, [&] { return olderStarted; });
+        }
+        solver.submit(newer, stageWithId(1062));
+        solver.wait();
+        const auto r = solver.take();
+        ASSERT_TRUE(r) << what;
+        EXPECT_EQ(r->states, 1062u) << what;
+
+        releaser.now();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (solver.dropped() == 0 && std::chrono::steady_clock::now() < deadline) {
+            if (const auto late = solver.take()) {
+                ADD_FAILURE() << what << ": the verdict on board " << late->states << " was handed out";
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(solver.dropped(), 1) << what;
+        EXPECT_FALSE(solver.take()) << what;
+        EXPECT_FALSE(solver.busy()) << what;
+    }
+}
+
+// A system that refuses threads from some point on: the solver goes on with the threads it got
+// (its own and the helpers), and without a thread of its own it says so instead of aborting.
+TEST(LiveSolver, ThreadsThatCannotBeStartedAreDoneWithout) {
+    struct Case {
+        int refusedFrom; // the first call refused: the helpers are started first, then its own
+        int threads;     // 0: the constructor throws
+        int helpers;
+    };
+    for (const Case& c : {Case{0, 0, 0}, Case{2, 0, 2}, Case{3, 1, 2}, Case{4, 2, 2}}) {
+        const std::string what = "refused from call " + std::to_string(c.refusedFrom);
+        int calls = 0;
+        LiveSolverSeams seams;
+        seams.start = [&](std::function<void()> run) {
+            if (calls++ >= c.refusedFrom) {
+                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+            }
+            return std::thread(std::move(run));
+        };
+        SolveLimits limits{100'000};
+        limits.helperThreads = 2;
+        if (c.threads == 0) {
+            EXPECT_THROW(LiveSolver(limits, 2, seams), std::runtime_error) << what;
+            continue;
+        }
+        LiveSolver solver(limits, 2, seams);
+        EXPECT_EQ(solver.threads(), c.threads) << what;
+        EXPECT_EQ(solver.helperThreads(), c.helpers) << what;
+        solver.submit(1, stageWithId(1061));
+        solver.wait();
+        const auto r = solver.take();
+        ASSERT_TRUE(r) << what;
+        EXPECT_EQ(r->optimum, std::optional<int>(2)) << what;
+    }
 }
 
 TEST(LiveSolver, ItsThreadsTakeBoardAfterBoard) {

@@ -1,6 +1,7 @@
 #include "EditorModel.h"
 
 #include "stagekit/Checker.h"
+#include "stagekit/board/BoardLetters.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -282,11 +283,13 @@ EditResult EditorModel::commit(BoardState next) {
     if (next == mBoard) {
         return {};
     }
-    // A drag is one step of history: only its first change saves the board it started from.
+    // A drag is one step of history: only its first change saves the board it started from. Every
+    // change is a revision, though: the live solver and the board view take a board again only
+    // when its revision moves, and a drag's later squares went unsolved and undrawn.
     if (!mInStroke || !mStrokeChanged) {
         mUndo.push_back(mBoard);
-        ++mRevision;
     }
+    ++mRevision;
     if (mInStroke) {
         mStrokeChanged = true;
     }
@@ -367,26 +370,7 @@ std::string EditorModel::stageFileText(const std::vector<int>& hint, int perfect
     for (int y = height() - 1; y >= 0; --y) {
         for (int x = 0; x < width(); ++x) {
             const Cell& c = cell(x, y);
-            char s = '.';
-            switch (c.square) {
-            case StageData::GOAL:
-                s = 'G';
-                break;
-            case StageData::GROUND:
-                s = 'g';
-                break;
-            case StageData::ROCK:
-                s = '#';
-                break;
-            case StageData::CRACK:
-                s = 'c';
-                break;
-            case StageData::JUMP:
-                s = 'J';
-                break;
-            default:
-                break;
-            }
+            const char s = letters::square(c.square);
             char b = '.';
             if (x == mBoard.startX && y == mBoard.startY) {
                 b = '@';

@@ -84,7 +84,8 @@ public:
     bool canRedo() const { return !mRedo.empty(); }
     bool undo();
     bool redo();
-    // Changes since the board was made or last marked (a stroke counts once).
+    // Changes to the board since it was made, each square of a stroke one of them (undo and redo
+    // too): two boards of one revision are the same board.
     int revision() const { return mRevision; }
 
     // The stage as the scripts would hold it. hint and perfect come from the solver; without them

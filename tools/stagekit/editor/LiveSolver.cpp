@@ -1,13 +1,32 @@
 #include "LiveSolver.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <stdexcept>
 
 namespace stagekit::editor {
 
-LiveSolver::LiveSolver(SolveLimits limits, int maxThreads) : mLimits(limits) {
-    for (int k = 0; k < std::max(1, maxThreads); ++k) {
+LiveSolver::LiveSolver(SolveLimits limits, int maxThreads, LiveSolverSeams seams)
+    : mLimits(limits), mSeams(std::move(seams)) {
+    if (mLimits.helpers == nullptr && mLimits.helperThreads > 0) {
+        mHelpers = std::make_unique<SearchHelpers>(mLimits.helperThreads, mSeams.start);
+        mLimits.helpers = mHelpers.get();
+    }
+    const int wanted = std::max(1, maxThreads);
+    for (int k = 0; k < wanted; ++k) {
         Worker& w = mWorkers.emplace_back();
-        w.thread = std::thread([this, &w] { work(w); });
+        try {
+            w.thread = mSeams.start([this, &w] { work(w); });
+        } catch (const std::exception& e) {
+            mWorkers.pop_back();
+            const std::string why = "the live solver's thread " + std::to_string(k + 1) + " of " +
+                                    std::to_string(wanted) + " could not be started (" + e.what() + ")";
+            if (mWorkers.empty()) {
+                throw std::runtime_error(why);
+            }
+            std::fprintf(stderr, "stagekit: %s; it goes on with %d\n", why.c_str(), k);
+            break;
+        }
     }
 }
 
@@ -16,7 +35,7 @@ LiveSolver::~LiveSolver() {
         std::lock_guard lock(mMutex);
         mStopping = true;
         mWaiting.reset();
-        mNewest = -1;
+        mNewest = 0;
         for (auto& w : mWorkers) {
             w.cancel = true;
         }
@@ -32,7 +51,7 @@ LiveSolver::~LiveSolver() {
 
 void LiveSolver::submit(int revision, StageDef def) {
     std::lock_guard lock(mMutex);
-    mNewest = revision;
+    mNewest = ++mSubmitted;
     mNewestFinished = false;
     mResult.reset();
     for (auto& w : mWorkers) {
@@ -40,7 +59,7 @@ void LiveSolver::submit(int revision, StageDef def) {
             w.cancel = true;
         }
     }
-    Job job{revision, std::move(def)};
+    Job job{mNewest, revision, std::move(def)};
     if (mIdle.empty()) {
         // Every thread still winds down a superseded search: the first that is done takes it.
         mWaiting = std::move(job);
@@ -76,10 +95,10 @@ void LiveSolver::work(Worker& w) {
         const Job job = std::move(*w.job);
         w.job.reset();
         lock.unlock();
-        Analysis result = analyze(job.def, mLimits, job.revision, &w.cancel);
+        Analysis result = mSeams.analyze(job.def, mLimits, job.revision, &w.cancel);
         lock.lock();
         w.busy = false;
-        if (job.revision == mNewest) {
+        if (job.number == mNewest) {
             mResult = std::move(result);
             mNewestFinished = true;
         } else {
@@ -98,12 +117,12 @@ std::optional<Analysis> LiveSolver::take() {
 
 bool LiveSolver::busy() const {
     std::lock_guard lock(mMutex);
-    return mNewest >= 0 && !mNewestFinished;
+    return mNewest != 0 && !mNewestFinished;
 }
 
 void LiveSolver::wait() {
     std::unique_lock lock(mMutex);
-    mChanged.wait(lock, [&] { return mNewest < 0 || mNewestFinished; });
+    mChanged.wait(lock, [&] { return mNewest == 0 || mNewestFinished; });
 }
 
 int LiveSolver::dropped() const {

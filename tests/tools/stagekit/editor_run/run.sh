@@ -20,8 +20,13 @@ for language in ja zh-hk; do
   rm -rf assets && cp -r "$assets" assets
   "$stagekit" edit --new 4x4 --assets assets --headless --language "$language" \
     --script "$here/draw.script" > draw.log 2>&1 || { cat draw.log; fail "drawing failed"; }
-  grep -q "saved stage 1061 into assets/init/1.5.0/dml_1.sql" draw.log || { cat draw.log; fail "not saved"; }
-  script=assets/init/1.5.0/dml_1.sql
+  # Into a script of its own in the newest data version (the last one version.txt names).
+  newest=$(tr ';' '\n' < assets/init/version.txt | sed '/^$/d' | tail -n 1)
+  script=$(sed -n 's/^stagekit edit: saved stage 1061 into \(.*\)$/\1/p' draw.log)
+  case "$script" in
+    "assets/init/$newest/dml_"*.sql) ;;
+    *) cat draw.log; fail "not saved into a script of version $newest" ;;
+  esac
   grep -q "values (1061, 1, 61, 4, 4, 0, 2, 10, 2);" "$script" || { cat "$script"; fail "wrong stage row"; }
   "$stagekit" check --assets assets > check.log 2>&1 || { cat check.log; fail "stagekit check refuses the scripts"; }
   before=$(cksum < "$script")

@@ -1,6 +1,7 @@
 #include "TickPlay.h"
 
-#include "Headless.h"
+#include "BoardLetters.h"
+#include "engine/core/Director.h"
 #include "engine/scene/Node.h"
 #include "puzzle/Barricade.h"
 #include "puzzle/Character.h"
@@ -12,12 +13,12 @@
 
 namespace stagekit {
 
-TickPlay::TickPlay(const StageDef& def, floe::Node* parent) : mDef(def) {
-    mDef.use();
-    mField = std::make_unique<Field>(mDef.stage, mDef.squares, mDef.barricades, false);
-    mSeal = std::make_unique<Character>(mDef.startIndex());
-    mDriver = std::make_unique<MoveDriver>(*mField, *mSeal,
-                                           MoveCount(mDef.stage.moveLimit, mDef.stage.perfectCount));
+TickPlay::TickPlay(StageData::Stage stage, const std::vector<StageData::StageSquare>& squares,
+                   const std::vector<StageData::StageBarricade>& barricades, floe::Node* parent) {
+    GameCalculator::mData = {stage.width, stage.height};
+    mField = std::make_unique<Field>(stage, squares, barricades, false);
+    mSeal = std::make_unique<Character>(stage.startX + stage.startY * stage.width);
+    mDriver = std::make_unique<MoveDriver>(*mField, *mSeal, MoveCount(stage.moveLimit, stage.perfectCount));
     parent->addChild(mField->getNode(), 0);
     parent->addChild(mSeal->getNode(), 1);
     // Where the controller stands once the intro hop has ended, and its first tick of play, which
@@ -54,7 +55,8 @@ bool TickPlay::play(int dir) {
     if (result() != Result::Playing) {
         return false;
     }
-    return mDriver->playMove(static_cast<GameDefine::eDIRECTION>(dir), [] { HeadlessEngine::frame(); });
+    return mDriver->playMove(static_cast<GameDefine::eDIRECTION>(dir),
+                             [] { floe::Director::getInstance().stepFrames(1); });
 }
 
 std::string describeField(const Field& field, int sealIndex) {
@@ -64,21 +66,20 @@ std::string describeField(const Field& field, int sealIndex) {
         for (int x = 0; x < width; ++x) {
             const int i = GameCalculator::xyToIndex(x, y);
             const Square* square = field.getSquare(i);
-            char s = "Gg#cJ."[field.getSquareType(i)];
+            char s = letters::square(field.getSquareType(i));
             if (const auto* crack = dynamic_cast<const Crack*>(square);
                 crack != nullptr && !crack->isIntact()) {
-                s = 'h';
+                s = letters::kBrokenCrack;
             }
             const Barricade* barricade = field.getBarricade(i);
-            char b = '.';
+            char b = letters::kNothing;
             if (barricade->isType(StageData::CRAP)) {
-                b = 'o';
+                b = letters::kStone;
             } else if (barricade->isType(StageData::ANIMAL)) {
-                const int d = barricade->getTartgetDirection();
-                b = d >= 0 && d <= 3 ? "^v><"[d] : '?';
+                b = letters::facing(barricade->getTartgetDirection());
             }
             if (i == sealIndex) {
-                b = b == '.' ? '@' : '!';
+                b = b == letters::kNothing ? '@' : '!';
             }
             text += s;
             text += b;

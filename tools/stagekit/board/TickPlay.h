@@ -3,11 +3,14 @@
 // calls the game controller makes: the same slide steps, jumps, bounces, stone pushes, animal passes,
 // move counting, and the same clear and failure rules (the move limit, a seal that cannot move).
 // A flick waits until the seal rests and nothing on the board moves, as a player's next touch must.
+// One engine frame of 1/60 s follows every tick. The toolkit's checks and the puzzle tests both
+// play through here, so what they hold the model and the replay to is one and the same play.
 
-#include "StageDef.h"
+#include "data/StageData.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace floe {
 class Node;
@@ -23,7 +26,12 @@ public:
     enum class Result { Playing, Cleared, Failed };
 
     // GameCalculator::mData is set from the stage. The board and the seal are added to parent.
-    TickPlay(const StageDef& def, floe::Node* parent);
+    TickPlay(StageData::Stage stage, const std::vector<StageData::StageSquare>& squares,
+             const std::vector<StageData::StageBarricade>& barricades, floe::Node* parent);
+    // Any stage given as rows: `stage`, `squares` and `barricades`.
+    template <class Rows>
+    TickPlay(const Rows& rows, floe::Node* parent)
+        : TickPlay(rows.stage, rows.squares, rows.barricades, parent) {}
     ~TickPlay();
     TickPlay(const TickPlay&) = delete;
     TickPlay& operator=(const TickPlay&) = delete;
@@ -35,6 +43,7 @@ public:
 
     int count() const;
     Result result() const;
+    bool cleared() const { return result() == Result::Cleared; }
     int sealIndex() const;
     const Field& field() const { return *mField; }
     const Character& seal() const { return *mSeal; }
@@ -42,13 +51,14 @@ public:
     std::string describe() const;
 
 private:
-    StageDef mDef;
     std::unique_ptr<Field> mField;
     std::unique_ptr<Character> mSeal;
     std::unique_ptr<MoveDriver> mDriver;
 };
 
-// Any real board (a play's or a hint replay's) in the model's text form.
+// Any real board (a play's or a hint replay's) as text, top row first: per square its letter (see
+// BoardLetters.h; a broken crack 'h') and what stands on it ('.', 'o', an animal's facing), with
+// '@' in place of nothing where the seal is ('!' when something stands there too).
 std::string describeField(const Field& field, int sealIndex);
 
 } // namespace stagekit
