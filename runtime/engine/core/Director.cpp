@@ -9,6 +9,7 @@
 #include "engine/core/TransitionFade.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TextureCache.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -51,6 +52,7 @@ void Director::replaceScene(Scene* scene) {
         std::fprintf(stderr, "Director::replaceScene: the scene is already running; ignored\n");
         return;
     }
+    mSceneChangeAskedFrame = mTotalFrames;
     mPendingScene = scene;
 }
 
@@ -93,6 +95,7 @@ void Director::switchToPendingScene() {
     } else {
         exitRunningScene();
         enterScene(next.get());
+        mSceneChangeFinished = true;
     }
 }
 
@@ -104,6 +107,15 @@ void Director::finishTransition(TransitionScene* transition) {
     transition->finish();
     transition->onExit();
     transition->cleanup();
+    mSceneChangeFinished = true;
+}
+
+void Director::dropTexturesOfTheSceneThatLeft() {
+    if (!mSceneChangeFinished)
+        return;
+    mSceneChangeFinished = false;
+    // Counted from the latest change asked for: a scene replaced before it came in is gone as well.
+    TextureCache::getInstance().removeUnusedTextures(mSceneChangeAskedFrame);
 }
 
 // --- frame loop --------------------------------------------------------------------------------
@@ -112,10 +124,15 @@ void Director::mainLoop(float dt) {
     if (!mAnimating)
         return;
     ++mTotalFrames;
-    // What this frame made and nobody kept goes, also when an error propagates from the frame.
+    // What this frame made and nobody kept goes, also when an error propagates from the frame; then
+    // the pictures of a scene that left this frame, once nothing made in it holds them any more.
     struct DrainPool {
-        ~DrainPool() { AutoreleasePool::getInstance().clear(); }
-    } drainPool;
+        Director& director;
+        ~DrainPool() {
+            AutoreleasePool::getInstance().clear();
+            director.dropTexturesOfTheSceneThatLeft();
+        }
+    } drainPool{*this};
     // Each piece on its own, so that a failed update still lets the scene the handler asked for
     // come in and be drawn: the error screen shows in the same frame it is asked for, or the next.
     runGuarded([&] { mScheduler->runFunctionsQueuedForMainThread(); });
@@ -325,6 +342,8 @@ void Director::reset() {
     mAssetErrorHandler = nullptr;
     mFailureHandler = nullptr;
     mFailureFrame = 0;
+    mSceneChangeAskedFrame = 0;
+    mSceneChangeFinished = false;
     HostAlert::reset();
     mFrameSize = Size(640, 1136);
     mDesignSize = Size(640, 1136);

@@ -52,6 +52,9 @@ public:
     void runWithScene(Scene* scene);
     // Replaces the running scene at the start of the next frame. A transition scene (TransitionFade)
     // runs its effect first; a replace asked for during a transition finishes that one at once.
+    // At the end of the frame in which the change is over, the texture cache lets go of what only
+    // it still holds and was last asked for before the latest change was asked for
+    // (TextureCache::removeUnusedTextures): the pictures of the scene that left.
     void replaceScene(Scene* scene);
     // The scene being shown: the transition while one runs.
     Scene* getRunningScene() const { return mRunningScene.get(); }
@@ -148,6 +151,8 @@ private:
 
     void switchToPendingScene();
     void enterScene(Scene* scene);
+    // After the frame's pool is drained: the cache's share of a finished scene change.
+    void dropTexturesOfTheSceneThatLeft();
     void exitRunningScene();
     // Recomputes the visible area; the shown scenes hear when its size changed.
     void updateResolution();
@@ -169,6 +174,10 @@ private:
     FailureHandler mFailureHandler;
     std::exception_ptr mHandling;
     unsigned long mFailureFrame = 0; // the frame in which a handler last ran
+    // The frame the latest scene change was asked for in, and whether a change has finished since the
+    // cache last let go of a scene's pictures.
+    unsigned long mSceneChangeAskedFrame = 0;
+    bool mSceneChangeFinished = false;
 
     Size mFrameSize{640, 1136};
     Size mDesignSize{640, 1136};

@@ -1,8 +1,12 @@
 #include "engine/scene/TextureCache.h"
 
+#include "engine/core/Director.h"
 #include "engine/scene/TextureLoader.h"
 
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace floe {
 
@@ -27,8 +31,11 @@ TextureCache& TextureCache::getInstance() {
 }
 
 Texture2D* TextureCache::addImage(const std::string& assetPath, std::string* errorOut) {
-    if (auto found = mTextures.find(assetPath); found != mTextures.end())
-        return found->second.get();
+    const unsigned long frame = Director::getInstance().getTotalFrames();
+    if (auto found = mTextures.find(assetPath); found != mTextures.end()) {
+        found->second.lastAsked = frame;
+        return found->second.texture.get();
+    }
 
     std::string error;
     Texture2D* texture = nullptr;
@@ -42,14 +49,14 @@ Texture2D* TextureCache::addImage(const std::string& assetPath, std::string* err
             *errorOut = error;
         return nullptr;
     }
-    mTextures[assetPath] = texture; // the cache's reference
-    texture->release();             // the loader's
+    mTextures[assetPath] = Entry{texture, frame}; // the cache's reference
+    texture->release();                           // the loader's
     return texture;
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& assetPath) const {
     auto found = mTextures.find(assetPath);
-    return found == mTextures.end() ? nullptr : found->second.get();
+    return found == mTextures.end() ? nullptr : found->second.texture.get();
 }
 
 void TextureCache::removeTextureForKey(const std::string& assetPath) {
@@ -58,6 +65,19 @@ void TextureCache::removeTextureForKey(const std::string& assetPath) {
 
 void TextureCache::removeAll() {
     mTextures.clear();
+}
+
+size_t TextureCache::removeUnusedTextures(unsigned long askedBefore) {
+    const size_t removed = std::erase_if(mTextures, [&](const auto& item) {
+        return item.second.texture->getReferenceCount() == 1 && item.second.lastAsked < askedBefore;
+    });
+#if defined(__GLIBC__)
+    // A picture's pixels are megabytes; freed in the middle of the heap they would stay with the
+    // process. Hand them back.
+    if (removed)
+        malloc_trim(0);
+#endif
+    return removed;
 }
 
 } // namespace floe

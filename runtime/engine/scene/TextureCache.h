@@ -1,5 +1,9 @@
 #pragma once
 // Textures by asset path, so every sprite of the same picture shares one texture. Main thread only.
+//
+// The cache keeps a texture after its last sprite lets go, so a picture shown again is not decoded
+// again; when a scene change is over, the director drops the ones nothing holds any more
+// (removeUnusedTextures), so a scene's pictures do not outlive it.
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Texture2D.h"
@@ -22,13 +26,23 @@ public:
     void removeTextureForKey(const std::string& assetPath);
     // Drops the cache's references; textures still used by sprites live on until those let go.
     void removeAll();
+    // Drops every texture that only the cache still holds (no sprite, sheet frame or animation) and
+    // that was last asked for (addImage) before frame `askedBefore` of the director: what the scene
+    // being replaced used, but not what its successor preloaded in the frame it asked for the change.
+    // Returns how many went.
+    size_t removeUnusedTextures(unsigned long askedBefore);
+    size_t size() const { return mTextures.size(); }
 
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
 private:
     TextureCache() = default;
-    std::unordered_map<std::string, RefPtr<Texture2D>> mTextures;
+    struct Entry {
+        RefPtr<Texture2D> texture;
+        unsigned long lastAsked = 0; // the director's frame
+    };
+    std::unordered_map<std::string, Entry> mTextures;
 };
 
 } // namespace floe

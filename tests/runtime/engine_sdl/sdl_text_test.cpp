@@ -9,6 +9,7 @@
 #include "sdl_test_support.h"
 
 #include <SDL_ttf.h>
+#include <cstring>
 
 namespace {
 
@@ -156,6 +157,46 @@ TEST_F(SdlTextTest, APictureHoldsEveryGlyphPixelWhateverTheLineHeight) {
         // (a pixel either way: the two slots put the glyphs at different sub-pixel offsets)
         EXPECT_NEAR(inkHeight[0], inkHeight[1], 1) << "a tight line must not cut the glyphs";
     }
+}
+
+// The same glyphs, pixel for pixel.
+bool sameGlyphs(TTF_Font* a, TTF_Font* b, const char* text) {
+    SDL_Surface* x = TTF_RenderUTF8_Blended(a, text, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* y = TTF_RenderUTF8_Blended(b, text, SDL_Color{255, 255, 255, 255});
+    bool same = x && y && x->w == y->w && x->h == y->h && x->format->format == y->format->format;
+    for (int row = 0; same && row < x->h; ++row)
+        same = std::memcmp(static_cast<const uint8_t*>(x->pixels) + row * x->pitch,
+                           static_cast<const uint8_t*>(y->pixels) + row * y->pitch,
+                           size_t(x->w) * x->format->BytesPerPixel) == 0;
+    SDL_FreeSurface(x);
+    SDL_FreeSurface(y);
+    return same;
+}
+
+TEST_F(SdlTextTest, OneFacePerFileMeasuresAndDrawsEverySizeAsAFaceOpenedAtThatSize) {
+    // Sizes in the order labels ask for them, back and forth, each checked against a face of its own.
+    const int sizes[] = {40, 20, 33, 40, 12, 20};
+    for (const std::string& file : {mJapanese, mChinese})
+        for (int size : sizes) {
+            SCOPED_TRACE(file + " at " + std::to_string(size));
+            TTF_Font* shared = mText->font(file, size);
+            TTF_Font* own = TTF_OpenFont(file.c_str(), size);
+            ASSERT_NE(shared, nullptr);
+            ASSERT_NE(own, nullptr);
+            for (const char* text : {"ステージ 8-10", "關卡完成 gp/", "Wj"}) {
+                int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+                TTF_SizeUTF8(shared, text, &w1, &h1);
+                TTF_SizeUTF8(own, text, &w2, &h2);
+                EXPECT_EQ(w1, w2) << text;
+                EXPECT_EQ(h1, h2) << text;
+                EXPECT_TRUE(sameGlyphs(shared, own, text)) << text;
+            }
+            EXPECT_EQ(TTF_FontLineSkip(shared), TTF_FontLineSkip(own));
+            EXPECT_EQ(TTF_FontAscent(shared), TTF_FontAscent(own));
+            EXPECT_EQ(TTF_FontDescent(shared), TTF_FontDescent(own));
+            TTF_CloseFont(own);
+        }
+    EXPECT_EQ(mText->openFontCount(), 2u);
 }
 
 TEST_F(SdlTextTest, AFontThatCannotBeOpenedMakesNoLabel) {

@@ -91,11 +91,12 @@ SDL_Renderer* sdlBackendRenderer() {
     return state().renderer;
 }
 
-Texture2D* wrapSdlTexture(SDL_Texture* texture, int pixelsWide, int pixelsHigh, std::string path) {
+Texture2D* wrapSdlTexture(SDL_Texture* texture, int pixelsWide, int pixelsHigh, std::string path,
+                          bool opaque) {
     auto handle = std::make_shared<SdlTextureHandle>(texture, state().rendererAlive);
     // The engine sees the SDL texture itself; the handle object rides along as the owner.
     std::shared_ptr<void> owner(handle, texture);
-    return Texture2D::createUnmanaged(pixelsWide, pixelsHigh, std::move(path), std::move(owner));
+    return Texture2D::createUnmanaged(pixelsWide, pixelsHigh, std::move(path), std::move(owner), opaque);
 }
 
 SDL_Texture* sdlTextureOf(const Texture2D* texture) {

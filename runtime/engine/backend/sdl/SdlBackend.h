@@ -27,7 +27,9 @@ void uninstallSdlBackend();
 SDL_Renderer* sdlBackendRenderer();
 
 // Wraps an SDL texture (taking ownership) as an engine texture with a reference count of one.
-Texture2D* wrapSdlTexture(SDL_Texture* texture, int pixelsWide, int pixelsHigh, std::string path);
+// `opaque`: every pixel is fully opaque, so an untinted draw at full opacity may skip blending.
+Texture2D* wrapSdlTexture(SDL_Texture* texture, int pixelsWide, int pixelsHigh, std::string path,
+                          bool opaque = false);
 
 // The SDL texture behind an engine texture; nullptr for textures of another backend.
 SDL_Texture* sdlTextureOf(const Texture2D* texture);

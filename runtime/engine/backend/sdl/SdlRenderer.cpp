@@ -5,6 +5,7 @@
 #include "engine/scene/QuadTextureCoords.h"
 #include "engine/scene/Texture2D.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -59,10 +60,15 @@ void SdlRenderer::applyClip() {
     SDL_RenderSetClipRect(mRenderer, &clip);
 }
 
-void SdlRenderer::drawGeometry(SDL_Texture* texture, const SDL_Vertex (&vertices)[4]) {
+bool SdlRenderer::clippedAway() const {
+    // SDL treats an empty clip rectangle inconsistently: draw nothing at all instead.
     const SDL_Rect& clip = mClips.back();
-    if (clip.w <= 0 || clip.h <= 0)
-        return; // clipped away entirely; SDL treats an empty clip rectangle inconsistently
+    return clip.w <= 0 || clip.h <= 0;
+}
+
+void SdlRenderer::drawGeometry(SDL_Texture* texture, const SDL_Vertex (&vertices)[4]) {
+    if (clippedAway())
+        return;
     ++mDrawCalls;
     if (SDL_RenderGeometry(mRenderer, texture, vertices, 4, kQuadIndices, 6) != 0) {
         static bool reported = false;
@@ -72,6 +78,51 @@ void SdlRenderer::drawGeometry(SDL_Texture* texture, const SDL_Vertex (&vertices
         }
     }
 }
+
+void SdlRenderer::copyRect(SDL_Texture* texture, const SDL_Rect& source, const SDL_Vertex (&vertices)[4]) {
+    if (clippedAway())
+        return;
+    // Corners in the quad's order: bottom-left, bottom-right, top-left of the picture as shown. A
+    // mirrored picture has its left edge on the right, an upside-down one its top below.
+    const SDL_FPoint& bottomLeft = vertices[0].position;
+    const SDL_FPoint& bottomRight = vertices[1].position;
+    const SDL_FPoint& topLeft = vertices[2].position;
+    const float left = std::min(bottomLeft.x, bottomRight.x), right = std::max(bottomLeft.x, bottomRight.x);
+    const float top = std::min(topLeft.y, bottomLeft.y), bottom = std::max(topLeft.y, bottomLeft.y);
+    const SDL_Rect dest{int(left), int(top), int(right - left), int(bottom - top)};
+    if (dest.w <= 0 || dest.h <= 0)
+        return;
+    const int flip = (bottomLeft.x > bottomRight.x ? SDL_FLIP_HORIZONTAL : 0) |
+                     (topLeft.y > bottomLeft.y ? SDL_FLIP_VERTICAL : 0);
+    const SDL_Color& c = vertices[0].color;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    ++mDrawCalls;
+    const int result = flip ? SDL_RenderCopyEx(mRenderer, texture, &source, &dest, 0, nullptr,
+                                               static_cast<SDL_RendererFlip>(flip))
+                            : SDL_RenderCopy(mRenderer, texture, &source, &dest);
+    if (result != 0) {
+        static bool reported = false;
+        if (!reported) {
+            reported = true;
+            std::fprintf(stderr, "floe: SDL_RenderCopy failed: %s\n", SDL_GetError());
+        }
+    }
+}
+
+namespace {
+
+// The quad's source in whole texture pixels; false when it has fractions (or no area).
+bool wholePixels(const Rect& source, SDL_Rect& out) {
+    const float values[4] = {source.origin.x, source.origin.y, source.size.width, source.size.height};
+    for (float v : values)
+        if (v != std::floor(v) || std::fabs(v) > 1e7f)
+            return false;
+    out = SDL_Rect{int(values[0]), int(values[1]), int(values[2]), int(values[3])};
+    return out.w > 0 && out.h > 0;
+}
+
+} // namespace
 
 void SdlRenderer::drawTexturedQuad(const TexturedQuad& quad) {
     SDL_Texture* texture = sdlTextureOf(quad.texture);
@@ -86,6 +137,12 @@ void SdlRenderer::drawTexturedQuad(const TexturedQuad& quad) {
     for (int i = 0; i < 4; ++i)
         vertices[i] =
             SDL_Vertex{toPixel(quad.corners[i]), color, SDL_FPoint{coords[i].x * invW, coords[i].y * invH}};
+    // Blending costs the software renderer many times a plain copy (a full-screen background: 5 ms
+    // against 0.15), and an opaque picture drawn untinted at full opacity covers what is behind it
+    // either way, to the same pixels.
+    const bool plainCopy =
+        quad.texture->isOpaque() && color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+    SDL_SetTextureBlendMode(texture, plainCopy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // An upright quad lands on whole pixels: SDL copies such a quad as a rectangle and drops its
     // fractions on its own, so pieces meeting at a fractional edge (the bands of a stretched panel
     // at a window's scale) would leave a one-pixel gap between them. Rounding each corner gives
@@ -96,6 +153,15 @@ void SdlRenderer::drawTexturedQuad(const TexturedQuad& quad) {
     if (upright)
         for (SDL_Vertex& v : vertices)
             v.position = SDL_FPoint{std::round(v.position.x), std::round(v.position.y)};
+    // Such a quad is copied as a rectangle with its own source in whole pixels. Handed over as
+    // geometry, SDL would work the source back out of the float texture coordinates and can land a
+    // pixel off (a sheet frame at 243,0 79x77 read as 242,0 80x77): the copy then shows a column of
+    // the neighbouring frame and goes through the scaling path, a temporary surface per quad.
+    SDL_Rect source;
+    if (upright && !quad.rotated && wholePixels(quad.source, source)) {
+        copyRect(texture, source, vertices);
+        return;
+    }
     if (quad.rotated) {
         // SDL's software renderer draws an upright one-colour quad as a plain rectangle copy, which
         // keeps only the source rectangle and so shows a turned sheet frame transposed. A shift far
@@ -112,7 +178,8 @@ void SdlRenderer::fillQuad(const Vec2 (&corners)[4], const Color4B& color) {
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i)
         vertices[i] = SDL_Vertex{toPixel(corners[i]), c, SDL_FPoint{0, 0}};
-    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+    // An opaque colour covers what is behind it: no blending needed for the same pixels.
+    SDL_SetRenderDrawBlendMode(mRenderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     drawGeometry(nullptr, vertices);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The engine's Renderer on an SDL_Renderer. Every quad goes through SDL_RenderGeometry (two
-// triangles), so any node transform (rotation, non-uniform scale, skew from nesting) draws exactly;
-// colour and opacity ride on the vertex colours, which SDL multiplies with the texture.
+// The engine's Renderer on an SDL_Renderer. An upright quad (any scale, mirrored or not) is a
+// rectangle copy with its exact source rectangle; every other one goes through SDL_RenderGeometry
+// (two triangles), so any node transform (rotation, skew from nesting) draws exactly. Colour and
+// opacity ride on the vertex colours (the texture's modulation for a copy), which SDL multiplies
+// with the texture. Opaque pictures drawn untinted at full opacity are copied without blending.
 //
 // Design points are mapped to frame pixels with the director's resolution (scale, viewport, visible
 // origin), read at the start of each frame. Everything outside the viewport takes the director's
@@ -27,7 +29,8 @@ public:
     void endFrame() override;
 
     SDL_Renderer* sdlRenderer() const { return mRenderer; }
-    // Geometry calls made since the frame began (quads skipped as fully clipped not counted).
+    // Copies and geometry calls made since the frame began (quads skipped as fully clipped or empty
+    // not counted).
     int drawCallsThisFrame() const { return mDrawCalls; }
     // The clip in force, in frame pixels.
     SDL_Rect currentClip() const { return mClips.empty() ? SDL_Rect{0, 0, 0, 0} : mClips.back(); }
@@ -38,7 +41,10 @@ public:
 private:
     void readMapping();
     void applyClip();
+    bool clippedAway() const;
     void drawGeometry(SDL_Texture* texture, const SDL_Vertex (&vertices)[4]);
+    // An upright quad (corners already on whole pixels) as a rectangle copy of `source`.
+    void copyRect(SDL_Texture* texture, const SDL_Rect& source, const SDL_Vertex (&vertices)[4]);
 
     SDL_Renderer* mRenderer;
     float mScale = 1;

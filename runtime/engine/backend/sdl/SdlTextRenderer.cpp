@@ -53,16 +53,28 @@ void blendOver(SDL_Surface* dst, SDL_Surface* src, int x, int y, uint8_t alpha) 
 } // namespace
 
 SdlTextRenderer::~SdlTextRenderer() {
-    for (auto& [key, f] : mFonts)
-        TTF_CloseFont(f);
+    for (auto& [file, face] : mFonts)
+        TTF_CloseFont(face.font);
 }
 
 TTF_Font* SdlTextRenderer::font(const std::string& fontFile, int pixelSize) {
     pixelSize = std::max(1, pixelSize);
-    const auto key = std::make_pair(fontFile, pixelSize);
-    if (auto found = mFonts.find(key); found != mFonts.end())
-        return found->second;
-    if (mFailed.count(key))
+    if (auto found = mFonts.find(fontFile); found != mFonts.end()) {
+        OpenFont& face = found->second;
+        // One face per file, set to the size asked for: a face is megabytes (a CJK font's tables),
+        // a size change only its scale and glyph cache. The metrics are those of a face opened at
+        // that size.
+        if (face.pixelSize != pixelSize) {
+            if (TTF_SetFontSize(face.font, pixelSize) != 0) {
+                std::fprintf(stderr, "floe: cannot set font \"%s\" to %d px: %s\n", fontFile.c_str(),
+                             pixelSize, TTF_GetError());
+                return nullptr;
+            }
+            face.pixelSize = pixelSize;
+        }
+        return face.font;
+    }
+    if (mFailed.count(fontFile))
         return nullptr;
     FileUtils& files = FileUtils::getInstance();
     TTF_Font* opened = nullptr;
@@ -71,10 +83,10 @@ TTF_Font* SdlTextRenderer::font(const std::string& fontFile, int pixelSize) {
     if (!opened) {
         std::fprintf(stderr, "floe: cannot open font \"%s\" at %d px: %s\n", fontFile.c_str(), pixelSize,
                      fontFile.empty() || !files.isFileExist(fontFile) ? "file not found" : TTF_GetError());
-        mFailed.insert(key);
+        mFailed.insert(fontFile);
         return nullptr;
     }
-    mFonts.emplace(key, opened);
+    mFonts.emplace(fontFile, OpenFont{opened, pixelSize});
     return opened;
 }
 

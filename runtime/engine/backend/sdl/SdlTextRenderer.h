@@ -1,15 +1,14 @@
 #pragma once
-// Text through SDL_ttf. Fonts are opened from asset paths (floe::FileUtils) and kept open per file
-// and pixel size. Metrics are taken at the font size in points, so layout is the same whatever the
-// window size; the picture is drawn at the window's scale (never below 1) so text stays sharp on
-// large windows.
+// Text through SDL_ttf. Fonts are opened from asset paths (floe::FileUtils) and kept open, one face
+// per file, set to each pixel size as it is needed. Metrics are taken at the font size in points, so layout
+// is the same whatever the window size; the picture is drawn at the window's scale (never below 1) so text
+// stays sharp on large windows.
 
 #include "engine/scene/TextRenderer.h"
 
 #include <map>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 struct SDL_Renderer;
@@ -34,9 +33,11 @@ public:
     Rect pictureArea(const TextLayout& layout, const TextStyle& style) override;
     Rect inkArea(const TextLayout& layout, const TextStyle& style) override;
 
-    // The open font at a pixel size (at least 1), opening it on first use; nullptr (reported once per
-    // file and size) when it cannot be opened.
+    // The file's font set to a pixel size (at least 1), opening it on first use; nullptr (reported
+    // once per file) when it cannot be opened. The font stays at that size until the next call
+    // for the same file asks for another.
     TTF_Font* font(const std::string& fontFile, int pixelSize);
+    // Faces open: one per file, whatever the sizes used.
     size_t openFontCount() const { return mFonts.size(); }
 
     // Pictures wider or taller than this are drawn at a smaller scale instead.
@@ -56,9 +57,13 @@ private:
     // top-left); nullptr for an empty box or a font that cannot be had.
     SDL_Surface* drawCanvas(const TextLayout& layout, const TextStyle& style, float scale, SDL_Rect& area);
 
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        int pixelSize = 0; // the size it is set to
+    };
     SDL_Renderer* mRenderer;
-    std::map<std::pair<std::string, int>, TTF_Font*> mFonts;
-    std::set<std::pair<std::string, int>> mFailed;
+    std::map<std::string, OpenFont> mFonts;
+    std::set<std::string> mFailed;
 };
 
 } // namespace floe

@@ -1,8 +1,11 @@
 #pragma once
-// Pictures decoded by SDL_image into textures of one SDL_Renderer, alpha-blended and filtered
-// linearly (sprites are rotated and scaled freely).
+// Pictures decoded by SDL_image into textures of one SDL_Renderer, filtered linearly (sprites are
+// rotated and scaled freely). Each picture is converted once, at load, into the format the renderer
+// draws fastest, and whether every pixel is opaque is decided then too.
 
 #include "engine/scene/TextureLoader.h"
+
+#include <cstdint>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -18,7 +21,16 @@ private:
     SDL_Renderer* mRenderer;
 };
 
-// A texture of `renderer` made from a surface (which stays the caller's), blended and filtered as
+// The 8-bit-a-channel texture formats a renderer lists first, with and without an alpha channel
+// (SDL_PIXELFORMAT_UNKNOWN when it lists none), and whether it draws in software.
+struct TextureFormats {
+    uint32_t withAlpha = 0;
+    uint32_t withoutAlpha = 0;
+    bool software = false;
+};
+TextureFormats preferredTextureFormats(SDL_Renderer* renderer);
+
+// A texture of `renderer` made from a surface (which stays the caller's), converted and filtered as
 // above; nullptr with `error` on failure.
 Texture2D* createSdlTextureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface, std::string path,
                                        std::string& error);
