@@ -180,7 +180,9 @@ try {
   // --- a fresh visit, in the language a fresh install starts in --------------------------------
   const hkRefs = path.join(args.refs, 'hk');
   const {page, context, transfer} = await newPage(browser, log);
-  await page.goto(args.url, {waitUntil: 'load'});
+  // Headless Chromium speaks English, which now gets the game in English: the fresh install's own
+  // language is asked for by name.
+  await page.goto(args.url + '?lang=zh-HK', {waitUntil: 'load'});
   const first = await waitFor(page, 'the title with its database built', titleReady, 90000);
   bench.download_bytes = transfer.bytes;
   bench.first_title_frame_ms = first.sceneSince;
