@@ -10,7 +10,7 @@ namespace desktop {
 
 void installShareToClipboard() {
     using floe::JniHelper;
-    JniHelper::registerStaticMethod(JniHelper::ACTIVITY_CLASS, JniHelper::SHARE_METHOD,
+    JniHelper::registerStaticMethod(JniHelper::activityClass(), JniHelper::SHARE_METHOD,
                                     JniHelper::SHARE_SIGNATURE, [](const std::vector<std::string>& args) {
                                         // title, subject, text
                                         const std::string& text = args.at(2);

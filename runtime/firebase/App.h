@@ -15,8 +15,8 @@ enum InitResult {
 };
 
 struct AppOptions {
-    // Only names the project in the logs; nothing secret lives here.
-    std::string project_id = "corvalisse-desktop";
+    // The cloud project's name on a phone; unused here, and nothing secret lives here.
+    std::string project_id;
 };
 
 class App {

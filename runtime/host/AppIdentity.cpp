@@ -1,6 +1,7 @@
 #include "host/AppIdentity.h"
 
 #include "engine/core/FileUtils.h"
+#include "jni/JniHelper.h"
 
 #include <cstdlib>
 
@@ -22,6 +23,8 @@ AppIdentity& adopted() {
 void adoptIdentity(const AppIdentity& identity) {
     adopted() = withPagePrefix(identity);
     floe::FileUtils::getInstance().setDataFolderName(identity.dataFolder);
+    if (!identity.activityClass.empty())
+        floe::JniHelper::setActivityClass(identity.activityClass);
 }
 
 const AppIdentity& identity() {

@@ -22,10 +22,14 @@ struct AppIdentity {
     // The start of the names a web page's scripts find on `Module` (Module.<prefix>Alerts and so
     // on, see runtime/web/README.md). Empty: `name`.
     std::string pagePrefix;
+    // The class of the phone activity whose static methods the application calls through the host
+    // bridge (floe::JniHelper); the hosts' stand-ins of those methods answer under it. Empty: the
+    // bridge's neutral default.
+    std::string activityClass;
 };
 
-// Takes the program's names: messages are headed with `name` from now on, and the writable directory
-// defaults to `dataFolder` (floe::FileUtils).
+// Takes the program's names: messages are headed with `name` from now on, the writable directory
+// defaults to `dataFolder` (floe::FileUtils), and the host bridge answers for `activityClass`.
 void adoptIdentity(const AppIdentity& identity);
 // The names adopted last (AppIdentity's defaults before any); the page prefix is never empty.
 const AppIdentity& identity();

@@ -47,15 +47,27 @@ public:
     void reset() {
         std::lock_guard lock(mMutex);
         mMethods.clear();
-        mMethods[{JniHelper::ACTIVITY_CLASS, JniHelper::SHARE_METHOD, JniHelper::SHARE_SIGNATURE}] =
-            printShare;
-        mMethods[{JniHelper::ACTIVITY_CLASS, JniHelper::SEND_ANALYTICS_METHOD,
-                  JniHelper::SEND_ANALYTICS_SIGNATURE}] = printAnalytics;
+        mMethods[{mActivityClass, JniHelper::SHARE_METHOD, JniHelper::SHARE_SIGNATURE}] = printShare;
+        mMethods[{mActivityClass, JniHelper::SEND_ANALYTICS_METHOD, JniHelper::SEND_ANALYTICS_SIGNATURE}] =
+            printAnalytics;
+    }
+    void setActivityClass(const std::string& className) {
+        {
+            std::lock_guard lock(mMutex);
+            mActivityClass = className;
+        }
+        reset();
+    }
+    std::string activityClass() {
+        std::lock_guard lock(mMutex);
+        return mActivityClass;
     }
 
 private:
     Registry() { reset(); }
     std::mutex mMutex;
+    // Until the program names its own: a neutral name, so the defaults answer somewhere.
+    std::string mActivityClass = "floe/host/Activity";
     std::map<MethodKey, JniHelper::StaticVoidMethod> mMethods;
 };
 
@@ -92,6 +104,14 @@ void JniHelper::unregisterStaticMethod(const std::string& className, const std::
 
 void JniHelper::resetStaticMethods() {
     Registry::get().reset();
+}
+
+void JniHelper::setActivityClass(const std::string& className) {
+    Registry::get().setActivityClass(className);
+}
+
+std::string JniHelper::activityClass() {
+    return Registry::get().activityClass();
 }
 
 bool JniHelper::getStaticMethodInfo(MethodInfo& info, const char* className, const char* methodName,

@@ -27,8 +27,7 @@ public:
         StaticVoidMethod method;
     };
 
-    // The host activity and the two methods it offers the game.
-    static constexpr const char* ACTIVITY_CLASS = "com/vardel/pelloruns/corvalisse/MainActivity";
+    // The two methods a host activity offers the application.
     static constexpr const char* SHARE_METHOD = "share";
     static constexpr const char* SHARE_SIGNATURE =
         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
@@ -42,9 +41,16 @@ public:
     // Makes the method "not found".
     static void unregisterStaticMethod(const std::string& className, const std::string& methodName,
                                        const std::string& signature);
-    // Back to the desktop defaults: "share" and "sendAnalytics" of the activity write what they
-    // receive to stderr.
+    // Back to the desktop defaults: "share" and "sendAnalytics" of the activity class write what
+    // they receive to stderr.
     static void resetStaticMethods();
+
+    // The class of the host activity, in JNI's slash form ("com/example/app/MainActivity"). The
+    // application names it (on a phone it is the application's own package); the defaults above
+    // answer under it. Setting it resets the registry, so the program sets it before anything
+    // registers a method.
+    static void setActivityClass(const std::string& className);
+    static std::string activityClass();
 
     // False (and info untouched) when no such method exists.
     static bool getStaticMethodInfo(MethodInfo& info, const char* className, const char* methodName,

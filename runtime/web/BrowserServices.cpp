@@ -56,7 +56,7 @@ namespace web {
 void installBrowserServices(const std::string& pagePrefix) {
     using floe::JniHelper;
     JniHelper::registerStaticMethod(
-        JniHelper::ACTIVITY_CLASS, JniHelper::SHARE_METHOD, JniHelper::SHARE_SIGNATURE,
+        JniHelper::activityClass(), JniHelper::SHARE_METHOD, JniHelper::SHARE_SIGNATURE,
         [pagePrefix](const std::vector<std::string>& args) {
             // title, subject, text
             browser_share(pagePrefix.c_str(), args.at(0).c_str(), args.at(1).c_str(), args.at(2).c_str());

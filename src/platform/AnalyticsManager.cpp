@@ -1,6 +1,7 @@
 #include "platform/AnalyticsManager.h"
 
 #include "jni/JniHelper.h"
+#include "platform/HostActivity.h"
 
 #include <cstdio>
 
@@ -37,7 +38,7 @@ void AnalyticsManager::sendStageFailMany(int stageId) {
 
 void AnalyticsManager::send(const std::string& name) {
     floe::JniHelper::MethodInfo method;
-    if (!floe::JniHelper::getStaticMethodInfo(method, floe::JniHelper::ACTIVITY_CLASS,
+    if (!floe::JniHelper::getStaticMethodInfo(method, HostActivity::CLASS_NAME,
                                               floe::JniHelper::SEND_ANALYTICS_METHOD,
                                               floe::JniHelper::SEND_ANALYTICS_SIGNATURE))
         return;

@@ -377,7 +377,7 @@ TEST(HostShareTest, SharingCopiesTheTextToTheClipboard) {
     ASSERT_TRUE(host.open(error)) << error;
 
     floe::JniHelper::MethodInfo share;
-    ASSERT_TRUE(floe::JniHelper::getStaticMethodInfo(share, floe::JniHelper::ACTIVITY_CLASS,
+    ASSERT_TRUE(floe::JniHelper::getStaticMethodInfo(share, floe::JniHelper::activityClass().c_str(),
                                                      floe::JniHelper::SHARE_METHOD,
                                                      floe::JniHelper::SHARE_SIGNATURE));
     floe::JniHelper::callStaticVoidMethod(share, {"title", "subject", "Slide with me! https://x.invalid/"});

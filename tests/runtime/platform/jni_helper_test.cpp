@@ -11,27 +11,44 @@ namespace {
 
 using floe::JniHelper;
 
+// An application's activity, as a program hands it to the bridge.
+constexpr const char* kActivity = "com/example/game/MainActivity";
+
 class JniHelperTest : public ::testing::Test {
 protected:
-    void TearDown() override { JniHelper::resetStaticMethods(); }
+    void SetUp() override {
+        previous = JniHelper::activityClass();
+        JniHelper::setActivityClass(kActivity);
+    }
+    void TearDown() override { JniHelper::setActivityClass(previous); }
+    std::string previous;
 };
 
 TEST_F(JniHelperTest, ActivityOffersShareAndSendAnalyticsByDefault) {
     JniHelper::MethodInfo info;
-    EXPECT_TRUE(JniHelper::getStaticMethodInfo(info, JniHelper::ACTIVITY_CLASS, "share",
+    EXPECT_TRUE(JniHelper::getStaticMethodInfo(info, kActivity, "share",
                                                "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"));
-    EXPECT_TRUE(JniHelper::getStaticMethodInfo(info, "com/vardel/pelloruns/corvalisse/MainActivity",
-                                               "sendAnalytics", "(Ljava/lang/String;)V"));
+    EXPECT_TRUE(JniHelper::getStaticMethodInfo(info, "com/example/game/MainActivity", "sendAnalytics",
+                                               "(Ljava/lang/String;)V"));
     // The defaults print and return; they must accept their arguments.
     testing::internal::CaptureStderr();
     JniHelper::callStaticVoidMethod(info, {"stage_1001_fail_many"});
     EXPECT_NE(testing::internal::GetCapturedStderr().find("stage_1001_fail_many"), std::string::npos);
 }
 
+TEST_F(JniHelperTest, NamingAnotherActivityMovesTheDefaultsToIt) {
+    JniHelper::setActivityClass("org/example/other/Activity");
+    JniHelper::MethodInfo info;
+    EXPECT_FALSE(JniHelper::getStaticMethodInfo(info, kActivity, "share", JniHelper::SHARE_SIGNATURE));
+    EXPECT_TRUE(JniHelper::getStaticMethodInfo(info, "org/example/other/Activity", "share",
+                                               JniHelper::SHARE_SIGNATURE));
+    EXPECT_EQ(JniHelper::activityClass(), "org/example/other/Activity");
+}
+
 TEST_F(JniHelperTest, LookupNeedsClassNameAndSignatureToMatch) {
     JniHelper::MethodInfo info;
     info.methodName = "untouched";
-    const char* cls = JniHelper::ACTIVITY_CLASS;
+    const char* cls = kActivity;
     EXPECT_FALSE(JniHelper::getStaticMethodInfo(info, cls, "share", "(Ljava/lang/String;)V"));
     EXPECT_FALSE(JniHelper::getStaticMethodInfo(info, cls, "Share", JniHelper::SHARE_SIGNATURE));
     EXPECT_FALSE(
@@ -42,20 +59,17 @@ TEST_F(JniHelperTest, LookupNeedsClassNameAndSignatureToMatch) {
 
 TEST_F(JniHelperTest, RegisteredHandlerGetsTheArgumentsInOrderUntilUnregistered) {
     std::vector<std::string> received;
-    JniHelper::registerStaticMethod(JniHelper::ACTIVITY_CLASS, "share", JniHelper::SHARE_SIGNATURE,
+    JniHelper::registerStaticMethod(kActivity, "share", JniHelper::SHARE_SIGNATURE,
                                     [&](const std::vector<std::string>& args) { received = args; });
     JniHelper::MethodInfo info;
-    ASSERT_TRUE(
-        JniHelper::getStaticMethodInfo(info, JniHelper::ACTIVITY_CLASS, "share", JniHelper::SHARE_SIGNATURE));
+    ASSERT_TRUE(JniHelper::getStaticMethodInfo(info, kActivity, "share", JniHelper::SHARE_SIGNATURE));
     JniHelper::callStaticVoidMethod(info, {"タイトル", "subject", "text\r\nhttps://x"});
     EXPECT_EQ(received, (std::vector<std::string>{"タイトル", "subject", "text\r\nhttps://x"}));
 
-    JniHelper::unregisterStaticMethod(JniHelper::ACTIVITY_CLASS, "share", JniHelper::SHARE_SIGNATURE);
-    EXPECT_FALSE(
-        JniHelper::getStaticMethodInfo(info, JniHelper::ACTIVITY_CLASS, "share", JniHelper::SHARE_SIGNATURE));
+    JniHelper::unregisterStaticMethod(kActivity, "share", JniHelper::SHARE_SIGNATURE);
+    EXPECT_FALSE(JniHelper::getStaticMethodInfo(info, kActivity, "share", JniHelper::SHARE_SIGNATURE));
     JniHelper::resetStaticMethods();
-    EXPECT_TRUE(
-        JniHelper::getStaticMethodInfo(info, JniHelper::ACTIVITY_CLASS, "share", JniHelper::SHARE_SIGNATURE));
+    EXPECT_TRUE(JniHelper::getStaticMethodInfo(info, kActivity, "share", JniHelper::SHARE_SIGNATURE));
 }
 
 TEST_F(JniHelperTest, WrongArgumentCountIsRefusedWithoutCallingTheHandler) {

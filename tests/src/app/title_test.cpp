@@ -9,6 +9,7 @@
 #include "localize/LocalizeManager.h"
 #include "localize/MsgManager.h"
 #include "platform/FirebaseManager.h"
+#include "platform/HostActivity.h"
 #include "stage_select/SceneStageSelect.h"
 #include "ui/Mask.h"
 #include "ui/TouchLayer.h"
@@ -176,7 +177,7 @@ TEST_F(TitleTest, ButtonsShareAndOpenThePolicyWithoutStartingTheGame) {
     install->buildShippedDatabase();
     std::vector<std::vector<std::string>> shares;
     floe::JniHelper::registerStaticMethod(
-        floe::JniHelper::ACTIVITY_CLASS, floe::JniHelper::SHARE_METHOD, floe::JniHelper::SHARE_SIGNATURE,
+        HostActivity::CLASS_NAME, floe::JniHelper::SHARE_METHOD, floe::JniHelper::SHARE_SIGNATURE,
         [&](const std::vector<std::string>& args) { shares.push_back(args); });
     std::vector<std::string> opened;
     floe::UrlOpener::setOpener([&](const std::string& url) {
@@ -205,7 +206,7 @@ TEST_F(TitleTest, ButtonsShareAndOpenThePolicyWithoutStartingTheGame) {
 
 TEST_F(TitleTest, ButtonsDoNothingWhileTheBuildRuns) {
     int shares = 0;
-    floe::JniHelper::registerStaticMethod(floe::JniHelper::ACTIVITY_CLASS, floe::JniHelper::SHARE_METHOD,
+    floe::JniHelper::registerStaticMethod(HostActivity::CLASS_NAME, floe::JniHelper::SHARE_METHOD,
                                           floe::JniHelper::SHARE_SIGNATURE,
                                           [&](const std::vector<std::string>&) { ++shares; });
     int opened = 0;

@@ -5,6 +5,7 @@
 #include "firebase/RemoteConfig.h"
 #include "jni/JniHelper.h"
 #include "platform/FirebaseRemoteConfig.h"
+#include "platform/HostActivity.h"
 #include "src/data/TestEnv.h"
 
 #include <chrono>
@@ -21,7 +22,7 @@ namespace platformtest {
 class ActivityRecorder {
 public:
     ActivityRecorder(const char* method, const char* signature) {
-        floe::JniHelper::registerStaticMethod(floe::JniHelper::ACTIVITY_CLASS, method, signature,
+        floe::JniHelper::registerStaticMethod(HostActivity::CLASS_NAME, method, signature,
                                               [this](const std::vector<std::string>& args) {
                                                   std::lock_guard lock(mMutex);
                                                   mCalls.push_back(args);

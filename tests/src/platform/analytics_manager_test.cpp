@@ -30,7 +30,7 @@ TEST(AnalyticsManagerTest, EachOperationSendsItsEventName) {
 }
 
 TEST(AnalyticsManagerTest, WithoutTheActivityMethodEventsAreDropped) {
-    floe::JniHelper::unregisterStaticMethod(floe::JniHelper::ACTIVITY_CLASS,
+    floe::JniHelper::unregisterStaticMethod(HostActivity::CLASS_NAME,
                                             floe::JniHelper::SEND_ANALYTICS_METHOD,
                                             floe::JniHelper::SEND_ANALYTICS_SIGNATURE);
     EXPECT_NO_THROW(AnalyticsManager::sendOpenSection(2));

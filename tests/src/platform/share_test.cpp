@@ -5,6 +5,7 @@
 #include "localize/MsgManager.h"
 #include "platform/AdvertiseManager.h"
 #include "platform/FirebaseManager.h"
+#include "platform/HostActivity.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,7 @@ TEST_F(ShareTest, WithoutTheActivityMethodSharingDoesNothingAndFindsItAgainOnceI
     platformtest::ActivityRecorder otherShare{floe::JniHelper::SHARE_METHOD, "(Ljava/lang/String;)V"};
     platformtest::ActivityRecorder analytics{floe::JniHelper::SEND_ANALYTICS_METHOD,
                                              floe::JniHelper::SEND_ANALYTICS_SIGNATURE};
-    floe::JniHelper::unregisterStaticMethod(floe::JniHelper::ACTIVITY_CLASS, floe::JniHelper::SHARE_METHOD,
+    floe::JniHelper::unregisterStaticMethod(HostActivity::CLASS_NAME, floe::JniHelper::SHARE_METHOD,
                                             floe::JniHelper::SHARE_SIGNATURE);
     EXPECT_NO_THROW(AdvertiseManager::shareApp());
     EXPECT_TRUE(otherShare.calls().empty());
