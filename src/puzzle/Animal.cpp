@@ -50,9 +50,9 @@ bool Animal::init(const std::string& param) {
     if (!Barricade::init()) {
         return false;
     }
-    mDirections = parseDirections(param);
-    mContainer = floe::Node::create();
-    addChild(mContainer);
+    _directions = parseDirections(param);
+    _container = floe::Node::create();
+    addChild(_container);
     auto& cache = floe::SpriteFrameCache::getInstance();
     for (int d = 0; d < 4; ++d) {
         floe::SpriteFrame* first = cache.requireSpriteFrame(frameName(d, 0));
@@ -60,48 +60,48 @@ bool Animal::init(const std::string& param) {
         floe::Animation* animation = floe::Animation::create({first, second}, 0.6f);
         floe::Sprite* sprite = floe::Sprite::createWithSpriteFrame(first);
         sprite->runAction(floe::RepeatForever::create(floe::Animate::create(animation)));
-        mContainer->addChild(sprite);
-        mPictures[d] = sprite;
+        _container->addChild(sprite);
+        _pictures[d] = sprite;
     }
     showCurrentDirection();
     return true;
 }
 
 GameDefine::eDIRECTION Animal::getTartgetDirection() const {
-    if (mDirections.empty()) {
+    if (_directions.empty()) {
         return GameDefine::NONE;
     }
-    return mDirections[mDirectionIndex];
+    return _directions[_directionIndex];
 }
 
 void Animal::changeState() {
-    if (mDirections.empty()) {
+    if (_directions.empty()) {
         return;
     }
-    mDirectionIndex = (mDirectionIndex + 1) % mDirections.size();
+    _directionIndex = (_directionIndex + 1) % _directions.size();
     showCurrentDirection();
 }
 
 void Animal::showCurrentDirection() {
     const GameDefine::eDIRECTION current = getTartgetDirection();
     for (int d = 0; d < 4; ++d) {
-        mPictures[d]->setVisible(d == current);
+        _pictures[d]->setVisible(d == current);
     }
 }
 
 void Animal::move() {
-    mMoving = true;
+    _moving = true;
 }
 
 void Animal::update() {
-    if (mMoving && PuzzleMotion::stepTowards(*this, mTarget, SPEED)) {
-        mMoving = false;
+    if (_moving && PuzzleMotion::stepTowards(*this, _target, SPEED)) {
+        _moving = false;
     }
 }
 
 void Animal::updateForceEnd() {
-    if (mMoving) {
-        setPosition(mTarget);
-        mMoving = false;
+    if (_moving) {
+        setPosition(_target);
+        _moving = false;
     }
 }

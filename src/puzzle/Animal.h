@@ -30,14 +30,14 @@ public:
     void changeState() override;
     // The direction it faces; NONE for an animal without directions, which then never walks.
     GameDefine::eDIRECTION getTartgetDirection() const override;
-    floe::Vec2 getTartgetPosition() const override { return mTarget; }
-    void setTartgetPosition(const floe::Vec2& point) override { mTarget = point; }
+    floe::Vec2 getTartgetPosition() const override { return _target; }
+    void setTartgetPosition(const floe::Vec2& point) override { _target = point; }
     // Starts walking to the target point set before.
     void move() override;
-    bool isEffect() const override { return mMoving; }
+    bool isEffect() const override { return _moving; }
 
-    const std::vector<GameDefine::eDIRECTION>& getDirections() const { return mDirections; }
-    floe::Sprite* getDirectionPicture(int direction) const { return mPictures.at(direction); }
+    const std::vector<GameDefine::eDIRECTION>& getDirections() const { return _directions; }
+    floe::Sprite* getDirectionPicture(int direction) const { return _pictures.at(direction); }
 
 protected:
     Animal() = default;
@@ -45,10 +45,10 @@ protected:
 private:
     void showCurrentDirection();
 
-    size_t mDirectionIndex = 0;
-    std::vector<GameDefine::eDIRECTION> mDirections;
-    floe::Node* mContainer = nullptr;         // child of the animal
-    std::array<floe::Sprite*, 4> mPictures{}; // children of the container
-    bool mMoving = false;
-    floe::Vec2 mTarget;
+    size_t _directionIndex = 0;
+    std::vector<GameDefine::eDIRECTION> _directions;
+    floe::Node* _container = nullptr;         // child of the animal
+    std::array<floe::Sprite*, 4> _pictures{}; // children of the container
+    bool _moving = false;
+    floe::Vec2 _target;
 };

@@ -11,20 +11,20 @@ bool Crack::init() {
     if (!Square::init()) {
         return false;
     }
-    mCrazing = addPicture("game_crazing.png");
-    mHole = addPicture("game_hole.png");
-    if (!mCrazing || !mHole) {
+    _crazing = addPicture("game_crazing.png");
+    _hole = addPicture("game_hole.png");
+    if (!_crazing || !_hole) {
         return false;
     }
-    mHole->setVisible(false);
+    _hole->setVisible(false);
     return true;
 }
 
 void Crack::slipped() {
-    ++mSlippedCount;
-    if (mCrazing && mCrazing->getParent() == this) {
-        mCrazing->removeFromParent();
+    ++_slippedCount;
+    if (_crazing && _crazing->getParent() == this) {
+        _crazing->removeFromParent();
     }
-    mHole->setVisible(true);
+    _hole->setVisible(true);
     PuzzleSound::play(AudioManager::SE_ICE_BREAK);
 }

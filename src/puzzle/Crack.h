@@ -17,17 +17,17 @@ public:
     bool isEnableBarricadeOn() const override { return isIntact(); }
     void slipped() override;
 
-    int getSlippedCount() const { return mSlippedCount; }
-    bool isIntact() const { return mSlippedCount <= 0; }
-    floe::Sprite* getCrazingPicture() const { return mCrazing.get(); }
-    floe::Sprite* getHolePicture() const { return mHole.get(); }
+    int getSlippedCount() const { return _slippedCount; }
+    bool isIntact() const { return _slippedCount <= 0; }
+    floe::Sprite* getCrazingPicture() const { return _crazing.get(); }
+    floe::Sprite* getHolePicture() const { return _hole.get(); }
 
 protected:
     Crack() = default;
 
 private:
-    int mSlippedCount = 0;
+    int _slippedCount = 0;
     // Held here as well as by the square, so removing the crazing leaves no dangling pointer.
-    floe::RefPtr<floe::Sprite> mCrazing;
-    floe::RefPtr<floe::Sprite> mHole;
+    floe::RefPtr<floe::Sprite> _crazing;
+    floe::RefPtr<floe::Sprite> _hole;
 };

@@ -12,26 +12,26 @@ bool Crap::init() {
     if (!Barricade::init()) {
         return false;
     }
-    mPicture = floe::Sprite::createWithSpriteFrameName("game_stone.png");
-    addChild(mPicture);
+    _picture = floe::Sprite::createWithSpriteFrameName("game_stone.png");
+    addChild(_picture);
     return true;
 }
 
 void Crap::move(const floe::Vec2& target) {
-    mMoving = true;
-    mTarget = target;
+    _moving = true;
+    _target = target;
     PuzzleSound::play(AudioManager::SE_ROCK_MOVE);
 }
 
 void Crap::update() {
-    if (mMoving && PuzzleMotion::stepTowards(*this, mTarget, SPEED)) {
-        mMoving = false;
+    if (_moving && PuzzleMotion::stepTowards(*this, _target, SPEED)) {
+        _moving = false;
     }
 }
 
 void Crap::updateForceEnd() {
-    if (mMoving) {
-        setPosition(mTarget);
-        mMoving = false;
+    if (_moving) {
+        setPosition(_target);
+        _moving = false;
     }
 }

@@ -21,13 +21,13 @@ public:
     void updateForceEnd() override;
     // Starts rolling to target (the centre of the destination cell).
     void move(const floe::Vec2& target) override;
-    bool isEffect() const override { return mMoving; }
+    bool isEffect() const override { return _moving; }
 
 protected:
     Crap() = default;
 
 private:
-    floe::Sprite* mPicture = nullptr; // child of the stone
-    bool mMoving = false;
-    floe::Vec2 mTarget;
+    floe::Sprite* _picture = nullptr; // child of the stone
+    bool _moving = false;
+    floe::Vec2 _target;
 };

@@ -26,10 +26,10 @@ public:
     bool isEnableBarricadeOn() const override { return true; }
     void update() override;
     void changeState() override;
-    bool isEffect() const override { return mState != IDLE; }
+    bool isEffect() const override { return _state != IDLE; }
 
-    eSTATE getState() const { return mState; }
-    floe::Sprite* getPicture() const { return mPicture; }
+    eSTATE getState() const { return _state; }
+    floe::Sprite* getPicture() const { return _picture; }
 
 protected:
     Jump() = default;
@@ -37,6 +37,6 @@ protected:
 private:
     void spring();
 
-    floe::Sprite* mPicture = nullptr; // child of the pad
-    eSTATE mState = IDLE;
+    floe::Sprite* _picture = nullptr; // child of the pad
+    eSTATE _state = IDLE;
 };
