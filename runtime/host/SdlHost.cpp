@@ -29,8 +29,6 @@ bool SdlHost::startSdl(std::string& error) {
         return false;
     }
     mSdlStarted = true;
-    if (!floe::installSdlAudioEngine())
-        say("no sound device; running silent");
     floe::GLView::setFactory([this](const std::string& title, const floe::GLContextAttrs& attrs) {
         return createView(title, attrs);
     });
@@ -40,6 +38,7 @@ bool SdlHost::startSdl(std::string& error) {
 void SdlHost::stopSdl() {
     floe::GLView::setFactory(nullptr);
     floe::AudioEngine::install(nullptr);
+    mSoundStarted = false;
     floe::releaseSdlDisplay(mRenderer, mView, mSdlRenderer, mWindow);
     if (mSdlStarted)
         SDL_Quit();
@@ -72,7 +71,20 @@ floe::GLView* SdlHost::createView(const std::string& title, const floe::GLContex
         return nullptr;
     }
     mFollowed = currentSize();
+    startSound();
     return mView.get();
+}
+
+void SdlHost::startSound() {
+    // Last of all SDL's parts: SDL keeps its hints unlocked and the sound thread reads them as it
+    // starts, while the window, its renderer and the platform's subsystems register theirs on the
+    // way up. With the view made nothing registers any more, so the sound starts here, before the
+    // application (which makes its view first) preloads a single sound.
+    if (mSoundStarted)
+        return;
+    mSoundStarted = true;
+    if (!floe::installSdlAudioEngine())
+        say("no sound device; running silent");
 }
 
 bool SdlHost::launchApplication(floe::Application& app) {

@@ -81,8 +81,8 @@ public:
 protected:
     explicit SdlHost(WindowEventRoles roles = {});
 
-    // Starts SDL's video, events and timer, installs the sound (silent, and said, without a device)
-    // and the view factory. false with `error` when SDL does not start.
+    // Starts SDL's video, events and timer and installs the view factory; the sound (silent, and
+    // said, without a device) starts once the view is made. false with `error` when SDL does not start.
     bool startSdl(std::string& error);
     bool sdlStarted() const { return mSdlStarted; }
     // Takes back the factory, the sound, the view, its renderer and the window, and stops SDL.
@@ -138,6 +138,7 @@ protected:
     virtual void alertPlayer(const std::string& text) = 0;
 
 private:
+    void startSound();
     floe::GLView* createView(const std::string& title, const floe::GLContextAttrs& attrs);
     void handleWindowEvent(Uint8 event);
     void handleKey(const SDL_KeyboardEvent& key);
@@ -159,6 +160,7 @@ private:
     floe::Application* mApp = nullptr;
     std::string mFailure;
     bool mSdlStarted = false;
+    bool mSoundStarted = false;
     bool mInBackground = false;
 };
 

@@ -53,9 +53,13 @@ TEST(HostRealWindow, AClickInAnXWindowReachesTheSceneAsATouch) {
     EXPECT_NEAR(y, 568, 1.5);
     ASSERT_TRUE(in >> phase >> x >> y);
     EXPECT_EQ(phase, 'e');
+    // The script clicks again until the child is gone; on a slow machine a second click can land in
+    // the frame that heard the first one. Only the first touch is judged.
     std::string word;
+    while (in >> word && word != "at")
+        ASSERT_TRUE(in >> x >> y) << "a touch line without its point";
     int wx = 0, wy = 0;
-    ASSERT_TRUE(in >> word >> wx >> wy);
+    ASSERT_TRUE(in >> wx >> wy);
     EXPECT_EQ(word, "at");
     EXPECT_EQ(wx, 37) << "the window opens where it was";
     EXPECT_EQ(wy, 61);
