@@ -2,7 +2,8 @@
 // message rows of the shipped database (section names included), the texts the code itself shows
 // when the database cannot be trusted (error screens, the repair notice), and printable ASCII for
 // numbers and the file paths an error screen names. The fonts are subsets, so a text with a new
-// character fails here until the asset pipeline is run again.
+// character fails here until the asset pipeline is run again. Beside each font lies its licence,
+// whole, in a file named after the face it really holds.
 #include "data/AppDataMaker.h"
 #include "data/MsgData.h"
 #include "engine/core/FileUtils.h"
@@ -12,11 +13,15 @@
 #include "localize/SystemTexts.h"
 
 #include <SDL_ttf.h>
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -139,6 +144,46 @@ TEST_F(FontCoverageTest, TheErrorScreensEnglishHasAGlyphInEveryFont) {
     for (const std::string& font : fonts())
         for (Language language : kLanguages)
             expectGlyphs(font, systemTexts(language, true));
+}
+
+std::string squeezed(const std::string& name) {
+    std::string out;
+    for (unsigned char c : name)
+        if (std::isalnum(c))
+            out += static_cast<char>(std::tolower(c));
+    return out;
+}
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(FontCoverageTest, EachFontHasItsWholeLicenceNamedAfterTheFaceItHolds) {
+    const fs::path folder = fs::path(CORVALISSE_ASSETS_DIR) / "fonts";
+    for (const std::string& fontName : fonts()) {
+        FontPtr font = open(fontName);
+        ASSERT_NE(font, nullptr) << fontName << ": " << TTF_GetError();
+        const std::string family = TTF_FontFaceFamilyName(font.get());
+        const std::string opening = fontName + " is a subset of " + family;
+        std::vector<fs::path> licences;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            if (name.ends_with("-LICENSE.txt") && readAll(entry.path()).starts_with(opening))
+                licences.push_back(entry.path());
+        }
+        ASSERT_EQ(licences.size(), 1u) << "licence files that begin \"" << opening << "\"";
+        EXPECT_TRUE(squeezed(licences[0].filename().string()).starts_with(squeezed(family)))
+            << licences[0].filename() << " is not named after " << family;
+        const std::string text = readAll(licences[0]);
+        for (const char* part : {"SIL Open Font License, Version 1.1", "PREAMBLE", "DEFINITIONS",
+                                 "PERMISSION & CONDITIONS", "TERMINATION", "DISCLAIMER"})
+            EXPECT_NE(text.find(part), std::string::npos) << licences[0].filename() << " lacks " << part;
+        EXPECT_TRUE(text.ends_with("OTHER DEALINGS IN THE FONT SOFTWARE.\n"))
+            << licences[0].filename() << " does not end with the licence's last words";
+    }
 }
 
 } // namespace

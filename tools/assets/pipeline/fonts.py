@@ -19,10 +19,9 @@ NOTO_TTC = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"
 NOTO_FAMILY = "Noto Sans CJK TC"
 FIXED_TIME = 3786825600  # 2024-01-01 in the font epoch (seconds since 1904): no build date in the file
 
-FONTS = [  # (language section of the charset, output, source face, licence source, licence file)
-    ("ja", "fonts/KFhimaji.otf", "klee", "/usr/share/doc/fonts-klee/copyright", "fonts/KFhimaji-LICENSE.txt"),
-    ("zh_hk", "fonts/GenJyuuGothic-Bold.ttf", "noto", "/usr/share/doc/fonts-noto-cjk/copyright",
-     "fonts/GenJyuuGothic-Bold-LICENSE.txt"),
+FONTS = [  # (language section of the charset, output, source face, Debian package)
+    ("ja", "fonts/KFhimaji.otf", "klee", "fonts-klee"),
+    ("zh_hk", "fonts/GenJyuuGothic-Bold.ttf", "noto", "fonts-noto-cjk"),
 ]
 
 # SQL text values are single-quoted; double quotes name identifiers, and a stray one in a comment
@@ -73,38 +72,50 @@ def open_source(kind):
     raise RuntimeError(f"{NOTO_FAMILY} not found in {NOTO_TTC}")
 
 
-def licence_text(font, debian_copyright):
-    """The font's own copyright line followed by the OFL text shipped with the package."""
-    lines, grab = [], False
-    with open(debian_copyright, encoding="utf-8") as f:
-        for line in f:
-            if re.match(r"License: (OFL-1\.1|SIL-1\.1)\s*$", line):
-                grab = True
-                lines = []
+def package_licence(package):
+    """The whole text of the font licence in the package's copyright file: the lines after the
+    License field that names the OFL, in a Files paragraph (fonts-klee) or a stand-alone License
+    paragraph (fonts-noto-cjk, whose Files paragraph only names it)."""
+    path = f"/usr/share/doc/{package}/copyright"
+    with open(path, encoding="utf-8") as f:
+        paragraphs = f.read().split("\n\n")
+    for paragraph in paragraphs:
+        lines = paragraph.split("\n")
+        for i, line in enumerate(lines):
+            if not re.fullmatch(r"License: (OFL-1\.1|SIL-1\.1)\s*", line):
                 continue
-            if grab:
-                if not line.startswith(" "):
-                    if lines:
-                        break
-                    # A License field of a Files paragraph names the licence without its text;
-                    # the text is in the stand-alone License paragraph further down.
-                    grab = False
-                    continue
-                body = line[1:].rstrip("\n")
-                lines.append("" if body.strip() == "." else body)
+            body = []
+            for text in lines[i + 1:]:
+                if not text.startswith(" "):
+                    break
+                body.append("" if text.strip() == "." else text[1:].rstrip())
+            if body:
+                return "\n".join(body).rstrip() + "\n"
+    raise RuntimeError(f"{path} holds no SIL Open Font License text")
+
+
+def licence_file(font):
+    """Named after the face the file really holds (its PostScript name), not the name the game
+    opens it under."""
+    return f"fonts/{font['name'].getDebugName(6)}-LICENSE.txt"
+
+
+def licence_text(rel, font, package):
     name = font["name"]
-    head = [f"{name.getDebugName(4)}, version {name.getDebugName(5)}",
+    head = [f"{rel} is a subset of {name.getDebugName(4)}, version {name.getDebugName(5)},",
+            f"from the Debian package {package}, kept to the characters the game shows.", "",
             name.getDebugName(0) or "", "",
-            "This file is a subset of the font above (only the characters the game uses are kept).",
-            "It is distributed under the SIL Open Font License 1.1:", ""]
-    return "\n".join(head + lines).rstrip() + "\n"
+            name.getDebugName(13) or "It is distributed under the SIL Open Font License 1.1.", ""]
+    return "\n".join(head) + "\n" + package_licence(package)
 
 
 def build():
     out = []
     shared = sql_chars() | base_chars()
-    for section, rel, kind, copyright_file, licence_rel in FONTS:
+    for section, rel, kind, package in FONTS:
         font = open_source(kind)
+        licence_rel = licence_file(font)
+        text = licence_text(rel, font, package)
         cmap = font.getBestCmap()
         wanted = sorted(ord(c) for c in (shared | charset(section)) if ord(c) in cmap)
         options = subset.Options()
@@ -125,7 +136,7 @@ def build():
         os.makedirs(os.path.dirname(path), exist_ok=True)
         font.save(path)
         with open(os.path.join(ASSETS, licence_rel), "w", encoding="utf-8", newline="\n") as f:
-            f.write(licence_text(font, copyright_file))
+            f.write(text)
         out += [rel, licence_rel]
         print(f"{rel}: {len(wanted)} characters, {os.path.getsize(path) // 1024} KB")
     return out
