@@ -120,7 +120,7 @@ Bench& bench() {
         Sprite* seal = spriteOf(b, "image/game_main/character/game_seal_0.png", "", 90, 90, 0xFFFFFFFF);
         seal->setPosition(Vec2(320, 540));
         b.scene->addChild(seal, 3);
-        const char* texts[] = {"ステージ 8-10", "のこり 12", "關卡完成", "PERFECT 9"};
+        const char* texts[] = {"ステージ 8-10", "のこり 12", "關卡選擇", "PERFECT 9"};
         for (int i = 0; i < 4; ++i)
             if (Label* label = Label::createWithTTF(
                     texts[i], i == 2 ? "fonts/GenJyuuGothic-Bold.ttf" : "fonts/KFhimaji.otf", 36)) {

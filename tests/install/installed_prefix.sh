@@ -22,12 +22,12 @@ P="$OUT/moved"
 ID=com.vardel.pelloruns.corvalisse
 for f in bin/corvalisse bin/stagekit share/corvalisse/init/version.txt share/applications/$ID.desktop \
     share/metainfo/$ID.metainfo.xml share/icons/hicolor/scalable/apps/$ID.svg share/man/man6/corvalisse.6 \
-    share/man/man1/stagekit.1 share/doc/corvalisse/copyright share/corvalisse/fonts/KFhimaji-LICENSE.txt \
-    share/corvalisse/fonts/GenJyuuGothic-Bold-LICENSE.txt; do
+    share/man/man1/stagekit.1 share/doc/corvalisse/copyright share/corvalisse/fonts/KleeOne-Regular-LICENSE.txt \
+    share/corvalisse/fonts/NotoSansCJKtc-Bold-LICENSE.txt; do
     [ -e "$P/$f" ] || fail "$f is not installed"
 done
 # The fonts' licences in full: each file ends with the OFL's disclaimer.
-for f in KFhimaji GenJyuuGothic-Bold; do
+for f in KleeOne-Regular NotoSansCJKtc-Bold; do
     grep -q 'OTHER DEALINGS IN THE FONT SOFTWARE' "$P/share/corvalisse/fonts/$f-LICENSE.txt" ||
         fail "the licence beside $f is not the whole OFL"
 done

@@ -106,7 +106,7 @@ protected:
         const std::string chinese = sdl_test::projectFont("GenJyuuGothic-Bold.ttf");
         Label* ja = Label::createWithTTF("ステージクリア！\r\nもういちど", japanese, 44, Size(),
                                          TextHAlignment::CENTER);
-        Label* zh = Label::createWithTTF("關卡完成\r\n下一關", chinese, 44, Size(520, 120),
+        Label* zh = Label::createWithTTF("關卡選擇\r\n下一關", chinese, 44, Size(520, 120),
                                          TextHAlignment::RIGHT, TextVAlignment::CENTER);
         EXPECT_TRUE(ja && zh) << "the game's fonts load";
         if (ja) {

@@ -35,16 +35,16 @@ TEST_F(SdlTextTest, MetricsComeFromTheFontAtItsSizeWhateverTheWindow) {
     TTF_Font* font = mText->font(mChinese, 40);
     ASSERT_NE(font, nullptr);
     int w = 0, h = 0;
-    ASSERT_EQ(TTF_SizeUTF8(font, "關卡完成", &w, &h), 0);
-    EXPECT_FLOAT_EQ(mText->measureLine(mChinese, 40, "關卡完成"), float(w));
+    ASSERT_EQ(TTF_SizeUTF8(font, "關卡選擇", &w, &h), 0);
+    EXPECT_FLOAT_EQ(mText->measureLine(mChinese, 40, "關卡選擇"), float(w));
     EXPECT_FLOAT_EQ(mText->naturalLineHeight(mChinese, 40), float(TTF_FontLineSkip(font)));
-    EXPECT_GT(mText->measureLine(mChinese, 40, "關卡完成"), mText->measureLine(mChinese, 40, "關卡"));
+    EXPECT_GT(mText->measureLine(mChinese, 40, "關卡選擇"), mText->measureLine(mChinese, 40, "關卡"));
     EXPECT_GT(mText->measureLine(mJapanese, 40, "ステージ"), mText->measureLine(mJapanese, 20, "ステージ"));
     EXPECT_EQ(mText->measureLine(mChinese, 40, ""), 0);
 
     // A label is as wide as its widest line and as tall as its lines; a larger window changes
     // neither, only the picture's resolution.
-    Label* label = Label::createWithTTF("關卡\r\n關卡完成", mChinese, 40);
+    Label* label = Label::createWithTTF("關卡\r\n關卡選擇", mChinese, 40);
     ASSERT_NE(label, nullptr);
     const Size small = label->getContentSize();
     EXPECT_FLOAT_EQ(small.width, float(w));
@@ -52,7 +52,7 @@ TEST_F(SdlTextTest, MetricsComeFromTheFontAtItsSizeWhateverTheWindow) {
 
     Director::getInstance().setFrameSize(1536, 2048);
     Director::getInstance().setDesignResolutionSize(640, 1136, ResolutionPolicy::FIXED_HEIGHT);
-    Label* onTablet = Label::createWithTTF("關卡\r\n關卡完成", mChinese, 40);
+    Label* onTablet = Label::createWithTTF("關卡\r\n關卡選擇", mChinese, 40);
     EXPECT_EQ(onTablet->getContentSize(), small);
     RefPtr<Texture2D> picture(mText->render(onTablet->getTextLayout(), TextStyle{mChinese, 40, Color4B()}));
     picture->release(); // render() hands over a reference of its own
@@ -183,7 +183,7 @@ TEST_F(SdlTextTest, OneFacePerFileMeasuresAndDrawsEverySizeAsAFaceOpenedAtThatSi
             TTF_Font* own = TTF_OpenFont(file.c_str(), size);
             ASSERT_NE(shared, nullptr);
             ASSERT_NE(own, nullptr);
-            for (const char* text : {"ステージ 8-10", "關卡完成 gp/", "Wj"}) {
+            for (const char* text : {"ステージ 8-10", "關卡選擇 gp/", "Wj"}) {
                 int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
                 TTF_SizeUTF8(shared, text, &w1, &h1);
                 TTF_SizeUTF8(own, text, &w2, &h2);

@@ -86,7 +86,7 @@ def main(steps):
         fresh(OWNED["fonts"])
         font_files = fonts.build()
     else:
-        font_files = [f[1] for f in fonts.FONTS]
+        font_files = [f[0] for f in fonts.FONTS]
     rows = manifest_rows(picture_files, frames, font_files, sound_files)
     with open(MANIFEST, "w", encoding="utf-8", newline="\n") as f:
         f.write("# kind\tpath (relative to assets/; a frame's name for frames)\tsheet (frames only)\n")
