@@ -57,7 +57,8 @@ TEST_F(TextWrapTest, AtAnyWidthEveryLineFitsAndNoneStartsWithClosingPunctuationO
         for (bool kept : {true, false})
             texts.push_back(SystemTexts::repaired(kept, language).local);
         texts.push_back(SystemTexts::keptAsideLabel(language).local);
-        texts.push_back("ショートカット、ちょっとキャッシュ。");
+        // Small kana and long vowels, in glyphs the shipped font has (it keeps only what the game shows).
+        texts.push_back("シャッター、ちょっとショット。");
         const std::string font = LocalizeManager::getFont(language);
         for (float width = 30; width <= 250; width += 10) {
             for (const std::string& text : texts) {
