@@ -2,6 +2,7 @@
 
 #include "Editor.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -126,6 +127,12 @@ EditOptions parseEditOptions(const std::vector<std::string>& args) {
 } // namespace
 
 int runEdit(const std::vector<std::string>& args) {
+    // As on every other command: --help anywhere prints the usage, never "needs a value".
+    if (std::any_of(args.begin(), args.end(),
+                    [](const std::string& w) { return w == "--help" || w == "-h"; })) {
+        std::printf("usage: stagekit edit [options]\n%s", kEditUsage);
+        return 0;
+    }
     EditOptions options;
     try {
         options = parseEditOptions(args);
