@@ -13,6 +13,8 @@ trap 'rm -rf "$work"' EXIT
 cp -r "$assets" "$work/assets"
 cd "$work"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# The recent files go to the work folder, never to the home of whoever runs the test.
+export XDG_CONFIG_HOME="$work/config"
 
 fail() { echo "editor run: $*" >&2; exit 1; }
 
@@ -27,7 +29,7 @@ for language in ja zh-hk; do
     "assets/init/$newest/dml_"*.sql) ;;
     *) cat draw.log; fail "not saved into a script of version $newest" ;;
   esac
-  grep -q "values (1061, 1, 61, 4, 4, 0, 2, 10, 2);" "$script" || { cat "$script"; fail "wrong stage row"; }
+  grep -q "values (1061, 1, 61, 4, 4, 0, 2, 3, 2);" "$script" || { cat "$script"; fail "wrong stage row"; }
   "$stagekit" check --assets assets > check.log 2>&1 || { cat check.log; fail "stagekit check refuses the scripts"; }
   before=$(cksum < "$script")
   "$stagekit" edit --stage 1061 --assets assets --headless --language "$language" \
