@@ -44,4 +44,19 @@ for language in ja zh-hk; do
     cp ./*.png "$STAGEKIT_EDITOR_SHOTS/$language/"
   fi
 done
-echo "editor run: drawn, solved, saved, checked and cleared in both languages"
+# A stage made with the region tools, the guard on closing with unsaved work, the stage browser;
+# saved into section 2 and checked with every shipped stage.
+rm -rf assets && cp -r "$assets" assets
+"$stagekit" edit --new 6x6 --section 2 --assets assets --headless --language zh-hk \
+  --script "$here/tools.script" > tools.log 2>&1 || { cat tools.log; fail "the region tools failed"; }
+grep -q "mirrored left to right" tools.log || { cat tools.log; fail "not mirrored"; }
+grep -q "Quitting would lose the unsaved changes of stage 2061: asking first" tools.log ||
+  { cat tools.log; fail "the guard did not ask"; }
+grep -q "saved stage 2061 into" tools.log || { cat tools.log; fail "the stage made with the tools was not saved"; }
+"$stagekit" check --assets assets > check.log 2>&1 || { cat check.log; fail "stagekit check refuses the tools' stage"; }
+for shot in tools_mirrored tools_guard tools_browser tools_saved; do
+  [ -s "$shot.png" ] || fail "no screenshot $shot.png"
+done
+[ -n "${STAGEKIT_EDITOR_SHOTS:-}" ] && cp ./tools_*.png "$STAGEKIT_EDITOR_SHOTS/"
+"$stagekit" edit --help | grep -q "usage: stagekit edit" || fail "edit --help does not print the usage"
+echo "editor run: drawn, solved, saved, checked and cleared in both languages; made with the region tools"

@@ -330,19 +330,11 @@ void Editor::onKey(SDL_Keycode key, Uint16 mods) {
     } else if (ctrl && key == SDLK_q) {
         leaveGuarded("Quitting", [this] { mQuit = true; });
     } else if (ctrl && key == SDLK_c) {
-        mClip = mModel->copy(mSelection.value_or(mModel->whole()));
-        say("copied " + std::to_string(mClip.width) + " x " + std::to_string(mClip.height));
+        copySelection();
     } else if (ctrl && key == SDLK_x) {
-        const Region region = mSelection.value_or(mModel->whole());
-        const Clip clip = mModel->copy(region);
-        const EditResult r = mModel->erase(region);
-        if (r.refused.empty()) {
-            mClip = clip;
-        }
-        regionResult(r, "cut");
+        cutSelection();
     } else if (ctrl && key == SDLK_v) {
-        const Region region = mSelection.value_or(mModel->whole());
-        regionResult(mModel->paste(mClip, region.x0, region.y0), "pasted");
+        pasteAtSelection();
     } else if (key == SDLK_s && !ctrl) {
         mSelecting = !mSelecting;
     } else if (key == SDLK_SPACE) {

@@ -111,6 +111,9 @@ private:
 
     // region tools (EditorRegionPanel.cpp)
     void drawRegionTools();
+    void copySelection();
+    void cutSelection();
+    void pasteAtSelection();
     void regionResult(const EditResult& r, const std::string& done);
 
     EditOptions mOptions;

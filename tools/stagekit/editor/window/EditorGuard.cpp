@@ -18,6 +18,8 @@ void Editor::leaveGuarded(const std::string& what, std::function<void()> go) {
     mPendingLeave = std::move(go);
     mPendingWhat = what;
     mGuardOpen = true;
+    say(what + " would lose the unsaved changes of stage " + std::to_string(mModel->stageId()) +
+        ": asking first");
 }
 
 void Editor::drawGuard() {

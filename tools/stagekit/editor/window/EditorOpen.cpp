@@ -167,10 +167,13 @@ void Editor::drawOpenFile() {
 }
 
 void Editor::drawBrowser() {
-    if (!ImGui::CollapsingHeader("Stages of the scripts")) {
+    const bool shown = ImGui::CollapsingHeader("Stages of the scripts");
+    const ImVec2 a = ImGui::GetItemRectMin();
+    const ImVec2 b = ImGui::GetItemRectMax();
+    mButtonRects["Stages of the scripts"] = ImVec4(a.x, a.y, b.x, b.y); // scripts open it as a button
+    if (!shown) {
         return;
     }
-    mButtonRects["Stages of the scripts"] = ImVec4(0, 0, 0, 0);
     ImGui::TextColored(kDim,
                        "%zu stages, %zu rated (rating as `check` prints it; problems of the model's checks)",
                        mCatalog->size(), mCatalog->rated());
@@ -185,9 +188,8 @@ void Editor::drawBrowser() {
             section = e.def.stage.sectionId;
             const std::string label = "Section " + std::to_string(section);
             open = ImGui::TreeNode(label.c_str());
-            const ImVec2 a = ImGui::GetItemRectMin();
-            const ImVec2 b = ImGui::GetItemRectMax();
-            mButtonRects[label] = ImVec4(a.x, a.y, b.x, b.y);
+            mButtonRects[label] = ImVec4(ImGui::GetItemRectMin().x, ImGui::GetItemRectMin().y,
+                                         ImGui::GetItemRectMax().x, ImGui::GetItemRectMax().y);
         }
         if (!open) {
             continue;

@@ -14,6 +14,31 @@ void Editor::regionResult(const EditResult& r, const std::string& done) {
     }
 }
 
+void Editor::copySelection() {
+    mClip = mModel->copy(mSelection.value_or(mModel->whole()));
+    say("copied " + std::to_string(mClip.width) + " x " + std::to_string(mClip.height));
+}
+
+void Editor::cutSelection() {
+    const Region region = mSelection.value_or(mModel->whole());
+    const Clip clip = mModel->copy(region);
+    const EditResult r = mModel->erase(region);
+    if (r.refused.empty()) {
+        mClip = clip;
+    }
+    regionResult(r, "cut " + std::to_string(clip.width) + " x " + std::to_string(clip.height));
+}
+
+void Editor::pasteAtSelection() {
+    const Region region = mSelection.value_or(mModel->whole());
+    const EditResult r = mModel->paste(mClip, region.x0, region.y0);
+    regionResult(r, "pasted");
+    if (r.changed) {
+        // The pasted squares are the region now, ready to be mirrored or moved.
+        mSelection = Region{region.x0, region.y0, region.x0 + mClip.width - 1, region.y0 + mClip.height - 1};
+    }
+}
+
 void Editor::drawRegionTools() {
     const Region region = mSelection.value_or(mModel->whole());
     const bool whole = !mSelection || *mSelection == mModel->whole();
@@ -39,29 +64,16 @@ void Editor::drawRegionTools() {
         }
     }
     if (button("Copy", "Copy the region (Ctrl+C)")) {
-        mClip = mModel->copy(region);
-        say("copied " + std::to_string(mClip.width) + " x " + std::to_string(mClip.height));
+        copySelection();
     }
     ImGui::SameLine();
     if (button("Cut", "Copy the region, then leave plain ice (Ctrl+X)")) {
-        const Clip clip = mModel->copy(region);
-        const EditResult r = mModel->erase(region);
-        if (r.refused.empty()) {
-            mClip = clip;
-        }
-        regionResult(r, "cut " + std::to_string(clip.width) + " x " + std::to_string(clip.height));
+        cutSelection();
     }
     ImGui::SameLine();
     ImGui::BeginDisabled(mClip.empty());
     if (button("Paste", "The copied squares with their lower-left corner on the region's (Ctrl+V)")) {
-        regionResult(mModel->paste(mClip, region.x0, region.y0), "pasted");
-        if (!mClip.empty()) {
-            mSelection =
-                Region{region.x0, region.y0, region.x0 + mClip.width - 1, region.y0 + mClip.height - 1};
-            if (!mModel->holds(*mSelection)) {
-                mSelection.reset();
-            }
-        }
+        pasteAtSelection();
     }
     ImGui::EndDisabled();
     ImGui::SameLine();
