@@ -57,6 +57,15 @@ grep -q "saved stage 2061 into" tools.log || { cat tools.log; fail "the stage ma
 for shot in tools_mirrored tools_guard tools_browser tools_saved; do
   [ -s "$shot.png" ] || fail "no screenshot $shot.png"
 done
-[ -n "${STAGEKIT_EDITOR_SHOTS:-}" ] && cp ./tools_*.png "$STAGEKIT_EDITOR_SHOTS/"
+# Its code opens as the same board (the same rows but the id: it takes a free one of its section).
+code=$(sed -n 's/^stagekit edit: stage code[^:]*: \(cv1-[A-Za-z0-9_-]*\)$/\1/p' tools.log)
+[ -n "$code" ] || { cat tools.log; fail "no stage code"; }
+"$stagekit" edit --code "$code" --section 2 --assets assets --headless --script "$here/open_code.script" \
+  > code.log 2>&1 || { cat code.log; fail "the code did not open"; }
+grep -q "stage id 2062, the first free one of section 2" code.log || { cat code.log; fail "the code's stage has no free id"; }
+[ -s code_opened.png ] || fail "no screenshot code_opened.png"
+if "$stagekit" edit --code "${code%????}" --assets assets --headless > bad.log 2>&1; then fail "a cut code opened"; fi
+grep -q "damaged" bad.log || { cat bad.log; fail "a cut code without its reason"; }
+[ -n "${STAGEKIT_EDITOR_SHOTS:-}" ] && cp ./tools_*.png ./code_opened.png "$STAGEKIT_EDITOR_SHOTS/"
 "$stagekit" edit --help | grep -q "usage: stagekit edit" || fail "edit --help does not print the usage"
 echo "editor run: drawn, solved, saved, checked and cleared in both languages; made with the region tools"

@@ -1,5 +1,6 @@
 #include "Editor.h"
 
+#include "data/StageCode.h"
 #include "engine/backend/sdl/Screenshot.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/Ref.h"
@@ -166,6 +167,13 @@ void Editor::loadStage() {
                                         " in the scripts under " + mOptions.assets);
         }
         mModel = EditorModel::fromStage(*it, &notes);
+    } else if (!mOptions.code.empty()) {
+        // A code that cannot be read ends the start with its reason, as a bad file does.
+        const CodedStage coded = StageCode::decode(mOptions.code, 9001);
+        mModel = EditorModel::fromStage(StageDef{coded.stage, coded.squares, coded.barricades, coded.hints},
+                                        &notes);
+        proposeId(); // a code names no place: the stage takes a free one of the section
+        mModel->markSaved();
     } else if (!mOptions.file.empty()) {
         StageFileKeys keys;
         mModel = EditorModel::fromStage(loadStageFile(mOptions.file, &keys), &notes);

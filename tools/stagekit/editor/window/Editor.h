@@ -31,6 +31,7 @@ struct EditOptions {
     std::string assets = "assets";
     int stageId = 0;  // --stage
     std::string file; // --file
+    std::string code; // --code
     int newWidth = 0; // --new WxH
     int newHeight = 0;
     int section = 1;     // for the id proposed for a new board
@@ -100,6 +101,9 @@ private:
     void openStage(const StageDef& def, const std::string& file, const StageFileKeys& keys);
     void openStageOfScripts(int stageId);
     void openFile(const std::string& path);
+    // A stage code, as a friend sends it: the board under a free id of the section.
+    void openCode(const std::string& code);
+    void copyCode();
     void drawBrowser();
     void drawOpenFile();
 
@@ -161,6 +165,7 @@ private:
     std::unique_ptr<StageCatalog> mCatalog;
     std::unique_ptr<RecentFiles> mRecent;
     std::string mFileField;
+    std::string mCodeField;
 
     // region tools: the selection (none: the tools work on the whole board) and what was copied
     bool mSelecting = false; // the board's left button draws a selection instead of painting

@@ -3,6 +3,7 @@
 // or the recent files, or a new board. Each goes through the guard against losing work.
 
 #include "Editor.h"
+#include "data/StageCode.h"
 #include "stagekit/StageSource.h"
 
 #include <filesystem>
@@ -128,6 +129,44 @@ void Editor::openFile(const std::string& path) {
     leaveGuarded("Opening " + path, [this, def, path, keys] { openStage(def, path, keys); });
 }
 
+void Editor::openCode(const std::string& code) {
+    StageDef def;
+    try {
+        const CodedStage coded = StageCode::decode(code, 9001);
+        def.stage = coded.stage;
+        def.squares = coded.squares;
+        def.barricades = coded.barricades;
+        def.hints = coded.hints;
+    } catch (const StageCodeError& e) {
+        say(std::string("cannot open the code: ") + e.what(), true); // the board stays as it is
+        return;
+    }
+    leaveGuarded("Opening a stage code", [this, def] {
+        openStage(def, "", {});
+        mOptions.stageId = 0;
+        proposeId(); // a code names no place: the stage takes a free one of the section
+        mModel->markSaved();
+    });
+}
+
+void Editor::copyCode() {
+    if (!mAnalysis || mAnalysis->revision != mModel->revision() || !mAnalysis->optimum || !mAnalysis->hint) {
+        say("no code yet: it carries the hint, so the solver must have found one that counts alike", true);
+        return;
+    }
+    const StageDef def = mModel->toStageDef(*mAnalysis->hint, *mAnalysis->optimum);
+    std::string code;
+    try {
+        code = StageCode::encode({def.stage, def.squares, def.barricades, def.hints});
+    } catch (const StageCodeError& e) {
+        say(std::string("no code: ") + e.what(), true);
+        return;
+    }
+    mCodeField = code;
+    const bool copied = SDL_SetClipboardText(code.c_str()) == 0;
+    say(std::string(copied ? "stage code (copied): " : "stage code: ") + code);
+}
+
 void Editor::drawOpenFile() {
     ImGui::PushItemWidth(300);
     ImGui::InputText("##stage file", &mFileField);
@@ -151,6 +190,17 @@ void Editor::drawOpenFile() {
             proposeId();
             mModel->markSaved();
         });
+    }
+    ImGui::PushItemWidth(300);
+    ImGui::InputText("##stage code", &mCodeField);
+    ImGui::PopItemWidth();
+    ImGui::SameLine();
+    if (button("Open code", "Open the stage code on the left (a friend's stage, or one pasted)")) {
+        openCode(mCodeField);
+    }
+    ImGui::SameLine();
+    if (button("Copy code", "The board as one line to send: copied, and shown on the left")) {
+        copyCode();
     }
     if (!mRecent->files().empty()) {
         ImGui::TextColored(kDim, "Recent files:");
