@@ -2,11 +2,13 @@
 // code row for row, and a damaged or hostile code is refused with a reason, never read as a board
 // the game cannot build.
 
+#include "app/SharedStage.h"
 #include "data/StageCode.h"
 #include "stagekit/Checker.h"
 #include "stagekit/StageSource.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -117,6 +119,40 @@ TEST(StageCode, NoCodeReadsAsABoardTheGameCannotBuild) {
     }
     // A change that keeps the check is a change of a character's spare bits, now and then.
     EXPECT_LT(read, 200);
+}
+
+// A code that reads may still hold no stage to play: the game refuses it before it starts.
+TEST(SharedStage, ACodeOfNoPlayableStageIsRefusedBeforeTheGameStarts) {
+    const StageDef& base = shipped().front(); // 1001: one apple, the start free, a hint
+    EXPECT_NO_THROW(SharedStage::offer(StageCode::encode(coded(base))));
+    EXPECT_TRUE(SharedStage::pending());
+    const struct {
+        const char* name;
+        std::function<void(CodedStage&)> spoil;
+        const char* reason;
+    } cases[] = {
+        {"no apple",
+         [](CodedStage& c) { std::erase_if(c.squares, [](auto& q) { return q.type == StageData::GOAL; }); },
+         "0 apples"},
+        {"a stone on the start",
+         [](CodedStage& c) {
+             c.barricades.push_back({0, c.stage.startX, c.stage.startY, StageData::CRAP, ""});
+         },
+         "under a stone"},
+        {"no hint", [](CodedStage& c) { c.hints.clear(); }, "no hint"},
+        {"perfect over the limit", [](CodedStage& c) { c.stage.perfectCount = c.stage.moveLimit + 1; },
+         "perfect"},
+    };
+    for (const auto& k : cases) {
+        CodedStage c = coded(base);
+        k.spoil(c);
+        try {
+            SharedStage::offer(StageCode::encode(c));
+            ADD_FAILURE() << k.name << " offered";
+        } catch (const StageCodeError& e) {
+            EXPECT_NE(std::string(e.what()).find(k.reason), std::string::npos) << k.name << ": " << e.what();
+        }
+    }
 }
 
 } // namespace
