@@ -521,7 +521,7 @@ Features rateStage(const StageDef& def, const RateOptions& options) {
     SolveLimits limits;
     limits.maxStates = options.maxStates;
     limits.keepGraph = true;
-    const SolveResult r = solve(board, limits);
+    const SolveResult r = solve(board, limits, options.cancel);
     f.states = r.states;
     if (!r.complete || !r.optimum) {
         return f;
@@ -560,7 +560,8 @@ Features rateStage(const StageDef& def, const RateOptions& options) {
         f.reversals += (k > 0 && hint[k] == opposite(hint[k - 1])) ? 1 : 0;
     }
 
-    if (options.pieces) {
+    const auto cancelled = [&] { return options.cancel != nullptr && options.cancel->load(); };
+    if (options.pieces && !cancelled()) {
         const Signature whole = signatureFrom(board, r, f.moveLimit);
         for (unsigned bit = 1; bit <= kAnimal; bit <<= 1) {
             if ((f.kindsPresent & bit) &&
@@ -573,7 +574,7 @@ Features rateStage(const StageDef& def, const RateOptions& options) {
         };
         const auto squares = pieceSquares(def);
         const auto lessEach = withoutEachPiece(def);
-        for (size_t k = 0; k < lessEach.size(); ++k) {
+        for (size_t k = 0; k < lessEach.size() && !cancelled(); ++k) {
             if (idleWithout(lessEach[k])) {
                 ++f.idlePieces;
                 f.idleSquares.push_back(squares[k]);
@@ -581,6 +582,10 @@ Features rateStage(const StageDef& def, const RateOptions& options) {
         }
     }
 
+    if (cancelled()) {
+        f.solvable = false; // what is worked out so far is not the stage's
+        return f;
+    }
     const PlayerShares players = simulatePlayers(board, def, options);
     f.greedyClear = players.greedy;
     f.randomClear = players.random;

@@ -8,6 +8,7 @@
 #include "Solver.h"
 #include "StageDef.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -60,6 +61,9 @@ struct RateOptions {
     int greedyPlays = 32;
     int randomPlays = 200;
     int lookaheadPlays = 24;
+    // Set by a caller that no longer wants the features (the editor's newer board): the rating
+    // stops soon after, with solvable = false.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 // Every feature and the rating of one stage. A stage that cannot be solved within maxStates gets

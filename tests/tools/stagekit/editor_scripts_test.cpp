@@ -269,6 +269,62 @@ TEST(LiveSolver, ThreadsThatCannotBeStartedAreDoneWithout) {
     }
 }
 
+// The verdict does not wait for the rating: it is handed out first, the rating after it for the
+// same board, and a board superseded while it is rated never has its rating handed out.
+TEST(LiveSolver, TheVerdictComesFirstAndTheRatingAfterIt) {
+    std::mutex gate;
+    std::condition_variable opened;
+    bool open = false;
+    LiveSolverSeams seams;
+    seams.rate = [&](const StageDef&, const SolveLimits&, Analysis& a, const std::atomic<bool>* cancel) {
+        std::unique_lock lock(gate);
+        opened.wait(lock, [&] { return open || cancel->load(); });
+        if (!cancel->load()) {
+            a.features = Features{};
+            a.features->rating = 42;
+        }
+    };
+    const auto release = [&] {
+        const std::lock_guard lock(gate);
+        open = true;
+        opened.notify_all();
+    };
+    LiveSolver solver(SolveLimits{100'000}, 2, seams);
+    solver.submit(1, stageWithId(1061));
+    solver.waitVerdict();
+    auto verdict = solver.take();
+    ASSERT_TRUE(verdict);
+    EXPECT_EQ(verdict->optimum, std::optional<int>(2));
+    EXPECT_TRUE(verdict->ratingToCome);
+    EXPECT_FALSE(verdict->features);
+    EXPECT_TRUE(solver.busy());
+    release();
+    solver.wait();
+    const auto rated = solver.take();
+    ASSERT_TRUE(rated);
+    EXPECT_FALSE(rated->ratingToCome);
+    ASSERT_TRUE(rated->features);
+    EXPECT_EQ(rated->features->rating, 42);
+
+    // Superseded while rated: the newer board's verdict and rating only.
+    {
+        const std::lock_guard lock(gate);
+        open = false;
+    }
+    solver.submit(2, stageWithId(1061));
+    solver.waitVerdict();
+    ASSERT_TRUE(solver.take());
+    solver.submit(3, stageWithId(1061));
+    solver.waitVerdict();
+    release();
+    solver.wait();
+    const auto last = solver.take();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->revision, 3);
+    EXPECT_TRUE(last->features);
+    EXPECT_FALSE(solver.take());
+}
+
 TEST(LiveSolver, ItsThreadsTakeBoardAfterBoard) {
     // More boards in turn than it has threads: each verdict comes back, so the threads go on
     // taking boards after their first.

@@ -27,6 +27,23 @@ std::vector<PathStep> pathOf(const Board& board, const std::vector<int>& flicks)
     return path;
 }
 
+void addRating(const StageDef& def, const SolveLimits& limits, Analysis& a, const std::atomic<bool>* cancel) {
+    if (!a.optimum || (cancel && cancel->load())) {
+        return;
+    }
+    RateOptions options;
+    options.maxStates = limits.maxStates;
+    options.cancel = cancel;
+    try {
+        Features f = rateStage(def, options);
+        if (!(cancel && cancel->load())) {
+            a.features = std::move(f);
+        }
+    } catch (const std::exception&) {
+        // A board the model took for the verdict rates too; should it not, there is no rating.
+    }
+}
+
 Analysis analyze(const StageDef& def, const SolveLimits& limits, int revision,
                  const std::atomic<bool>* cancel, bool rate) {
     Analysis a;
@@ -54,10 +71,8 @@ Analysis analyze(const StageDef& def, const SolveLimits& limits, int revision,
             a.countByReplay = play.countByReplay;
             a.path = pathOf(board, a.hint ? *a.hint : a.solution);
         }
-        if (a.optimum && rate && !(cancel && cancel->load())) {
-            RateOptions options;
-            options.maxStates = limits.maxStates;
-            a.features = rateStage(def, options);
+        if (rate) {
+            addRating(def, limits, a, cancel);
         }
     } catch (const std::exception& e) {
         a.modelError = e.what();

@@ -48,6 +48,8 @@ struct Analysis {
     // The difficulty model's features and rating at the board's move limit, with the flicks that
     // lose along the path and the pieces that change nothing; empty when there is no optimum.
     std::optional<Features> features;
+    // The live solver hands the verdict out first; the rating of this board is still to come.
+    bool ratingToCome = false;
     double seconds = 0;
 };
 
@@ -55,6 +57,10 @@ struct Analysis {
 // (the rating, which runs last, is then left out). rate = false leaves the rating out too.
 Analysis analyze(const StageDef& def, const SolveLimits& limits, int revision = 0,
                  const std::atomic<bool>* cancel = nullptr, bool rate = true);
+
+// The difficulty model's features of a board whose verdict a has (nothing without an optimum, or
+// once *cancel is set).
+void addRating(const StageDef& def, const SolveLimits& limits, Analysis& a, const std::atomic<bool>* cancel);
 
 // The squares each flick passes when flicks are played on the board from the start.
 std::vector<PathStep> pathOf(const Board& board, const std::vector<int>& flicks);

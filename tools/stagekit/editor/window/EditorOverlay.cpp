@@ -131,6 +131,10 @@ void Editor::drawRating() {
     if (!mAnalysis || mAnalysis->revision != mModel->revision() || !mAnalysis->optimum) {
         return;
     }
+    if (mAnalysis->ratingToCome) {
+        ImGui::TextColored(kDim, "Rating...");
+        return;
+    }
     if (!mAnalysis->features || !mAnalysis->features->solvable) {
         ImGui::TextColored(kDim, "No rating: the difficulty model gave up on this board");
         return;
