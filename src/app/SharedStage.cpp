@@ -1,11 +1,11 @@
 #include "app/SharedStage.h"
 
 #include "app/SceneUtil.h"
+#include "app/TutorialsSeen.h"
 #include "data/SectionData.h"
 #include "data/SectionUserData.h"
 #include "data/SqliteManager.h"
 #include "data/StageUserData.h"
-#include "data/UserDefaultManager.h"
 #include "engine/action/ActionManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
@@ -204,12 +204,7 @@ bool openIfPending() {
     MsgManager::getInstance().init();
     // A friend's stage is the stage itself, not the lessons: those belong to the game's own first
     // stages (and this run's settings are thrown away with its folder).
-    UserDefaultManager& settings = UserDefaultManager::getInstance();
-    settings.setBool(UserDefaultManager::TUTORIAL_DONE, true);
-    for (int kind = 0; kind <= 5; ++kind) {
-        settings.setBool(UserDefaultManager::SQUARE_TUTORIAL_SHOWN, std::to_string(kind), true);
-        settings.setBool(UserDefaultManager::BARRICADE_TUTORIAL_SHOWN, std::to_string(kind), true);
-    }
+    markTutorialsSeen();
     SceneGameMain::Param param;
     param.stage = StageData::selectStage(id);
     param.section = section;

@@ -1,11 +1,11 @@
 #include "GamePlay.h"
 
+#include "app/TutorialsSeen.h"
 #include "data/ItemUserData.h"
 #include "data/SectionData.h"
 #include "data/SectionUserData.h"
 #include "data/SqliteManager.h"
 #include "data/StageUserData.h"
-#include "data/UserDefaultManager.h"
 #include "data/UserManager.h"
 #include "engine/core/Director.h"
 #include "game/GameController.h"
@@ -59,12 +59,7 @@ GamePlay::GamePlay(const StageDef& def, const std::string& assetRoot, Language l
     SqliteManager::getInstance().create(sql);
 
     // A designer trying a board wants the board, not the tutorials.
-    UserDefaultManager& settings = UserDefaultManager::getInstance();
-    settings.setBool(UserDefaultManager::TUTORIAL_DONE, true);
-    for (int kind = 0; kind <= 5; ++kind) {
-        settings.setBool(UserDefaultManager::SQUARE_TUTORIAL_SHOWN, std::to_string(kind), true);
-        settings.setBool(UserDefaultManager::BARRICADE_TUTORIAL_SHOWN, std::to_string(kind), true);
-    }
+    markTutorialsSeen();
     LocalizeManager::getInstance().changeType(language == Language::Japanese ? LocalizeManager::JAPANESE
                                                                              : LocalizeManager::CHINESE_HK);
     MsgManager::getInstance().init();
