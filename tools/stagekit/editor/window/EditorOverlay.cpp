@@ -141,15 +141,12 @@ void Editor::drawRating() {
     }
     const Features& f = *mAnalysis->features;
     ImGui::Text("Rating %.1f at move limit %d (optimum %d)", f.rating, f.moveLimit, f.optimum);
-    if (ImGui::BeginTable("rating terms", 2, ImGuiTableFlags_SizingFixedFit)) {
-        for (const RatingTerm& t : ratingTerms(f)) {
-            ImGui::TableNextRow();
-            ImGui::TableNextColumn();
-            ImGui::TextColored(kDim, "%s", t.name);
-            ImGui::TableNextColumn();
-            ImGui::Text("%+.1f", t.points);
-        }
-        ImGui::EndTable();
+    // A column of terms in the panel's fixed-width font: a table's fitted columns collapse when
+    // the panel is drawn before the rating is in.
+    for (const RatingTerm& t : ratingTerms(f)) {
+        ImGui::TextColored(kDim, "  %-24s", t.name);
+        ImGui::SameLine();
+        ImGui::Text("%+6.1f", t.points);
     }
     ImGui::Text("States in play %zu; trap steps %d; first flicks %d, %d lose, %d optimal", f.statesInPlay,
                 f.trapSteps, f.firstMoves, f.losingFirstMoves, f.optimalFirstMoves);
