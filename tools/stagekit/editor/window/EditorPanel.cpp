@@ -507,6 +507,10 @@ void Editor::proposeId() {
     mModel->setStageId(id);
     say("stage id " + std::to_string(id) + ", the first free one of section " +
         std::to_string(mOptions.section));
+    // Said now rather than only when saving: the scripts cannot hold a stage of this section.
+    if (const auto why = whyScriptsCannotHold(mModel->toStageDef(), mSections, mScriptStages)) {
+        say("stage id " + std::to_string(id) + ": " + *why + "; it can be saved as a file", true);
+    }
 }
 
 } // namespace stagekit::editor
