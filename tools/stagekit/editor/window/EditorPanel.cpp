@@ -435,6 +435,7 @@ void Editor::saveFile() {
         return;
     }
     mModel->markSaved();
+    mRecent->add(path);
     say("wrote " + path);
 }
 
