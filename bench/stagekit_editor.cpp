@@ -7,7 +7,10 @@
 // over the budget; the panel then shows "Solving..." for a few frames, the window itself never
 // waits). The time column is that of a whole round of changes; "ms/change" is the figure to read.
 // BM_EditToSolve times the same changes with the solver alone (the model built from the board and
-// searched), so what the rest of the analysis adds is the difference of the two.
+// searched), so what the rest of the analysis adds is the difference of the two. The live solver
+// hands the verdict out first and the difficulty model's rating (a solve per piece, the simulated
+// players) after it: BM_EditToVerdict times a change to its verdict, BM_EditToResult to the whole
+// analysis, the rating included.
 
 #include "stagekit/StageSource.h"
 #include "stagekit/editor/Analysis.h"
@@ -144,6 +147,17 @@ void BM_EditToResult(benchmark::State& state) {
     });
 }
 
+void BM_EditToVerdict(benchmark::State& state) {
+    LiveSolver solver(kLimits);
+    int revision = 0;
+    measureChanges(state, [&](const StageDef& def, int) {
+        solver.submit(++revision, def);
+        solver.waitVerdict();
+        const std::optional<Analysis> a = solver.take();
+        return a ? a->states : 0;
+    });
+}
+
 void BM_EditToSolve(benchmark::State& state) {
     measureChanges(state, [](const StageDef& def, int) {
         const SolveResult r = solve(Board(def), kLimits);
@@ -159,6 +173,7 @@ void sizes(benchmark::internal::Benchmark* b) {
         ->ArgsProduct({{8}, {8, 10}, {0, 1}})
         ->Unit(benchmark::kMillisecond);
 }
+BENCHMARK(BM_EditToVerdict)->Apply(sizes);
 BENCHMARK(BM_EditToResult)->Apply(sizes);
 BENCHMARK(BM_EditToSolve)->Apply(sizes);
 

@@ -3,6 +3,7 @@
 #include "app/AssetErrorScreen.h"
 #include "app/RepairNotice.h"
 #include "app/SceneUtil.h"
+#include "app/SharedStage.h"
 #include "app/StartupErrorLayer.h"
 #include "audio/AudioManager.h"
 #include "data/AppDataMaker.h"
@@ -327,7 +328,8 @@ void SceneTitle::completeAllDownload() {
                                          if (_loadingLabel)
                                              _loadingLabel->setVisible(false);
                                          _state = BUILT;
-                                         showTapToStart();
+                                         if (!SharedStage::startSoon([this] { replaceToStageSelect(); }))
+                                             showTapToStart();
                                      })));
 }
 
@@ -350,7 +352,8 @@ void SceneTitle::onTapToStart() {
 
 void SceneTitle::replaceToStageSelect() {
     UserManager::getInstance().init(UserManager::Data{ItemUserData::selectItemUserMap()});
-    SceneUtil::replaceScene(SceneStageSelect::createScene());
+    if (!SharedStage::openIfPending())
+        SceneUtil::replaceScene(SceneStageSelect::createScene());
     _state = LEAVING;
 }
 

@@ -7,6 +7,7 @@
 #include "DesktopHost.h"
 #include "app/DisplayConfig.h"
 #include "app/NativeStart.h"
+#include "app/SharedStage.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/UserDefault.h"
 #include "host/AppIdentity.h"
@@ -27,6 +28,8 @@ namespace {
 
 const std::vector<desktop::AppOption> kGameOptions = {
     {"--language", "ja|zh-HK|en", "play in Japanese, Hong Kong Chinese or English (kept for later starts)"},
+    {"--stage-code", "CODE",
+     "play a shared stage code, on data of its own: the saved progress is not touched"},
 };
 
 constexpr const char* kSummary = "Slide the seal across the ice to the apple.";
@@ -63,6 +66,17 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // A shared stage is checked before anything opens, and played on a data folder of its own.
+    std::string sharedData;
+    if (auto it = options.appValues.find("--stage-code"); it != options.appValues.end()) {
+        try {
+            SharedStage::offer(it->second);
+            sharedData = options.dataDir = SharedStage::makeScratchDataFolder();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s: --stage-code: %s\n", program.c_str(), e.what());
+            return 2;
+        }
+    }
     const game_main::AssetSearch search{game_main::runningProgramDir(), CORVALISSE_INSTALLED_ASSETS,
                                         CORVALISSE_BUILD_PROGRAM_DIR, CORVALISSE_SOURCE_ASSETS,
                                         CORVALISSE_SOURCE_ICON};
@@ -92,5 +106,8 @@ int main(int argc, char** argv) {
     showStartDebugLines(options.verbose || hostcore::verboseAsked());
     // No Java environment on desktop.
     GameApplication& app = startNativeApplication(nullptr);
-    return host.run(app);
+    const int code = host.run(app);
+    if (!sharedData.empty())
+        SharedStage::removeScratchDataFolder(sharedData);
+    return code;
 }

@@ -7,6 +7,7 @@
 #include "FrameStats.h"
 #include "WebHost.h"
 #include "app/NativeStart.h"
+#include "app/SharedStage.h"
 #include "host/AppIdentity.h"
 #include "host/HostMessages.h"
 #include "main/GameIdentity.h"
@@ -28,6 +29,23 @@ void storeLanguageForThisVisit() {
             hostcore::say("?lang= wants ja, zh-HK or en, not '" + asked + "'");
     }
     game_main::storeLanguageBeforeStart(chosen, web::browserLanguageTag());
+}
+
+// "#stage=CODE" in the address: a shared stage, checked before the game starts and played on a
+// folder the page does not keep (storage.js keeps /data alone), so the player's progress stays as
+// it was. A code that cannot be played is said on the console and the game starts as usual.
+std::string sharedStageFolder() {
+    const std::string code = emscripten_run_script_string(
+        "(decodeURIComponent(location.hash).match(/[#&]stage=([^&]*)/) || ['', ''])[1]");
+    if (code.empty())
+        return {};
+    try {
+        SharedStage::offer(code);
+    } catch (const StageCodeError& e) {
+        hostcore::say(std::string("#stage=: ") + e.what());
+        return {};
+    }
+    return "/shared-stage";
 }
 
 } // namespace
@@ -57,7 +75,10 @@ EMSCRIPTEN_KEEPALIVE void corvalisse_web_clear_frame_times() {
 int main() {
     hostcore::adoptIdentity(game_main::gameIdentity());
     // Both live as long as the page: main() returns while the browser goes on calling frames.
-    static web::WebHost host{web::WebOptions{}};
+    web::WebOptions options;
+    if (std::string shared = sharedStageFolder(); !shared.empty())
+        options.dataDir = shared;
+    static web::WebHost host{options};
     std::string error;
     if (!host.open(error)) {
         hostcore::say(error);

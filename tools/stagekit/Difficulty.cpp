@@ -62,6 +62,19 @@ std::vector<StageDef> withoutEachPiece(const StageDef& def) {
     return out;
 }
 
+std::vector<std::pair<int, int>> pieceSquares(const StageDef& def) {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& q : def.squares) {
+        if (kindOfSquare(q.type) != 0) {
+            out.emplace_back(q.x, q.y);
+        }
+    }
+    for (const auto& b : def.barricades) {
+        out.emplace_back(b.x, b.y);
+    }
+    return out;
+}
+
 namespace {
 
 int opposite(int d) {
@@ -169,6 +182,7 @@ int countOptimalSolutions(const Graph& g, int cap) {
 
 // The hint's steps on the graph and which of them are traps.
 struct Walk {
+    std::vector<unsigned> losingAtStep;
     int trapSteps = 0;
     int losingFirstMoves = 0;
     unsigned losingFirstMask = 0;
@@ -180,12 +194,14 @@ Walk walkHint(const Graph& g, const std::vector<int>& flicks) {
     Position p;
     for (size_t k = 0; k < flicks.size(); ++k) {
         bool trap = false;
+        unsigned losing = 0;
         for (int d = 0; d < 4; ++d) {
             const auto q = g.after(p, d);
             if (!q) {
                 continue;
             }
             const bool loses = g.lost(*q);
+            losing |= loses ? 1u << d : 0u;
             if (k == 0) {
                 ++w.firstMoves;
                 if (loses) {
@@ -196,6 +212,7 @@ Walk walkHint(const Graph& g, const std::vector<int>& flicks) {
             trap = trap || (d != flicks[k] && loses);
         }
         w.trapSteps += trap ? 1 : 0;
+        w.losingAtStep.push_back(losing);
         const auto next = g.after(p, flicks[k]);
         if (!next) {
             break;
@@ -504,7 +521,7 @@ Features rateStage(const StageDef& def, const RateOptions& options) {
     SolveLimits limits;
     limits.maxStates = options.maxStates;
     limits.keepGraph = true;
-    const SolveResult r = solve(board, limits);
+    const SolveResult r = solve(board, limits, options.cancel);
     f.states = r.states;
     if (!r.complete || !r.optimum) {
         return f;
@@ -522,6 +539,7 @@ Features rateStage(const StageDef& def, const RateOptions& options) {
     f.flicks = static_cast<int>(hint.size());
     const Walk w = walkHint(g, hint);
     f.trapSteps = w.trapSteps;
+    f.losingAtStep = w.losingAtStep;
     f.firstMoves = w.firstMoves;
     f.losingFirstMoves = w.losingFirstMoves;
     f.optimalFirstMoves = r.optimalFirstMoves;
@@ -542,7 +560,8 @@ Features rateStage(const StageDef& def, const RateOptions& options) {
         f.reversals += (k > 0 && hint[k] == opposite(hint[k - 1])) ? 1 : 0;
     }
 
-    if (options.pieces) {
+    const auto cancelled = [&] { return options.cancel != nullptr && options.cancel->load(); };
+    if (options.pieces && !cancelled()) {
         const Signature whole = signatureFrom(board, r, f.moveLimit);
         for (unsigned bit = 1; bit <= kAnimal; bit <<= 1) {
             if ((f.kindsPresent & bit) &&
@@ -553,11 +572,20 @@ Features rateStage(const StageDef& def, const RateOptions& options) {
         const auto idleWithout = [&](const StageDef& less) {
             return signatureOf(less, f.moveLimit, options.maxStates) == whole;
         };
-        for (const StageDef& less : withoutEachPiece(def)) {
-            f.idlePieces += idleWithout(less) ? 1 : 0;
+        const auto squares = pieceSquares(def);
+        const auto lessEach = withoutEachPiece(def);
+        for (size_t k = 0; k < lessEach.size() && !cancelled(); ++k) {
+            if (idleWithout(lessEach[k])) {
+                ++f.idlePieces;
+                f.idleSquares.push_back(squares[k]);
+            }
         }
     }
 
+    if (cancelled()) {
+        f.solvable = false; // what is worked out so far is not the stage's
+        return f;
+    }
     const PlayerShares players = simulatePlayers(board, def, options);
     f.greedyClear = players.greedy;
     f.randomClear = players.random;

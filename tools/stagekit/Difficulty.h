@@ -8,6 +8,7 @@
 #include "Solver.h"
 #include "StageDef.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -45,6 +46,12 @@ struct Features {
     double lookaheadEffort = 0;
     double rating = 0;
     bool solvable = false;
+    // Where the editor marks them on the board: per step of the hint, the flicks that lose from
+    // where it begins (a bit per direction, 1 << GameDefine::eDIRECTION; the step is a trap when
+    // a flick other than the hint's is among them), and the squares (x, y) of the idle pieces
+    // (when RateOptions::pieces asked for them).
+    std::vector<unsigned> losingAtStep;
+    std::vector<std::pair<int, int>> idleSquares;
 };
 
 struct RateOptions {
@@ -54,6 +61,9 @@ struct RateOptions {
     int greedyPlays = 32;
     int randomPlays = 200;
     int lookaheadPlays = 24;
+    // Set by a caller that no longer wants the features (the editor's newer board): the rating
+    // stops soon after, with solvable = false.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 // Every feature and the rating of one stage. A stage that cannot be solved within maxStates gets
@@ -117,5 +127,7 @@ StageDef withoutKinds(const StageDef& def, unsigned kinds);
 // The stage less each of its pieces in turn (a square of a kind, then a stone or animal), in the
 // order of its rows.
 std::vector<StageDef> withoutEachPiece(const StageDef& def);
+// The squares (x, y) of those pieces, in the same order.
+std::vector<std::pair<int, int>> pieceSquares(const StageDef& def);
 
 } // namespace stagekit

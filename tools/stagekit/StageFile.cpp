@@ -28,8 +28,10 @@ int number(const std::string& value, const std::string& where) {
 
 } // namespace
 
-StageDef parseStageFile(const std::string& text, const std::string& name) {
+StageDef parseStageFile(const std::string& text, const std::string& name, StageFileKeys* keys) {
     std::vector<std::string> rows;
+    int id = 9001;
+    bool hasId = false;
     std::vector<std::string> animals;
     std::string hint;
     int limit = -1;
@@ -60,6 +62,13 @@ StageDef parseStageFile(const std::string& text, const std::string& name) {
             }
         } else if (key == "hint") {
             hint = value;
+        } else if (key == "id") {
+            id = number(value, where);
+            hasId = true;
+            if (id < 1001 || id % 1000 == 0 || id > 99'999) {
+                throw std::invalid_argument(
+                    where + ": a stage id is section x 1000 + stage number (from 1), not " + value);
+            }
         } else if (key == "limit") {
             limit = number(value, where);
         } else if (key == "perfect") {
@@ -70,7 +79,7 @@ StageDef parseStageFile(const std::string& text, const std::string& name) {
     }
     StageDef def;
     try {
-        def = parseStage(rows, animals);
+        def = parseStage(rows, animals, id);
     } catch (const std::invalid_argument& e) {
         throw std::invalid_argument(name + ": " + e.what());
     }
@@ -89,17 +98,20 @@ StageDef parseStageFile(const std::string& text, const std::string& name) {
     if (perfect >= 0) {
         def.stage.perfectCount = perfect;
     }
+    if (keys) {
+        *keys = {hasId, limit >= 0};
+    }
     return def;
 }
 
-StageDef loadStageFile(const std::string& path) {
+StageDef loadStageFile(const std::string& path, StageFileKeys* keys) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         throw std::invalid_argument("cannot read " + path);
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return parseStageFile(text.str(), path);
+    return parseStageFile(text.str(), path, keys);
 }
 
 } // namespace stagekit

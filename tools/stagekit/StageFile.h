@@ -2,6 +2,7 @@
 // A stage in a small text file, for designing and trying boards outside the data scripts:
 //
 //   # a comment (a hash and a space)
+//   id: 1061                  (optional stage id; the editor keeps it)
 //   .. .. .. G.
 //   .. #. .. ..
 //   .@ .. .. ..
@@ -18,8 +19,15 @@
 
 namespace stagekit {
 
+// Which of the optional keys the file gave (without them the stage has id 9001 and limit 99).
+struct StageFileKeys {
+    bool id = false;
+    bool limit = false;
+};
+
 // Throws std::invalid_argument (with the file and line) for text that is not a stage.
-StageDef parseStageFile(const std::string& text, const std::string& name = "stage");
-StageDef loadStageFile(const std::string& path);
+StageDef parseStageFile(const std::string& text, const std::string& name = "stage",
+                        StageFileKeys* keys = nullptr);
+StageDef loadStageFile(const std::string& path, StageFileKeys* keys = nullptr);
 
 } // namespace stagekit

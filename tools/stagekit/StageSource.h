@@ -10,9 +10,10 @@
 
 namespace stagekit {
 
-// Every stage of the scripts under assetRoot, by section and stage number. Throws
+// Every stage of the scripts under assetRoot, by section and stage number; the scripts' section
+// ids into *sections when asked (a stage of any other section is never read back). Throws
 // std::runtime_error when the database cannot be built.
-std::vector<StageDef> loadStages(const std::string& assetRoot);
+std::vector<StageDef> loadStages(const std::string& assetRoot, std::vector<int>* sections = nullptr);
 
 // A scratch directory made for the toolkit and removed with everything in it.
 class ScratchDir {
@@ -25,6 +26,28 @@ public:
 
 private:
     std::string mPath;
+};
+
+// The game database built from the scripts under assetRoot in a scratch directory, exactly as a
+// first start builds it. For the object's life the asset root, the writable path and the settings
+// file are the scratch ones; they are put back when it goes, and at once when the build fails
+// (std::runtime_error with the data maker's reason), so a failed build never leaves the toolkit
+// writing into a folder that is about to be removed.
+class ScratchDatabase {
+public:
+    explicit ScratchDatabase(const std::string& assetRoot);
+    ~ScratchDatabase();
+    ScratchDatabase(const ScratchDatabase&) = delete;
+    ScratchDatabase& operator=(const ScratchDatabase&) = delete;
+    const std::string& path() const { return mDir.path(); }
+
+private:
+    void restore();
+
+    ScratchDir mDir;
+    std::string mOldAssets;
+    std::string mOldWritable;
+    std::string mOldSettings;
 };
 
 } // namespace stagekit

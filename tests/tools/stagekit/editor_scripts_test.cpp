@@ -60,18 +60,21 @@ TEST_F(Scripts, TheEditorsScriptIsTheNextFreeDmlOfTheVersion) {
 // Into the version whose generated script replaces every shipped board: the editor's script runs
 // after it.
 TEST_F(Scripts, SavingTwiceLeavesTheSameFileAndTheDatabaseBuildsWithTheStage) {
-    const auto shipped = loadStages(root());
-    const std::string path = saveStageToScripts(root(), kStagesVersion, stageWithId(5062), shipped);
-    saveStageToScripts(root(), kStagesVersion, stageWithId(5061), shipped);
+    std::vector<int> sections;
+    auto stages = loadStages(root(), &sections);
+    const auto shipped = stages;
+    const std::string path = saveStageToScripts(root(), kStagesVersion, stageWithId(5061), stages, sections);
+    stages.push_back(stageWithId(5061)); // as the editor reads the scripts again after a save
+    saveStageToScripts(root(), kStagesVersion, stageWithId(5062), stages, sections);
     const std::string once = slurp(path);
-    saveStageToScripts(root(), kStagesVersion, stageWithId(5061), shipped);
+    saveStageToScripts(root(), kStagesVersion, stageWithId(5061), stages, sections);
     EXPECT_EQ(slurp(path), once);
     EXPECT_EQ(stagesInScript(once), (std::vector<int>{5061, 5062}));
 
     // A changed board replaces its block.
     StageDef changed = stageWithId(5061);
     changed.stage.moveLimit = 9;
-    saveStageToScripts(root(), kStagesVersion, changed, shipped);
+    saveStageToScripts(root(), kStagesVersion, changed, stages, sections);
     EXPECT_EQ(stagesInScript(slurp(path)).size(), 2u);
 
     const auto built = loadStages(root());
@@ -85,21 +88,51 @@ TEST_F(Scripts, SavingTwiceLeavesTheSameFileAndTheDatabaseBuildsWithTheStage) {
 }
 
 TEST_F(Scripts, AnIdOfAnotherScriptIsRefusedAndTheFilesStayAsTheyWere) {
-    const auto shipped = loadStages(root());
+    std::vector<int> sections;
+    const auto shipped = loadStages(root(), &sections);
     // 4012 is in the stage scripts of both: the one it came with and the one that replaced it.
     for (const auto& [version, generated, next] : {std::tuple{"1.2.0", "dml_1.sql", "dml_2.sql"},
                                                    std::tuple{kStagesVersion, "dml_0.sql", "dml_1.sql"}}) {
         const fs::path dir = fs::path(root()) / "init" / version;
         const std::string before = slurp(dir / generated);
-        EXPECT_THROW(saveStageToScripts(root(), version, stageWithId(4012), shipped), std::invalid_argument)
+        EXPECT_THROW(saveStageToScripts(root(), version, stageWithId(4012), shipped, sections),
+                     std::invalid_argument)
             << version;
         EXPECT_EQ(slurp(dir / generated), before) << version;
         EXPECT_FALSE(fs::exists(dir / next)) << version;
     }
     // Nor may an editor stage of one version be saved again into another.
-    saveStageToScripts(root(), "1.4.3", stageWithId(5061), shipped);
-    EXPECT_THROW(saveStageToScripts(root(), "1.4.0", stageWithId(5061), loadStages(root())),
+    saveStageToScripts(root(), "1.4.3", stageWithId(5061), shipped, sections);
+    EXPECT_THROW(saveStageToScripts(root(), "1.4.0", stageWithId(5061), loadStages(root()), sections),
                  std::invalid_argument);
+}
+
+// A stage the game would never show is refused before a byte is written: a section the scripts
+// do not make, and a number past a gap in its section.
+TEST_F(Scripts, AStageTheGameWouldNeverShowIsRefusedBeforeAnythingIsWritten) {
+    std::vector<int> sections;
+    const auto shipped = loadStages(root(), &sections);
+    ASSERT_EQ(sections, (std::vector<int>{1, 2, 3, 4, 5}));
+    const struct {
+        int id;
+        const char* reason;
+    } cases[] = {
+        {6001, "section 6 is not one the scripts make"},
+        {1070, "gap after stage 1060"},
+        {2062, "save it as 2061"},
+    };
+    const fs::path script = editorScriptPath(root(), kStagesVersion);
+    for (const auto& c : cases) {
+        const auto why = whyScriptsCannotHold(stageWithId(c.id), sections, shipped);
+        ASSERT_TRUE(why) << c.id;
+        EXPECT_NE(why->find(c.reason), std::string::npos) << *why;
+        EXPECT_THROW(saveStageToScripts(root(), kStagesVersion, stageWithId(c.id), shipped, sections),
+                     std::invalid_argument);
+        EXPECT_FALSE(fs::exists(script)) << c.id;
+    }
+    // The next number, and a shipped stage's own place, are fine.
+    EXPECT_EQ(whyScriptsCannotHold(stageWithId(1061), sections, shipped), std::nullopt);
+    EXPECT_EQ(whyScriptsCannotHold(stageWithId(3017), sections, shipped), std::nullopt);
 }
 
 TEST(EditorScriptText, AScriptThatIsNotTheEditorsIsNotTouched) {
@@ -234,6 +267,62 @@ TEST(LiveSolver, ThreadsThatCannotBeStartedAreDoneWithout) {
         ASSERT_TRUE(r) << what;
         EXPECT_EQ(r->optimum, std::optional<int>(2)) << what;
     }
+}
+
+// The verdict does not wait for the rating: it is handed out first, the rating after it for the
+// same board, and a board superseded while it is rated never has its rating handed out.
+TEST(LiveSolver, TheVerdictComesFirstAndTheRatingAfterIt) {
+    std::mutex gate;
+    std::condition_variable opened;
+    bool open = false;
+    LiveSolverSeams seams;
+    seams.rate = [&](const StageDef&, const SolveLimits&, Analysis& a, const std::atomic<bool>* cancel) {
+        std::unique_lock lock(gate);
+        opened.wait(lock, [&] { return open || cancel->load(); });
+        if (!cancel->load()) {
+            a.features = Features{};
+            a.features->rating = 42;
+        }
+    };
+    const auto release = [&] {
+        const std::lock_guard lock(gate);
+        open = true;
+        opened.notify_all();
+    };
+    LiveSolver solver(SolveLimits{100'000}, 2, seams);
+    solver.submit(1, stageWithId(1061));
+    solver.waitVerdict();
+    auto verdict = solver.take();
+    ASSERT_TRUE(verdict);
+    EXPECT_EQ(verdict->optimum, std::optional<int>(2));
+    EXPECT_TRUE(verdict->ratingToCome);
+    EXPECT_FALSE(verdict->features);
+    EXPECT_TRUE(solver.busy());
+    release();
+    solver.wait();
+    const auto rated = solver.take();
+    ASSERT_TRUE(rated);
+    EXPECT_FALSE(rated->ratingToCome);
+    ASSERT_TRUE(rated->features);
+    EXPECT_EQ(rated->features->rating, 42);
+
+    // Superseded while rated: the newer board's verdict and rating only.
+    {
+        const std::lock_guard lock(gate);
+        open = false;
+    }
+    solver.submit(2, stageWithId(1061));
+    solver.waitVerdict();
+    ASSERT_TRUE(solver.take());
+    solver.submit(3, stageWithId(1061));
+    solver.waitVerdict();
+    release();
+    solver.wait();
+    const auto last = solver.take();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->revision, 3);
+    EXPECT_TRUE(last->features);
+    EXPECT_FALSE(solver.take());
 }
 
 TEST(LiveSolver, ItsThreadsTakeBoardAfterBoard) {

@@ -1,7 +1,8 @@
 // A replacing stage script over rows already in the database gives its stages exactly its own
 // boards (no square, obstacle or hint move of an old board survives), however often it runs, and
-// leaves the stages it does not hold alone.
+// leaves the stages it does not hold alone. A build that fails puts the writable path back.
 
+#include "engine/core/FileUtils.h"
 #include "stagekit/StageScript.h"
 #include "stagekit/StageSource.h"
 
@@ -96,6 +97,34 @@ TEST_F(StageScriptModes, AReplacedStageHoldsExactlyItsNewBoard) {
         EXPECT_EQ(rowsOf(stages[0]), rowsOf(c.stage1001)) << c.versions;
         EXPECT_EQ(rowsOf(stages[1]), rowsOf(kOther)) << c.versions; // not in the replacing script
     }
+}
+
+// A broken script (DataError from the data maker) and a version with no scripts at all: the
+// error names the cause, and the toolkit writes where it wrote before, never into the scratch
+// folder the failed build leaves behind.
+TEST_F(StageScriptModes, AFailedBuildIsAnErrorAndPutsTheWritablePathBack) {
+    write("3.0.0/dml_0.sql", "insert into no_such_table values (1);");
+    const struct {
+        const char* versions;
+        const char* cause;
+    } cases[] = {
+        {"1.0.0;3.0.0", "no_such_table"},
+        {"1.0.0;4.0.0", "4.0.0"},
+    };
+    auto& files = floe::FileUtils::getInstance();
+    const std::string before = files.getWritablePath();
+    for (const auto& c : cases) {
+        std::ofstream(root / "init/version.txt") << c.versions;
+        try {
+            loadStages(root.string());
+            ADD_FAILURE() << c.versions << " built";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.cause), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(files.getWritablePath(), before) << c.versions;
+    }
+    std::ofstream(root / "init/version.txt") << "1.0.0";
+    EXPECT_EQ(loadStages(root.string()).size(), 2u); // and the next build works
 }
 
 } // namespace

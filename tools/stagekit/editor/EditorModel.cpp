@@ -1,6 +1,7 @@
 #include "EditorModel.h"
 
 #include "stagekit/Checker.h"
+#include "stagekit/Plan.h"
 #include "stagekit/board/BoardLetters.h"
 
 #include <algorithm>
@@ -88,6 +89,9 @@ EditorModel::EditorModel(int width, int height, int stageId) {
     mBoard.stageId = stageId;
     mBoard.moveLimit = 10;
     mBoard.cells.resize(static_cast<size_t>(width * height));
+    mSaved = mBoard;
+    // A new board has no limit of its own yet: it follows the optimum until one is set.
+    mFollowOptimum = true;
 }
 
 EditorModel EditorModel::fromStage(const StageDef& def, std::vector<std::string>* notes) {
@@ -134,6 +138,8 @@ EditorModel EditorModel::fromStage(const StageDef& def, std::vector<std::string>
     } else {
         note("the start " + at(def.stage.startX, def.stage.startY) + " is off the board; moved to (0, 0)");
     }
+    m.mSaved = m.mBoard;
+    m.mFollowOptimum = false;
     return m;
 }
 
@@ -222,34 +228,39 @@ EditResult EditorModel::setAnimalDirections(int x, int y, const std::vector<int>
     return commit(std::move(next));
 }
 
-EditResult EditorModel::resize(int w, int h) {
+EditResult EditorModel::resize(int w, int h, int dx, int dy) {
     if (!sizeFits(w, h)) {
         return EditResult::refuse("a board " + std::to_string(w) + " wide is 4-" +
                                   std::to_string(maxHeightFor(w)) + " high" +
                                   (w < 4 || w > 8 ? " (and 4-8 wide)" : ""));
     }
-    if (mBoard.startX >= w || mBoard.startY >= h) {
+    const auto lands = [&](int x, int y) { return x + dx >= 0 && y + dy >= 0 && x + dx < w && y + dy < h; };
+    if (!lands(mBoard.startX, mBoard.startY)) {
         return EditResult::refuse("the seal's start " + at(mBoard.startX, mBoard.startY) +
                                   " would fall off the board: move it first");
     }
-    if (const auto apple = find(StageData::GOAL); apple && (apple->first >= w || apple->second >= h)) {
+    if (const auto apple = find(StageData::GOAL); apple && !lands(apple->first, apple->second)) {
         return EditResult::refuse("the apple " + at(apple->first, apple->second) +
                                   " would fall off the board: move it first");
     }
     BoardState next = mBoard;
     next.width = w;
     next.height = h;
+    next.startX += dx;
+    next.startY += dy;
     next.cells.assign(static_cast<size_t>(w * h), Cell{});
-    for (int y = 0; y < std::min(h, height()); ++y) {
-        for (int x = 0; x < std::min(w, width()); ++x) {
-            next.cells[static_cast<size_t>(x + y * w)] = cell(x, y);
+    for (int y = 0; y < height(); ++y) {
+        for (int x = 0; x < width(); ++x) {
+            if (lands(x, y)) {
+                cellIn(next, x + dx, y + dy) = cell(x, y);
+            }
         }
     }
     return commit(std::move(next));
 }
 
 EditResult EditorModel::setStageId(int stageId) {
-    if (stageId < 1001 || stageId % 1000 == 0) {
+    if (stageId < 1001 || stageId % 1000 == 0 || stageId > 99'999) {
         return EditResult::refuse("a stage id is section x 1000 + stage number (from 1), not " +
                                   std::to_string(stageId));
     }
@@ -262,9 +273,43 @@ EditResult EditorModel::setMoveLimit(int moveLimit) {
     if (moveLimit < 1 || moveLimit > 99) {
         return EditResult::refuse("the move limit is 1-99");
     }
+    mFollowOptimum = false; // the designer's limit from now on
     BoardState next = mBoard;
     next.moveLimit = moveLimit;
     return commit(std::move(next));
+}
+
+int EditorModel::limitFor(int optimum, int stageId) {
+    return optimum + stageSlack(stageId % 1000);
+}
+
+bool EditorModel::followOptimum(int optimum) {
+    const int limit = limitFor(optimum, mBoard.stageId);
+    if (!mFollowOptimum || optimum < 1 || limit == mBoard.moveLimit || limit > 99) {
+        return false;
+    }
+    // Not a step of history: undoing a change of the board takes the limit of the board it
+    // returns to from the solver again.
+    mBoard.moveLimit = limit;
+    ++mRevision;
+    return true;
+}
+
+bool EditorModel::sameAsSaved(const BoardState& b) const {
+    if (!mFollowOptimum) {
+        return b == mSaved;
+    }
+    BoardState ignoringLimit = b;
+    ignoringLimit.moveLimit = mSaved.moveLimit;
+    return ignoringLimit == mSaved;
+}
+
+bool EditorModel::hasUnsavedChanges() const {
+    return !sameAsSaved(mBoard);
+}
+
+void EditorModel::markSaved() {
+    mSaved = mBoard;
 }
 
 void EditorModel::beginStroke() {
@@ -365,7 +410,7 @@ std::vector<std::string> EditorModel::problems() const {
 }
 
 std::string EditorModel::stageFileText(const std::vector<int>& hint, int perfect) const {
-    std::string text = "# stage " + std::to_string(mBoard.stageId) + ", drawn in stagekit edit\n";
+    std::string text = "# drawn in stagekit edit\nid: " + std::to_string(mBoard.stageId) + "\n";
     std::vector<std::string> animals;
     for (int y = height() - 1; y >= 0; --y) {
         for (int x = 0; x < width(); ++x) {

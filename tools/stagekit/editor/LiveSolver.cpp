@@ -53,6 +53,7 @@ void LiveSolver::submit(int revision, StageDef def) {
     std::lock_guard lock(mMutex);
     mNewest = ++mSubmitted;
     mNewestFinished = false;
+    mNewestJudged = false;
     mResult.reset();
     for (auto& w : mWorkers) {
         if (w.busy) {
@@ -97,9 +98,24 @@ void LiveSolver::work(Worker& w) {
         lock.unlock();
         Analysis result = mSeams.analyze(job.def, mLimits, job.revision, &w.cancel);
         lock.lock();
+        // The verdict at once; the rating, which takes longer, follows for the same board.
+        const bool rate = result.optimum.has_value() && job.number == mNewest;
+        if (job.number == mNewest) {
+            mResult = result;
+            mResult->ratingToCome = rate;
+            mNewestJudged = true;
+            mChanged.notify_all();
+        }
+        if (rate) {
+            lock.unlock();
+            mSeams.rate(job.def, mLimits, result, &w.cancel);
+            lock.lock();
+            if (job.number == mNewest) {
+                mResult = std::move(result);
+            }
+        }
         w.busy = false;
         if (job.number == mNewest) {
-            mResult = std::move(result);
             mNewestFinished = true;
         } else {
             ++mDropped;
@@ -123,6 +139,11 @@ bool LiveSolver::busy() const {
 void LiveSolver::wait() {
     std::unique_lock lock(mMutex);
     mChanged.wait(lock, [&] { return mNewest == 0 || mNewestFinished; });
+}
+
+void LiveSolver::waitVerdict() {
+    std::unique_lock lock(mMutex);
+    mChanged.wait(lock, [&] { return mNewest == 0 || mNewestJudged || mNewestFinished; });
 }
 
 int LiveSolver::dropped() const {

@@ -26,9 +26,15 @@ namespace stagekit::editor {
 // starts its threads.
 struct LiveSolverSeams {
     std::function<Analysis(const StageDef&, const SolveLimits&, int revision, const std::atomic<bool>*)>
-        analyze =
-            [](const StageDef& def, const SolveLimits& limits, int revision,
-               const std::atomic<bool>* cancel) { return editor::analyze(def, limits, revision, cancel); };
+        analyze = [](const StageDef& def, const SolveLimits& limits, int revision,
+                     const std::atomic<bool>* cancel) {
+            return editor::analyze(def, limits, revision, cancel, false);
+        };
+    // The rating, worked out after the verdict is out (it takes longer: a solve per piece).
+    std::function<void(const StageDef&, const SolveLimits&, Analysis&, const std::atomic<bool>*)> rate =
+        [](const StageDef& def, const SolveLimits& limits, Analysis& a, const std::atomic<bool>* cancel) {
+            editor::addRating(def, limits, a, cancel);
+        };
     ThreadStarter start = startThread;
 };
 
@@ -48,12 +54,16 @@ public:
     // (whatever their revisions).
     void submit(int revision, StageDef def);
     // The result for the newest submitted board once it is ready (once; later calls return nothing
-    // until a newer board's result is ready).
+    // until a newer result is ready): first the verdict (ratingToCome set when a rating follows),
+    // then the same with the rating.
     std::optional<Analysis> take();
-    // The newest board is still being solved (or waits for a thread).
+    // The newest board is still being solved or rated (or waits for a thread).
     bool busy() const;
-    // Blocks until the newest board's result is ready (tests and scripted runs).
+    // Blocks until the newest board's analysis is complete, its rating included (tests and
+    // scripted runs).
     void wait();
+    // Blocks until the newest board's verdict is out.
+    void waitVerdict();
     // Searches that ended after being superseded (called off or not), their results dropped.
     int dropped() const;
     // The searches' threads that were started: the solver's own, and the helpers.
@@ -86,7 +96,8 @@ private:
     // two boards under one revision, and the older's verdict must not pass for the newer's.
     uint64_t mSubmitted = 0;      // boards submitted
     uint64_t mNewest = 0;         // number of the newest board; 0 for none (or the solver going)
-    bool mNewestFinished = false; // its search has ended
+    bool mNewestFinished = false; // its search and rating have ended
+    bool mNewestJudged = false;   // its verdict is out
     std::optional<Job> mWaiting;  // the newest board, until a thread takes it
     std::optional<Analysis> mResult;
     int mDropped = 0;

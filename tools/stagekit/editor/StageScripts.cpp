@@ -132,8 +132,42 @@ int proposeStageId(int section, const std::vector<int>& taken) {
     return 0;
 }
 
+std::optional<std::string> whyScriptsCannotHold(const StageDef& def, const std::vector<int>& sections,
+                                                const std::vector<StageDef>& scriptStages) {
+    const int id = def.stage.stageId;
+    const int section = def.stage.sectionId;
+    if (std::find(sections.begin(), sections.end(), section) == sections.end()) {
+        std::string made;
+        for (const int s : sections) {
+            made += (made.empty() ? "" : ", ") + std::to_string(s);
+        }
+        return "section " + std::to_string(section) + " is not one the scripts make (they make " +
+               (made.empty() ? std::string("none") : made) + "): the game would never show stage " +
+               std::to_string(id);
+    }
+    if (def.stage.stageNo < 1 || id != section * 1000 + def.stage.stageNo) {
+        return "stage " + std::to_string(id) + " is not section x 1000 + a stage number from 1";
+    }
+    int last = 0;
+    for (const auto& s : scriptStages) {
+        if (s.stage.sectionId == section && s.stage.stageId != id) {
+            last = std::max(last, s.stage.stageNo);
+        }
+    }
+    if (def.stage.stageNo > last + 1) {
+        return "stage " + std::to_string(id) + " would leave a gap after stage " +
+               std::to_string(section * 1000 + last) +
+               ", and the stage select never shows a stage past one; " + "save it as " +
+               std::to_string(section * 1000 + last + 1);
+    }
+    return std::nullopt;
+}
+
 std::string saveStageToScripts(const std::string& assetRoot, const std::string& version, const StageDef& def,
-                               const std::vector<StageDef>& scriptStages) {
+                               const std::vector<StageDef>& scriptStages, const std::vector<int>& sections) {
+    if (const auto why = whyScriptsCannotHold(def, sections, scriptStages)) {
+        throw std::invalid_argument(*why);
+    }
     const std::string path = editorScriptPath(assetRoot, version);
     const std::string old = std::filesystem::exists(path) ? readText(path) : std::string();
     const std::vector<int> ours = stagesInScript(old);

@@ -8,6 +8,7 @@
 
 #include "stagekit/StageDef.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,10 +35,19 @@ std::string withStage(const std::string& scriptText, const StageDef& def);
 // section is full (999 stages).
 int proposeStageId(int section, const std::vector<int>& taken);
 
+// Why the scripts cannot hold def where its id puts it, or nothing when they can. The stage's
+// section must be one the scripts make (the game reads the stages section by section, so any
+// other would be left in the database unseen), and its number must leave no gap in its section:
+// the stage select pages a section's stages by their count and places each by its number, so a
+// stage past a gap would stand on a page that is never shown.
+std::optional<std::string> whyScriptsCannotHold(const StageDef& def, const std::vector<int>& sections,
+                                                const std::vector<StageDef>& scriptStages);
+
 // Saves def into the version's editor script (creating it when missing). Refuses (throws
-// std::invalid_argument) an id that a script other than the editor's already holds: its rows would
-// be ignored by the database build. Returns the path written.
+// std::invalid_argument), before anything is written, a stage whyScriptsCannotHold refuses and an
+// id that a script other than the editor's already holds: its rows would be ignored by the
+// database build. Returns the path written.
 std::string saveStageToScripts(const std::string& assetRoot, const std::string& version, const StageDef& def,
-                               const std::vector<StageDef>& scriptStages);
+                               const std::vector<StageDef>& scriptStages, const std::vector<int>& sections);
 
 } // namespace stagekit::editor

@@ -1,5 +1,6 @@
 #include "Editor.h"
 
+#include "data/StageCode.h"
 #include "engine/backend/sdl/Screenshot.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/Ref.h"
@@ -144,7 +145,7 @@ void Editor::setUpDirector() {
 
 void Editor::loadStage() {
     floe::FileUtils::getInstance().setAssetRoot(mOptions.assets);
-    mScriptStages = loadStages(mOptions.assets);
+    mScriptStages = loadStages(mOptions.assets, &mSections);
     mVersions = dataVersions(mOptions.assets);
     if (mVersions.empty()) {
         throw std::invalid_argument("no data versions in " + mOptions.assets + "/init/version.txt");
@@ -166,13 +167,26 @@ void Editor::loadStage() {
                                         " in the scripts under " + mOptions.assets);
         }
         mModel = EditorModel::fromStage(*it, &notes);
+    } else if (!mOptions.code.empty()) {
+        // A code that cannot be read ends the start with its reason, as a bad file does.
+        const CodedStage coded = StageCode::decode(mOptions.code, 9001);
+        mModel = EditorModel::fromStage(StageDef{coded.stage, coded.squares, coded.barricades, coded.hints},
+                                        &notes);
+        proposeId(); // a code names no place: the stage takes a free one of the section
+        mModel->markSaved();
     } else if (!mOptions.file.empty()) {
-        mModel = EditorModel::fromStage(loadStageFile(mOptions.file), &notes);
-        // A stage file names no stage: it gets a free id of the chosen section.
-        proposeId();
+        StageFileKeys keys;
+        mModel = EditorModel::fromStage(loadStageFile(mOptions.file, &keys), &notes);
+        mModel->setLimitFollowsOptimum(!keys.limit);
+        // A file that names no stage gets a free id of the chosen section; one that does keeps it.
+        if (!keys.id) {
+            proposeId();
+            mModel->markSaved();
+        }
     } else {
         mModel.emplace(mOptions.newWidth, mOptions.newHeight);
         proposeId();
+        mModel->markSaved();
     }
     for (const auto& n : notes) {
         say(n, true);
@@ -187,7 +201,12 @@ int Editor::run() {
     GameData::isSimulate = false;
     // The board of the editor makes no sound; a play in the game has the game's own sound manager.
     PuzzleSound::setSink([](AudioManager::eAUDIO_TYPE) {});
+    mRecent = std::make_unique<RecentFiles>(RecentFiles::defaultPath());
     loadStage();
+    if (!mOptions.file.empty()) {
+        mRecent->add(mOptions.file);
+    }
+    mCatalog = std::make_unique<StageCatalog>(mScriptStages);
     setUpDirector();
     mView = std::make_unique<BoardView>();
     mCheckNode = floe::Node::create();
@@ -266,7 +285,8 @@ bool Editor::screenshot(const std::string& path) {
 void Editor::handleEvent(const SDL_Event& event) {
     ImGui_ImplSDL2_ProcessEvent(&event);
     if (event.type == SDL_QUIT) {
-        mQuit = true;
+        // The window's close button (and the system's quit): not past unsaved work.
+        leaveGuarded("Quitting", [this] { mQuit = true; });
     } else if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && !ImGui::GetIO().WantTextInput) {
         onKey(event.key.keysym.sym, event.key.keysym.mod);
     }
@@ -275,6 +295,9 @@ void Editor::handleEvent(const SDL_Event& event) {
 void Editor::onKey(SDL_Keycode key, Uint16 mods) {
     const bool ctrl = (mods & KMOD_CTRL) != 0;
     const bool shift = (mods & KMOD_SHIFT) != 0;
+    if (mGuardOpen) {
+        return; // the guard's dialog has the keys
+    }
     if (mPlay) {
         switch (key) {
         case SDLK_UP:
@@ -312,6 +335,16 @@ void Editor::onKey(SDL_Keycode key, Uint16 mods) {
         }
     } else if (ctrl && key == SDLK_s) {
         shift ? saveIntoScripts() : saveFile();
+    } else if (ctrl && key == SDLK_q) {
+        leaveGuarded("Quitting", [this] { mQuit = true; });
+    } else if (ctrl && key == SDLK_c) {
+        copySelection();
+    } else if (ctrl && key == SDLK_x) {
+        cutSelection();
+    } else if (ctrl && key == SDLK_v) {
+        pasteAtSelection();
+    } else if (key == SDLK_s && !ctrl) {
+        mSelecting = !mSelecting;
     } else if (key == SDLK_SPACE) {
         toggleWatch();
     } else if (key == SDLK_p && !ctrl) {
@@ -397,10 +430,12 @@ void Editor::stepScript() {
         }
         case K::Drag: {
             const int x0 = c.numbers[0], y0 = c.numbers[1], x1 = c.numbers[2], y1 = c.numbers[3];
-            const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+            const int steps = std::max({std::abs(x1 - x0), std::abs(y1 - y0), 1});
             for (int k = 0; k <= steps; ++k) {
-                const int x = x0 + (x1 > x0 ? k : x1 < x0 ? -k : 0);
-                const int y = y0 + (y1 > y0 ? k : y1 < y0 ? -k : 0);
+                // Along a row or a column square by square; corner to corner (a selection) in
+                // even steps.
+                const int x = x0 + (x1 - x0) * k / steps;
+                const int y = y0 + (y1 - y0) * k / steps;
                 mVirtualSteps.push_back({cellOnScreen(x, y), true, false});
             }
             mVirtualSteps.push_back({cellOnScreen(x1, y1), false, false});
@@ -445,6 +480,13 @@ void Editor::stepScript() {
             // The frame as it stands now: later commands wait for the next frame.
             mShotsThisFrame.push_back(c.text);
             return;
+        case K::Close: {
+            // As the window manager's close button: the system's quit event.
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+            return;
+        }
         case K::Quit:
             // After this frame, so screenshots asked for just before are taken.
             mQuitAfterFrame = true;
@@ -471,6 +513,21 @@ void Editor::boardInput(const ImVec2& imageMin, const ImVec2& imageSize) {
         hovered && mView->cellAt(floe::Director::getInstance().convertFramePointToDesign(pixel), x, y);
     if (mView->playingBack()) {
         return; // the board is shown, not edited, while the solution plays
+    }
+    if (mSelecting) {
+        // The left button draws the region from the square it went down on.
+        if (onCell && ImGui::IsMouseClicked(0)) {
+            mSelectFrom = {x, y};
+            mSelection = Region::spanning(x, y, x, y);
+        } else if (mSelectFrom && ImGui::IsMouseDown(0) && onCell) {
+            mSelection = Region::spanning(mSelectFrom->first, mSelectFrom->second, x, y);
+        } else if (!ImGui::IsMouseDown(0)) {
+            mSelectFrom.reset();
+        }
+        if (onCell && ImGui::IsMouseClicked(1)) {
+            mSelection.reset();
+        }
+        return;
     }
     if (!mStroking && onCell && (ImGui::IsMouseClicked(0) || ImGui::IsMouseClicked(1))) {
         mStroking = true;

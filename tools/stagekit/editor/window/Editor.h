@@ -10,10 +10,14 @@
 #include "ImGuiSdlRenderer.h"
 #include "desktop/TouchInput.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "stagekit/StageFile.h"
 #include "stagekit/editor/EditorModel.h"
 #include "stagekit/editor/LiveSolver.h"
+#include "stagekit/editor/RecentFiles.h"
+#include "stagekit/editor/StageCatalog.h"
 
 #include <SDL.h>
+#include <functional>
 #include <imgui.h>
 #include <map>
 #include <memory>
@@ -27,6 +31,7 @@ struct EditOptions {
     std::string assets = "assets";
     int stageId = 0;  // --stage
     std::string file; // --file
+    std::string code; // --code
     int newWidth = 0; // --new WxH
     int newHeight = 0;
     int section = 1;     // for the id proposed for a new board
@@ -86,6 +91,35 @@ private:
     void proposeId();
     void say(const std::string& text, bool bad = false);
 
+    // the guard against losing work (EditorGuard.cpp)
+    // Runs go at once when nothing is unsaved, else after the designer has chosen in the guard's
+    // dialog (saved the file, or discarded the changes); `what` says what would lose the work.
+    void leaveGuarded(const std::string& what, std::function<void()> go);
+    void drawGuard();
+
+    // opening stages (EditorOpen.cpp)
+    void openStage(const StageDef& def, const std::string& file, const StageFileKeys& keys);
+    void openStageOfScripts(int stageId);
+    void openFile(const std::string& path);
+    // A stage code, as a friend sends it: the board under a free id of the section.
+    void openCode(const std::string& code);
+    void copyCode();
+    void drawBrowser();
+    void drawOpenFile();
+
+    // what the board shows over the pieces, and the rating (EditorOverlay.cpp)
+    void drawOverlay();
+    void drawRating();
+    // The screen rectangle of square (x, y) on the board image.
+    std::pair<ImVec2, ImVec2> cellRect(int x, int y) const;
+
+    // region tools (EditorRegionPanel.cpp)
+    void drawRegionTools();
+    void copySelection();
+    void cutSelection();
+    void pasteAtSelection();
+    void regionResult(const EditResult& r, const std::string& done);
+
     EditOptions mOptions;
     SDL_Window* mWindow = nullptr;
     SDL_Renderer* mSdl = nullptr;
@@ -99,6 +133,7 @@ private:
 
     std::optional<EditorModel> mModel;
     std::vector<StageDef> mScriptStages;
+    std::vector<int> mSections; // the sections the scripts make
     std::vector<std::string> mVersions;
     int mVersionIndex = 0;
     std::unique_ptr<BoardView> mView;
@@ -115,10 +150,33 @@ private:
     std::pair<int, int> mLastCell{-1, -1};
     std::pair<int, int> mSizeShown{0, 0}; // the board size the fields were last set from
     std::pair<int, int> mSizeField{0, 0}; // what the width and height fields hold
+    bool mResizeCentred = false;          // a resize keeps the content in the middle
 
     std::unique_ptr<GamePlay> mPlay;
     desktop::TouchInput mTouch;
     bool mTouchDown = false;
+
+    // the guard's dialog, while it is up
+    std::function<void()> mPendingLeave;
+    std::string mPendingWhat;
+    bool mGuardOpen = false;
+
+    // the stage browser and recent files
+    std::unique_ptr<StageCatalog> mCatalog;
+    std::unique_ptr<RecentFiles> mRecent;
+    std::string mFileField;
+    std::string mCodeField;
+
+    // region tools: the selection (none: the tools work on the whole board) and what was copied
+    bool mSelecting = false; // the board's left button draws a selection instead of painting
+    std::optional<Region> mSelection;
+    std::optional<std::pair<int, int>> mSelectFrom;
+    Clip mClip;
+
+    // what the board shows over the pieces
+    bool mShowPath = true;
+    bool mShowTraps = true;
+    bool mShowIdle = true;
 
     std::string mMessage;
     bool mMessageBad = false;

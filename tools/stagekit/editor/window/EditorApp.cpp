@@ -2,17 +2,19 @@
 
 #include "Editor.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
 namespace stagekit::editor {
 
 const char* const kEditUsage =
-    R"(  edit     [--stage ID | --file FILE | --new WxH] [--assets DIR] [--section N] [--version V]
+    R"(  edit     [--stage ID | --file FILE | --code CODE | --new WxH] [--assets DIR] [--section N] [--version V]
            [--out FILE] [--language ja|zh-hk] [--headless] [--script FILE] [--screenshot OUT.png]
            [--size WxH] [--state-limit N]
            the stage editor: paint a board, see the solver's verdict live, watch the
-           solution, play it in the game, save it as a file or into the data scripts
+           solution, play it in the game, save it as a file or into the data scripts;
+           --code opens a stage code (the editor's "Copy code" makes them)
 )";
 
 namespace {
@@ -66,6 +68,9 @@ EditOptions parseEditOptions(const std::vector<std::string>& args) {
         } else if (flag == "--file") {
             o.file = value;
             ++sources;
+        } else if (flag == "--code") {
+            o.code = value;
+            ++sources;
         } else if (flag == "--new") {
             std::tie(o.newWidth, o.newHeight) = sizeOf(flag, value);
             ++sources;
@@ -102,7 +107,7 @@ EditOptions parseEditOptions(const std::vector<std::string>& args) {
         }
     }
     if (sources > 1) {
-        throw std::invalid_argument("edit takes one of --stage, --file and --new");
+        throw std::invalid_argument("edit takes one of --stage, --file, --code and --new");
     }
     if (sources == 0) {
         o.newWidth = 6;
@@ -126,6 +131,12 @@ EditOptions parseEditOptions(const std::vector<std::string>& args) {
 } // namespace
 
 int runEdit(const std::vector<std::string>& args) {
+    // As on every other command: --help anywhere prints the usage, never "needs a value".
+    if (std::any_of(args.begin(), args.end(),
+                    [](const std::string& w) { return w == "--help" || w == "-h"; })) {
+        std::printf("usage: stagekit edit [options]\n%s", kEditUsage);
+        return 0;
+    }
     EditOptions options;
     try {
         options = parseEditOptions(args);

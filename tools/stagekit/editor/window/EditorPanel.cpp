@@ -55,6 +55,11 @@ void Editor::refreshSolve() {
     }
     if (auto result = mSolver->take()) {
         mAnalysis = std::move(result);
+        // A board whose limit follows the optimum takes the game's rule for it; the new limit is
+        // a new revision, solved again for what depends on the limit (whether it can be lost).
+        if (mAnalysis->revision == revision && mAnalysis->optimum) {
+            mModel->followOptimum(*mAnalysis->optimum);
+        }
     }
 }
 
@@ -109,9 +114,11 @@ void Editor::drawUi() {
         playInput(mImageMin, mImageSize);
     } else {
         boardInput(mImageMin, mImageSize);
+        drawOverlay();
     }
     ImGui::EndChild();
     ImGui::End();
+    drawGuard();
 }
 
 void Editor::drawPanel() {
@@ -127,11 +134,17 @@ void Editor::drawPanel() {
         }
         return;
     }
+    drawOpenFile();
+    drawBrowser();
+    ImGui::Separator();
     drawStageFields();
     ImGui::Separator();
     drawPalette();
     ImGui::Separator();
+    drawRegionTools();
+    ImGui::Separator();
     drawVerdict();
+    drawRating();
     ImGui::Separator();
     drawActions();
     if (!mMessage.empty()) {
@@ -153,7 +166,8 @@ void Editor::drawStageFields() {
     }
     ImGui::SameLine();
     int limit = mModel->moveLimit();
-    if (ImGui::InputInt("move limit", &limit)) {
+    if (ImGui::InputInt(mModel->limitFollowsOptimum() ? "move limit (follows the optimum)" : "move limit",
+                        &limit)) {
         const EditResult r = mModel->setMoveLimit(limit);
         if (!r.refused.empty()) {
             say(r.refused, true);
@@ -169,12 +183,17 @@ void Editor::drawStageFields() {
     ImGui::InputInt("height", &mSizeField.second);
     ImGui::PopItemWidth();
     ImGui::SameLine();
-    if (button("Resize", "Width 4-8; height 4 up to the width (10 when 8 wide)")) {
-        const EditResult r = mModel->resize(mSizeField.first, mSizeField.second);
+    if (button("Resize", "Width 4-8; height 4 up to the width (10 when 8 wide); what is drawn stays")) {
+        // The content stays in the lower-left corner, or in the middle of the new size.
+        const int dx = mResizeCentred ? (mSizeField.first - mModel->width()) / 2 : 0;
+        const int dy = mResizeCentred ? (mSizeField.second - mModel->height()) / 2 : 0;
+        const EditResult r = mModel->resize(mSizeField.first, mSizeField.second, dx, dy);
         if (!r.refused.empty()) {
             say(r.refused, true);
         }
     }
+    ImGui::SameLine();
+    ImGui::Checkbox("centred", &mResizeCentred);
     if (!mView->error().empty()) {
         ImGui::TextColored(kBad, "The game's board cannot show this: %s", mView->error().c_str());
     }
@@ -415,11 +434,17 @@ void Editor::saveFile() {
         say(e.what(), true);
         return;
     }
+    mModel->markSaved();
+    mRecent->add(path);
     say("wrote " + path);
 }
 
 void Editor::saveIntoScripts() {
     mSaveProblems.clear();
+    if (const auto why = whyScriptsCannotHold(mModel->toStageDef(), mSections, mScriptStages)) {
+        mSaveProblems.push_back("not saved: " + *why);
+        return;
+    }
     const bool current = mAnalysis && mAnalysis->revision == mModel->revision();
     if (!current) {
         mSaveProblems.push_back("not saved: the solver has not finished with this board");
@@ -459,8 +484,11 @@ void Editor::saveIntoScripts() {
     }
     try {
         const std::string path =
-            saveStageToScripts(mOptions.assets, mVersions[mVersionIndex], def, mScriptStages);
-        mScriptStages = loadStages(mOptions.assets);
+            saveStageToScripts(mOptions.assets, mVersions[mVersionIndex], def, mScriptStages, mSections);
+        mModel->markSaved();
+        mSections.clear();
+        mScriptStages = loadStages(mOptions.assets, &mSections);
+        mCatalog = std::make_unique<StageCatalog>(mScriptStages);
         say("saved stage " + std::to_string(def.stage.stageId) + " into " + path);
     } catch (const std::exception& e) {
         mSaveProblems.push_back(std::string("not saved: ") + e.what());
@@ -480,6 +508,10 @@ void Editor::proposeId() {
     mModel->setStageId(id);
     say("stage id " + std::to_string(id) + ", the first free one of section " +
         std::to_string(mOptions.section));
+    // Said now rather than only when saving: the scripts cannot hold a stage of this section.
+    if (const auto why = whyScriptsCannotHold(mModel->toStageDef(), mSections, mScriptStages)) {
+        say("stage id " + std::to_string(id) + ": " + *why + "; it can be saved as a file", true);
+    }
 }
 
 } // namespace stagekit::editor

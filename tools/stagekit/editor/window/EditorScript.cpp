@@ -64,9 +64,6 @@ std::vector<EditorCommand> parseEditorScript(const std::string& text, const std:
         } else if (word == "drag") {
             c.kind = EditorCommand::Kind::Drag;
             numbers(4);
-            if (c.numbers[0] != c.numbers[2] && c.numbers[1] != c.numbers[3]) {
-                fail("a drag runs along a row or a column");
-            }
         } else if (word == "button") {
             c.kind = EditorCommand::Kind::Button;
             c.text = rest();
@@ -76,6 +73,8 @@ std::vector<EditorCommand> parseEditorScript(const std::string& text, const std:
         } else if (word == "screenshot") {
             c.kind = EditorCommand::Kind::Screenshot;
             c.text = rest();
+        } else if (word == "close") {
+            c.kind = EditorCommand::Kind::Close;
         } else if (word == "quit") {
             c.kind = EditorCommand::Kind::Quit;
         } else {

@@ -8,11 +8,13 @@
 //   waitplay               frames pass until the solution played on the board, or the play in
 //                          the game, has come to its end
 //   cell X Y [right]       a click on board square (X, Y) (the right button clears)
-//   drag X1 Y1 X2 Y2       a left-button drag from square to square along a straight line
+//   drag X1 Y1 X2 Y2       a left-button drag from square to square along a row or a column
+//                          (square by square), or corner to corner (a selection)
 //   button LABEL           a click on the panel's button with that label
 //   key KEY                a key with optional modifiers: 2, space, ctrl+z, ctrl+shift+s, right, f10
 //   screenshot PATH        the window as drawn in this frame, as PNG
-//   quit                   ends the run
+//   close                  the window's close button (the guard asks first when work is unsaved)
+//   quit                   ends the run, whatever is unsaved
 //
 // Board squares are counted from the lower-left corner as in the scripts.
 
@@ -22,7 +24,7 @@
 namespace stagekit::editor {
 
 struct EditorCommand {
-    enum class Kind { Wait, WaitSolve, WaitPlay, Cell, Drag, Button, Key, Screenshot, Quit };
+    enum class Kind { Wait, WaitSolve, WaitPlay, Cell, Drag, Button, Key, Screenshot, Close, Quit };
     Kind kind = Kind::Wait;
     int line = 0;
     std::vector<int> numbers;

@@ -1,23 +1,20 @@
 #include "GamePlay.h"
 
-#include "data/AppDataMaker.h"
+#include "app/TutorialsSeen.h"
 #include "data/ItemUserData.h"
 #include "data/SectionData.h"
 #include "data/SectionUserData.h"
 #include "data/SqliteManager.h"
 #include "data/StageUserData.h"
-#include "data/UserDefaultManager.h"
 #include "data/UserManager.h"
 #include "engine/core/Director.h"
-#include "puzzle/MoveCount.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/UserDefault.h"
 #include "game/GameController.h"
 #include "game/SceneGameMain.h"
 #include "game/UiPuzzle.h"
 #include "localize/LocalizeManager.h"
 #include "localize/MsgManager.h"
 #include "puzzle/GameData.h"
+#include "puzzle/MoveCount.h"
 #include "stagekit/Plan.h"
 
 #include <stdexcept>
@@ -43,19 +40,7 @@ SectionData::Section sectionOf(int sectionId) {
 } // namespace
 
 GamePlay::GamePlay(const StageDef& def, const std::string& assetRoot, Language language)
-    : mStageId(def.stage.stageId) {
-    auto& files = floe::FileUtils::getInstance();
-    mOldWritable = files.getWritablePath();
-    files.setAssetRoot(assetRoot);
-    files.setWritablePath(mScratch.path());
-    floe::UserDefault::getInstance().setFilePath(mScratch.path() + "/UserDefault.xml");
-    try {
-        AppDataMaker::make([](int) {}, [] {});
-    } catch (int code) {
-        files.setWritablePath(mOldWritable);
-        throw std::runtime_error("building the database from " + assetRoot + " failed (code " +
-                                 std::to_string(code) + ")");
-    }
+    : mDatabase(assetRoot), mStageId(def.stage.stageId) {
     // The edited stage in place of whatever rows its id has in the scripts.
     const std::string id = std::to_string(mStageId);
     std::string sql;
@@ -74,12 +59,7 @@ GamePlay::GamePlay(const StageDef& def, const std::string& assetRoot, Language l
     SqliteManager::getInstance().create(sql);
 
     // A designer trying a board wants the board, not the tutorials.
-    UserDefaultManager& settings = UserDefaultManager::getInstance();
-    settings.setBool(UserDefaultManager::TUTORIAL_DONE, true);
-    for (int kind = 0; kind <= 5; ++kind) {
-        settings.setBool(UserDefaultManager::SQUARE_TUTORIAL_SHOWN, std::to_string(kind), true);
-        settings.setBool(UserDefaultManager::BARRICADE_TUTORIAL_SHOWN, std::to_string(kind), true);
-    }
+    markTutorialsSeen();
     LocalizeManager::getInstance().changeType(language == Language::Japanese ? LocalizeManager::JAPANESE
                                                                              : LocalizeManager::CHINESE_HK);
     MsgManager::getInstance().init();
@@ -96,9 +76,7 @@ GamePlay::GamePlay(const StageDef& def, const std::string& assetRoot, Language l
     floe::Director::getInstance().runWithScene(mScene.get());
 }
 
-GamePlay::~GamePlay() {
-    floe::FileUtils::getInstance().setWritablePath(mOldWritable);
-}
+GamePlay::~GamePlay() = default;
 
 bool GamePlay::finished() const {
     auto& director = floe::Director::getInstance();

@@ -24,7 +24,7 @@ public:
     // Builds the database and runs the game scene of def (its section's row when the scripts have
     // one). Throws std::runtime_error when the database cannot be built.
     GamePlay(const StageDef& def, const std::string& assetRoot, Language language);
-    // Leaves the scratch directory and puts the writable path back.
+    // Leaves the scratch database and puts the writable path back.
     ~GamePlay();
     GamePlay(const GamePlay&) = delete;
     GamePlay& operator=(const GamePlay&) = delete;
@@ -37,8 +37,7 @@ public:
     SceneGameMain* scene() const { return mLayer; }
 
 private:
-    ScratchDir mScratch;
-    std::string mOldWritable;
+    ScratchDatabase mDatabase;
     int mStageId;
     floe::RefPtr<floe::Scene> mScene;
     SceneGameMain* mLayer = nullptr;
