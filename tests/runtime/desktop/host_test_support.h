@@ -62,8 +62,9 @@ public:
         listener->onTouchCancelled = [this](Touch* t, Event*) { hear('c', t); };
         Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, scene);
         mBackListener = KeyboardDispatch::getInstance().addListener([this](KeyCode key) {
+            // Only the back key is its own: the others go on to the focus (and the arrows flick).
             backKeys += key == KeyCode::BACK;
-            return true;
+            return key == KeyCode::BACK;
         });
         Director::getInstance().runWithScene(scene);
         return true;
