@@ -166,7 +166,7 @@ void Director::drawFocus(Renderer& renderer) {
     // The buttons' own code answers where they are: a failure there is the application's.
     runGuarded([&] {
         if (std::optional<Rect> area = mFocusNavigator->shownFocusArea())
-            drawFocusRing(renderer, *area, float(mTotalFrames) * mAnimationInterval);
+            drawFocusRing(renderer, *area, float(mTotalFrames) * mAnimationInterval, mScale);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -9,10 +10,15 @@ namespace floe {
 
 namespace {
 
-constexpr float kRoom = 6;      // between the button's area and the ring
-constexpr float kOuterDark = 3; // the bands, from outside in, in design points
-constexpr float kBright = 6;
-constexpr float kInnerDark = 2;
+// Between the button's area and the ring, then the bands from outside in: in design points, and at
+// least so many pixels.
+struct Width {
+    float points, pixels;
+};
+constexpr Width kRoom{6, 4};
+constexpr Width kOuterDark{3, 2};
+constexpr Width kBright{6, 5};
+constexpr Width kInnerDark{2, 2};
 constexpr float kPulseSeconds = 1.2f;
 const Color4B kDark(16, 36, 72, 230);
 
@@ -36,14 +42,19 @@ Rect grown(const Rect& r, float by) {
 
 } // namespace
 
-void drawFocusRing(Renderer& renderer, const Rect& area, float seconds) {
+void drawFocusRing(Renderer& renderer, const Rect& area, float seconds, float pixelsPerPoint) {
+    const auto points = [&](const Width& w) {
+        return pixelsPerPoint > 0 ? std::max(w.points, w.pixels / pixelsPerPoint) : w.points;
+    };
+    const float room = points(kRoom), outerDark = points(kOuterDark), bright = points(kBright),
+                innerDark = points(kInnerDark);
     const float phase = std::fmod(seconds, kPulseSeconds) / kPulseSeconds;
     const float glow = 0.5f + 0.5f * std::cos(phase * 2 * std::numbers::pi_v<float>);
-    const Color4B bright(255, uint8_t(176 + 40 * glow), uint8_t(24 * glow), 255);
-    const Rect outer = grown(area, kRoom + kInnerDark + kBright + kOuterDark);
-    frame(renderer, outer, kOuterDark, kDark);
-    frame(renderer, grown(outer, -kOuterDark), kBright, bright);
-    frame(renderer, grown(outer, -kOuterDark - kBright), kInnerDark, kDark);
+    const Color4B amber(255, uint8_t(176 + 40 * glow), uint8_t(24 * glow), 255);
+    const Rect outer = grown(area, room + innerDark + bright + outerDark);
+    frame(renderer, outer, outerDark, kDark);
+    frame(renderer, grown(outer, -outerDark), bright, amber);
+    frame(renderer, grown(outer, -outerDark - bright), innerDark, kDark);
 }
 
 } // namespace floe

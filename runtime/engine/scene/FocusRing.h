@@ -9,7 +9,8 @@ namespace floe {
 
 class Renderer;
 
-// Around `area` (world coordinates) with a little room; `seconds` drives the pulse.
-void drawFocusRing(Renderer& renderer, const Rect& area, float seconds);
+// Around `area` (world coordinates) with a little room; `seconds` drives the pulse. `pixelsPerPoint`
+// keeps the bands a few pixels wide on a small window, where design points shrink.
+void drawFocusRing(Renderer& renderer, const Rect& area, float seconds, float pixelsPerPoint);
 
 } // namespace floe
