@@ -4,6 +4,7 @@
 # controller (SDL's virtual one, heard through SDL's events as a plugged-in pad) in Japanese in a
 # 1280 x 720 window. Checked against the database and against the focus ring in the pictures: none
 # before the first key and none in play, and on each screen round the button that should have it.
+# The keyboard's run is recorded, and its recording plays again to the same pictures.
 #
 #   focus_play.sh CORVALISSE CASE OUT_DIR
 set -eu
@@ -33,9 +34,25 @@ esac
 WIDTH=${SIZE%x*}
 HEIGHT=${SIZE#*x}
 
-env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$BIN" --headless --fixed-step --size "$SIZE" --data-dir "$DATA" \
-    --assets "$ASSETS" --language "$LANGUAGE" --script "$HERE/$SCRIPT" >stdout.txt 2>stderr.txt ||
-    fail "exit code $? (see $OUT/stderr.txt)"
+play() { # SCRIPT DATA_DIR [OPTION...]: one run in this folder
+    script=$1 data=$2
+    shift 2
+    env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$BIN" --headless --fixed-step --size "$SIZE" --data-dir "$data" \
+        --assets "$ASSETS" --language "$LANGUAGE" --script "$script" "$@" >stdout.txt 2>stderr.txt ||
+        fail "exit code $? (see $PWD/stderr.txt)"
+}
+if [ "$CASE" = keys_only ]; then
+    play "$HERE/$SCRIPT" "$DATA" --record "$OUT/recording.txt"
+    grep -q '^key enter$' recording.txt && grep -q '^key tab$' recording.txt ||
+        fail "the recording does not name the keys"
+    mkdir replay
+    (cd replay && play "$OUT/recording.txt" "$OUT/replay_data")
+    for shot in *.png; do
+        cmp -s "$shot" "replay/$shot" || fail "the replay's $shot differs from the run's"
+    done
+else
+    play "$HERE/$SCRIPT" "$DATA"
+fi
 
 sql() { sqlite3 "$DATA/corvalisse.db" "$1"; }
 
