@@ -89,8 +89,8 @@ for shot in title_focus select_focus rules_focus menu_focus hint_focus clear_foc
     [ "$(ring_pixels "$shot.png")" -gt 500 ] || fail "$shot.png shows no focus ring"
 done
 
-# Where the ring stands: "tap to start", the first stage, the menu's and the hint's close, the
-# clear's next, then the second stage, and in the pad's run the notice's close.
+# Where the ring stands: "tap to start", the first stage, the clear's next, then the second stage;
+# in the pad's run also the notice of the closed section, the fail's again and the hint it shows.
 VISIBLE=$(python3 -c "w, h = $WIDTH, $HEIGHT; s = min(h / 1136, w / 640); print(int(min(w / s, 852)))")
 COLUMN=$((VISIBLE / 5))
 STEP=$(((VISIBLE - 2 * COLUMN) / 2))
@@ -99,6 +99,14 @@ ring_at title_focus.png "$CENTRE" 270
 ring_at select_focus.png "$COLUMN" 735
 ring_at clear_focus.png $((CENTRE - 320 + 509)) 398
 ring_at select_after.png $((COLUMN + STEP)) 735
-[ "$CASE" = pad_only ] && [ "$(ring_pixels select_notice.png)" -gt 500 ] || [ "$CASE" = keys_only ] ||
-    fail "the notice of a closed section shows no ring"
+if [ "$CASE" = pad_only ]; then
+    [ "$(ring_pixels select_notice.png)" -gt 500 ] || fail "the notice of a closed section shows no ring"
+    # The failed stage 2: nothing recorded, the ring on again, the hint's close, then stage 2 again.
+    [ "$(sql 'select status from stage_user where stage_id = 1002')" = 1 ] || fail "the failure changed stage 1002"
+    ring_at fail_focus.png $((CENTRE - 320 + 512)) 398
+    [ "$(ring_pixels fail_hint.png)" -gt 500 ] || fail "the hint from the fail screen shows no ring"
+    [ "$(ring_pixels replay_board.png)" -lt 20 ] || fail "a ring in the fresh play after the hint"
+    ring_at menu_quit.png $((CENTRE - 165)) $((568 + 40 + 15 - 75))
+    ring_at select_last.png $((COLUMN + STEP)) 735
+fi
 echo "ok ($CASE): pictures in $OUT"
