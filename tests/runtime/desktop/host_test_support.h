@@ -63,6 +63,7 @@ public:
         Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, scene);
         mBackListener = KeyboardDispatch::getInstance().addListener([this](KeyCode key) {
             // Only the back key is its own: the others go on to the focus (and the arrows flick).
+            keys.push_back(key);
             backKeys += key == KeyCode::BACK;
             return key == KeyCode::BACK;
         });
@@ -78,6 +79,7 @@ public:
     std::vector<HeardTouch> touches;
     std::vector<unsigned long> touchFrames; // the director's frame count when each touch arrived
     int backKeys = 0;
+    std::vector<floe::KeyCode> keys; // every key heard, in order
     int frameSizeChanges = 0;
     int backgrounded = 0;
     int foregrounded = 0;
