@@ -113,6 +113,9 @@ bool DesktopHost::open(std::string& error) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         // The offscreen window's pixels stay in memory: no GL driver is loaded behind them.
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+        // An offscreen window never has the keyboard's focus, and SDL keeps a pad's buttons from a
+        // window without it: a script's pad must still be heard.
+        SDL_SetHintWithPriority(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1", SDL_HINT_OVERRIDE);
     } else if (!hasDisplay()) {
         error = kNoDisplayMessage;
         mDataLock.release();
@@ -239,6 +242,7 @@ void DesktopHost::close() {
     rememberWindow();
     mPlayer.reset();
     mControllers.closeAll();
+    mScriptPad.disconnect();
     stopSdl();
     mDataLock.release();
 }
@@ -275,30 +279,14 @@ void DesktopHost::resizeWindow(int width, int height) {
     followWindowSize();
 }
 
-void DesktopHost::backKeyHeard() {
+void DesktopHost::keyHeard(floe::KeyCode key) {
     if (mRecorder.isOpen())
-        mRecorder.backKey();
+        mRecorder.key(key);
 }
 
 bool DesktopHost::platformEvent(const SDL_Event& e) {
-    if (std::optional<PadAction> action = mControllers.handleEvent(e)) {
-        switch (*action) {
-        case PadAction::FLICK_UP:
-            flick(FlickDirection::UP);
-            break;
-        case PadAction::FLICK_DOWN:
-            flick(FlickDirection::DOWN);
-            break;
-        case PadAction::FLICK_LEFT:
-            flick(FlickDirection::LEFT);
-            break;
-        case PadAction::FLICK_RIGHT:
-            flick(FlickDirection::RIGHT);
-            break;
-        case PadAction::BACK:
-            backKey();
-            break;
-        }
+    if (std::optional<floe::KeyCode> key = mControllers.handleEvent(e)) {
+        pressKey(*key);
         return true;
     }
     switch (e.type) {
@@ -416,6 +404,7 @@ void DesktopHost::redrawCurrentFrame() {
         floe::RefPtr<floe::Scene> keep = scene;
         runAppCode("drawing", [&] { scene->visit(*renderer(), floe::AffineTransform::identity()); });
     }
+    Director::getInstance().drawFocus(*renderer());
     renderer()->endFrame();
 }
 
@@ -425,6 +414,31 @@ bool DesktopHost::saveScreenshot(const std::string& path, std::string& error) {
         return false;
     }
     return floe::saveScreenshot(sdlRenderer(), path, error);
+}
+
+ScriptHostActions DesktopHost::scriptActions() {
+    ScriptHostActions actions;
+    actions.key = [this](floe::KeyCode key) { pressKey(key); };
+    actions.resizeWindow = [this](int w, int h) { resizeWindow(w, h); };
+    actions.screenshotAsked = [this](const std::string& path) {
+        if (mRecorder.isOpen())
+            mRecorder.screenshot(path);
+    };
+    actions.padPlug = [this](bool plugged) {
+        if (!plugged) {
+            mScriptPad.disconnect();
+            return;
+        }
+        std::string error;
+        if (!mScriptPad.connect(error))
+            say(error);
+    };
+    actions.padHeard = [this] { return mControllers.openCount() > 0; };
+    actions.padButton = [this](SDL_GameControllerButton button, bool down) {
+        mScriptPad.setButton(button, down);
+    };
+    actions.padStick = [this](Sint16 x, Sint16 y) { mScriptPad.setStick(x, y); };
+    return actions;
 }
 
 bool DesktopHost::launch(floe::Application& app) {
@@ -437,13 +451,7 @@ bool DesktopHost::launch(floe::Application& app) {
     else
         mClock = std::make_unique<floe::SteadyClock>();
     if (mScript)
-        mPlayer = std::make_unique<ScriptPlayer>(
-            std::move(*mScript), touchInput(),
-            ScriptHostActions{[this] { backKey(); }, [this](int w, int h) { resizeWindow(w, h); },
-                              [this](const std::string& path) {
-                                  if (mRecorder.isOpen())
-                                      mRecorder.screenshot(path);
-                              }});
+        mPlayer = std::make_unique<ScriptPlayer>(std::move(*mScript), touchInput(), scriptActions());
     mScript.reset();
     return true;
 }

@@ -13,7 +13,8 @@
 // application makes its view (floe::GLView::create with its title), during its launch. The
 // application also chooses the frame interval and the design resolution; the host follows them.
 //
-// One frame (runFrame): window, keyboard, mouse and controller events; the input script's share of
+// One frame (runFrame): window, keyboard, mouse and controller events (keys and pads go to the
+// application's key listeners, then to the focus of its buttons: host/SdlHost.h); the input script's share of
 // the frame; one step of any scripted gesture or flick; Director::mainLoop with the clock's time
 // (one animation interval with --fixed-step, the real time otherwise, paced to the interval);
 // screenshots asked for; present. Everything the player does may be recorded as an input script.
@@ -41,6 +42,7 @@
 #include "InputScript.h"
 #include "ScriptPlayer.h"
 #include "TouchInput.h"
+#include "VirtualPad.h"
 #include "WindowMemory.h"
 #include "engine/core/Clock.h"
 #include "host/SdlHost.h"
@@ -121,10 +123,11 @@ private:
     void windowCreated() override;
     bool platformEvent(const SDL_Event& event) override;
     void windowSizeFollowed(int width, int height) override;
-    void backKeyHeard() override;
+    void keyHeard(floe::KeyCode key) override;
     void alertPlayer(const std::string& text) override;
 
     void close();
+    ScriptHostActions scriptActions();
     void rememberWindow();
     void showWindowIcon();
     void unsetClassVariables();
@@ -140,6 +143,7 @@ private:
     std::optional<std::vector<ScriptCommand>> mScript;
     std::unique_ptr<floe::Clock> mClock;
     GameControllers mControllers;
+    VirtualPad mScriptPad; // plugged in by a script's `pad connect`
     InputRecorder mRecorder;
     std::unique_ptr<ScriptPlayer> mPlayer;
     std::optional<WindowGeometry> mWindowed; // the last place and size out of fullscreen

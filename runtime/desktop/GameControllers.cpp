@@ -4,6 +4,40 @@
 
 namespace desktop {
 
+namespace {
+
+std::optional<floe::KeyCode> keyOfButton(Uint8 button) {
+    using floe::KeyCode;
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return KeyCode::UP;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return KeyCode::DOWN;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return KeyCode::LEFT;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return KeyCode::RIGHT;
+    case SDL_CONTROLLER_BUTTON_A:
+        return KeyCode::PRESS;
+    case SDL_CONTROLLER_BUTTON_B:
+        return KeyCode::BACK;
+    case SDL_CONTROLLER_BUTTON_X:
+        return KeyCode::BUTTON_X;
+    case SDL_CONTROLLER_BUTTON_Y:
+        return KeyCode::BUTTON_Y;
+    case SDL_CONTROLLER_BUTTON_START:
+        return KeyCode::START;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        return KeyCode::SHOULDER_LEFT;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        return KeyCode::SHOULDER_RIGHT;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 GameControllers::~GameControllers() {
     closeAll();
 }
@@ -14,7 +48,7 @@ void GameControllers::closeAll() {
     mPads.clear();
 }
 
-std::optional<PadAction> GameControllers::stickMoved(Pad& pad) {
+std::optional<floe::KeyCode> GameControllers::stickMoved(Pad& pad) {
     const int ax = std::abs(int(pad.x)), ay = std::abs(int(pad.y));
     if (!pad.armed) {
         if (ax < kReleased && ay < kReleased)
@@ -26,11 +60,11 @@ std::optional<PadAction> GameControllers::stickMoved(Pad& pad) {
     pad.armed = false;
     // The stronger axis decides; SDL's y grows downwards.
     if (ax > ay)
-        return pad.x > 0 ? PadAction::FLICK_RIGHT : PadAction::FLICK_LEFT;
-    return pad.y > 0 ? PadAction::FLICK_DOWN : PadAction::FLICK_UP;
+        return pad.x > 0 ? floe::KeyCode::RIGHT : floe::KeyCode::LEFT;
+    return pad.y > 0 ? floe::KeyCode::DOWN : floe::KeyCode::UP;
 }
 
-std::optional<PadAction> GameControllers::handleEvent(const SDL_Event& e) {
+std::optional<floe::KeyCode> GameControllers::handleEvent(const SDL_Event& e) {
     switch (e.type) {
     case SDL_CONTROLLERDEVICEADDED:
         // cdevice.which is a device index here, an instance id in every other event.
@@ -51,20 +85,7 @@ std::optional<PadAction> GameControllers::handleEvent(const SDL_Event& e) {
     case SDL_CONTROLLERBUTTONDOWN:
         if (!mPads.count(e.cbutton.which))
             return std::nullopt;
-        switch (e.cbutton.button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_UP:
-            return PadAction::FLICK_UP;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-            return PadAction::FLICK_DOWN;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            return PadAction::FLICK_LEFT;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            return PadAction::FLICK_RIGHT;
-        case SDL_CONTROLLER_BUTTON_B:
-            return PadAction::BACK;
-        default:
-            return std::nullopt;
-        }
+        return keyOfButton(e.cbutton.button);
     case SDL_CONTROLLERAXISMOTION: {
         auto it = mPads.find(e.caxis.which);
         if (it == mPads.end())

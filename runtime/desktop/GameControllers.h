@@ -1,21 +1,21 @@
 #pragma once
-// Game controllers through SDL's game-controller mapping, so every known pad has the same buttons:
-// the d-pad and the left stick flick like the arrow keys, B is the back key. Pads may come and go
-// while the game runs (SDL reports each one added at start and whenever one is plugged in).
+// Game controllers through SDL's game-controller mapping, so every known pad has the same buttons,
+// each the key of a keyboard: the d-pad and the left stick are the arrow keys, A presses (Enter), B
+// is the back key (Escape), the shoulder buttons are Page Up and Page Down, X, Y and Start are keys
+// of their own (floe::KeyCode). Pads may come and go while the game runs (SDL reports each one
+// added at start and whenever one is plugged in).
 //
-// The stick flicks once each time it is pushed past the half-way line in one direction; it must come
-// back near the middle (a quarter of the way) before it flicks again, so a held stick is one flick,
+// The stick moves once each time it is pushed past the half-way line in one direction; it must come
+// back near the middle (a quarter of the way) before it moves again, so a held stick is one press,
 // like a held key.
 
-#include "TouchInput.h"
+#include "engine/event/KeyCode.h"
 
 #include <SDL.h>
 #include <map>
 #include <optional>
 
 namespace desktop {
-
-enum class PadAction { FLICK_UP, FLICK_DOWN, FLICK_LEFT, FLICK_RIGHT, BACK };
 
 class GameControllers {
 public:
@@ -26,7 +26,7 @@ public:
 
     // Handles the controller events (added, removed, buttons, axes); what the player asked for, if
     // anything.
-    std::optional<PadAction> handleEvent(const SDL_Event& event);
+    std::optional<floe::KeyCode> handleEvent(const SDL_Event& event);
     size_t openCount() const { return mPads.size(); }
     void closeAll();
 
@@ -39,7 +39,7 @@ private:
         Sint16 x = 0, y = 0;
         bool armed = true; // the stick is near the middle: the next push flicks
     };
-    std::optional<PadAction> stickMoved(Pad& pad);
+    std::optional<floe::KeyCode> stickMoved(Pad& pad);
 
     std::map<SDL_JoystickID, Pad> mPads;
 };

@@ -1,5 +1,7 @@
 #include "InputRecorder.h"
 
+#include "host/Keys.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -88,8 +90,8 @@ void InputRecorder::comment(const std::string& text) {
     write("# " + text + "\n");
 }
 
-void InputRecorder::backKey() {
-    emit({mFrame, "key escape", 0});
+void InputRecorder::key(floe::KeyCode key) {
+    emit({mFrame, "key " + hostcore::keyName(key), 0});
 }
 
 void InputRecorder::screenshot(const std::string& path) {

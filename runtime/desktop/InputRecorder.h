@@ -4,7 +4,9 @@
 //
 //   a gesture that starts playing in frame n (an arrow key, a pad's d-pad or stick, a scripted tap
 //   or swipe)                  -> "key left", "tap X Y", "swipe X1 Y1 X2 Y2 M" in frame n;
-//   the back key               -> "key escape";
+//   a key that plays no gesture (the back key, a move of the focus)
+//                              -> "key escape", "key tab", ...; a key whose press is a button's
+//                                 tap, as the gesture: "key enter";
 //   a mouse click released on the next frame at the same point, with nothing else in those two
 //   frames                     -> "tap X Y";
 //   any other press            -> "down X Y", then for each frame it moves in "move X Y" (the last
@@ -22,6 +24,7 @@
 // cannot be a tap any more), so a run that crashes leaves what it did so far.
 
 #include "TouchInput.h"
+#include "engine/event/KeyCode.h"
 
 #include <fstream>
 #include <optional>
@@ -49,7 +52,8 @@ public:
 
     // A "# text" line, for whoever reads the recording.
     void comment(const std::string& text);
-    void backKey();
+    void key(floe::KeyCode key);
+    void backKey() { key(floe::KeyCode::BACK); }
     void screenshot(const std::string& path);
     void resize(int width, int height);
     // The run ends before frame `frame` is drawn.

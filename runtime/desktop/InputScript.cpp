@@ -1,6 +1,7 @@
 #include "InputScript.h"
 
 #include "engine/base/MessageText.h"
+#include "host/Keys.h"
 
 #include <charconv>
 #include <cmath>
@@ -51,6 +52,65 @@ Count parseCount(const std::string& word, long most, long& out) {
     if (ec == std::errc::result_out_of_range || (ec == std::errc() && out > most))
         return Count::TOO_LARGE;
     return ec == std::errc() ? Count::OK : Count::NOT_A_COUNT;
+}
+
+struct PadButton {
+    const char* name;
+    SDL_GameControllerButton button;
+};
+const PadButton kPadButtons[] = {
+    {"a", SDL_CONTROLLER_BUTTON_A},
+    {"b", SDL_CONTROLLER_BUTTON_B},
+    {"x", SDL_CONTROLLER_BUTTON_X},
+    {"y", SDL_CONTROLLER_BUTTON_Y},
+    {"start", SDL_CONTROLLER_BUTTON_START},
+    {"back", SDL_CONTROLLER_BUTTON_BACK},
+    {"lb", SDL_CONTROLLER_BUTTON_LEFTSHOULDER},
+    {"rb", SDL_CONTROLLER_BUTTON_RIGHTSHOULDER},
+    {"up", SDL_CONTROLLER_BUTTON_DPAD_UP},
+    {"down", SDL_CONTROLLER_BUTTON_DPAD_DOWN},
+    {"left", SDL_CONTROLLER_BUTTON_DPAD_LEFT},
+    {"right", SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
+};
+constexpr const char* kPadUsage =
+    "connect, disconnect, a button (a, b, x, y, start, back, lb, rb, up, down, left, right) or "
+    "stick up|down|left|right";
+
+bool parsePad(const std::vector<std::string>& w, ScriptCommand& c, std::string& error) {
+    using Pad = ScriptCommand::Pad;
+    c.kind = ScriptCommand::Kind::PAD;
+    const size_t n = w.size() - 1;
+    if (n >= 1 && w[1] == "stick" && n != 2) {
+        error = "'pad stick' takes one way: up, down, left or right";
+        return false;
+    }
+    if (n == 2 && w[1] == "stick") {
+        const std::optional<floe::KeyCode> way = hostcore::keyNamed(w[2]);
+        if (!way || !floe::isDirectionKey(*way)) {
+            error = quoted(w[2]) + " is not a way to push the stick (up, down, left or right)";
+            return false;
+        }
+        c.pad = Pad::STICK;
+        c.key = *way;
+        return true;
+    }
+    if (n != 1) {
+        error = std::string("'pad' takes ") + kPadUsage;
+        return false;
+    }
+    if (w[1] == "connect" || w[1] == "disconnect") {
+        c.pad = w[1] == "connect" ? Pad::CONNECT : Pad::DISCONNECT;
+        return true;
+    }
+    for (const PadButton& b : kPadButtons) {
+        if (w[1] == b.name) {
+            c.pad = Pad::BUTTON;
+            c.button = b.button;
+            return true;
+        }
+    }
+    error = "unknown pad input " + quoted(w[1]) + " (" + kPadUsage + ")";
+    return false;
 }
 
 // One line's command, or an error message without the location.
@@ -149,25 +209,18 @@ std::optional<ScriptCommand> parseLine(const std::vector<std::string>& w, std::s
         c.width = int(side[0]);
         c.height = int(side[1]);
     } else if (verb == "key") {
-        if (!wantArgs(1, 1, "one key: up, down, left, right or escape"))
+        if (!wantArgs(1, 1, (std::string("one key: ") + hostcore::keyNameList()).c_str()))
             return std::nullopt;
-        using Key = ScriptCommand::Key;
-        const std::string& k = w[1];
-        if (k == "up")
-            c.key = Key::UP;
-        else if (k == "down")
-            c.key = Key::DOWN;
-        else if (k == "left")
-            c.key = Key::LEFT;
-        else if (k == "right")
-            c.key = Key::RIGHT;
-        else if (k == "escape")
-            c.key = Key::ESCAPE;
-        else {
-            error = "unknown key " + quoted(k) + " (up, down, left, right or escape)";
+        const std::optional<floe::KeyCode> key = hostcore::keyNamed(w[1]);
+        if (!key) {
+            error = "unknown key " + quoted(w[1]) + " (" + hostcore::keyNameList() + ")";
             return std::nullopt;
         }
+        c.key = *key;
         c.kind = ScriptCommand::Kind::KEY;
+    } else if (verb == "pad") {
+        if (!parsePad(w, c, error))
+            return std::nullopt;
     } else if (verb == "screenshot") {
         if (w.size() < 2) {
             error = "'screenshot' takes a file path";
@@ -180,7 +233,7 @@ std::optional<ScriptCommand> parseLine(const std::vector<std::string>& w, std::s
         c.kind = ScriptCommand::Kind::QUIT;
     } else {
         error = "unknown command " + quoted(verb) +
-                " (wait, tap, swipe, down, move, up, cancel, resize, key, screenshot, quit)";
+                " (wait, tap, swipe, down, move, up, cancel, resize, key, pad, screenshot, quit)";
         return std::nullopt;
     }
     return c;
@@ -216,7 +269,11 @@ public:
         case Kind::SWIPE:
             break;
         case Kind::KEY:
-            if (c.key == ScriptCommand::Key::ESCAPE)
+            if (c.key == ScriptCommand::Key::BACK)
+                return true;
+            break;
+        case Kind::PAD:
+            if (c.pad == ScriptCommand::Pad::CONNECT || c.pad == ScriptCommand::Pad::DISCONNECT)
                 return true;
             break;
         default:

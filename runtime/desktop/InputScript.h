@@ -8,13 +8,22 @@
 //   down X Y | move X Y | up X Y | cancel
 //                         the held finger, one touch each, in the frame the script reaches it
 //   resize W H            the window's new size (what a player's resize does)
-//   key up|down|left|right|escape
+//   key NAME              a key: up, down, left, right, escape, tab, backtab, enter, space,
+//                         pageup, pagedown, button-x, button-y, start, a to z (host/Keys.h)
+//   pad connect|disconnect
+//                         plugs the virtual game controller in or out (VirtualPad.h)
+//   pad BUTTON            presses and lets go a button of it: a, b, x, y, start, back, lb, rb, or
+//                         the d-pad's up, down, left, right
+//   pad stick up|down|left|right
+//                         pushes its left stick that way and lets it go
 //   screenshot PATH       the frame being drawn, as a PNG
 //   quit                  end the run
 
 #include "TouchInput.h"
 #include "engine/base/Geometry.h"
+#include "engine/event/KeyCode.h"
 
+#include <SDL.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,20 +42,24 @@ struct ScriptCommand {
         CANCEL,
         RESIZE,
         KEY,
+        PAD,
         SCREENSHOT,
         QUIT
     };
-    enum class Key { UP, DOWN, LEFT, RIGHT, ESCAPE };
+    using Key = floe::KeyCode;
+    enum class Pad { CONNECT, DISCONNECT, BUTTON, STICK };
 
     Kind kind = Kind::QUIT;
-    int line = 0;       // 1-based, for messages
-    long frames = 0;    // WAIT_FRAMES; SWIPE: the number of moves
-    double seconds = 0; // WAIT_SECONDS
-    floe::Vec2 from;    // TAP, DOWN, MOVE, UP: the point; SWIPE: the start
-    floe::Vec2 to;      // SWIPE: the end
-    Key key = Key::ESCAPE;
-    std::string path;          // SCREENSHOT
-    int width = 0, height = 0; // RESIZE, in window units (those of --size)
+    int line = 0;        // 1-based, for messages
+    long frames = 0;     // WAIT_FRAMES; SWIPE: the number of moves
+    double seconds = 0;  // WAIT_SECONDS
+    floe::Vec2 from;     // TAP, DOWN, MOVE, UP: the point; SWIPE: the start
+    floe::Vec2 to;       // SWIPE: the end
+    Key key = Key::BACK; // KEY; PAD STICK: the way the stick is pushed
+    Pad pad = Pad::CONNECT;
+    SDL_GameControllerButton button = SDL_CONTROLLER_BUTTON_A; // PAD BUTTON
+    std::string path;                                          // SCREENSHOT
+    int width = 0, height = 0;                                 // RESIZE, in window units (those of --size)
 };
 
 constexpr long kDefaultSwipeMoves = 4;

@@ -1,13 +1,22 @@
 #include "ScriptPlayer.h"
 
 #include "InputRecorder.h"
-#include "engine/event/KeyboardDispatch.h"
+#include "engine/core/Director.h"
+#include "engine/event/FocusNavigator.h"
 
 namespace desktop {
 
 namespace {
 // Frame times are floats: 90 steps of 1/60 s must count as 1.5 s.
 constexpr double kSecondsSlack = 1e-4;
+// How long a plugged-in or unplugged pad may take to reach the game.
+constexpr long kPadPlugFrames = 60;
+constexpr Sint16 kStickPushed = 32767;
+
+// A scripted finger is a pointer: the keys' focus hides, as it does for the mouse.
+void pointerUsed() {
+    floe::Director::getInstance().getFocusNavigator().pointerUsed();
+}
 } // namespace
 
 bool ScriptPlayer::continueActive(float dt) {
@@ -25,14 +34,73 @@ bool ScriptPlayer::continueActive(float dt) {
             return true;
         }
         return false;
+    case Kind::KEY:
+        return gesturePlaying();
+    case Kind::PAD:
+        return continuePad();
     default: // gestures: done once the touch input has played them out
         return mTouch.isBusy();
     }
 }
 
+void ScriptPlayer::startPad(const ScriptCommand& c) {
+    using Pad = ScriptCommand::Pad;
+    switch (c.pad) {
+    case Pad::CONNECT:
+    case Pad::DISCONNECT:
+        if (mHost.padPlug)
+            mHost.padPlug(c.pad == Pad::CONNECT);
+        mFramesLeft = kPadPlugFrames;
+        break;
+    case Pad::BUTTON:
+        if (mHost.padButton)
+            mHost.padButton(c.button, true);
+        mFramesLeft = 2; // this frame, and the next in which the game hears it
+        break;
+    case Pad::STICK: {
+        const Sint16 x = c.key == floe::KeyCode::LEFT    ? -kStickPushed
+                         : c.key == floe::KeyCode::RIGHT ? kStickPushed
+                                                         : 0;
+        const Sint16 y = c.key == floe::KeyCode::UP     ? -kStickPushed
+                         : c.key == floe::KeyCode::DOWN ? kStickPushed
+                                                        : 0;
+        if (mHost.padStick)
+            mHost.padStick(x, y);
+        mFramesLeft = 2;
+        break;
+    }
+    }
+}
+
+bool ScriptPlayer::continuePad() {
+    using Pad = ScriptCommand::Pad;
+    switch (mActive->pad) {
+    case Pad::CONNECT:
+    case Pad::DISCONNECT: {
+        const bool heard = mHost.padHeard && mHost.padHeard();
+        if (heard == (mActive->pad == Pad::CONNECT))
+            return false;
+        return --mFramesLeft > 0;
+    }
+    case Pad::BUTTON:
+    case Pad::STICK:
+        // Held until the frame in which the game hears it, then let go.
+        if (mFramesLeft > 0) {
+            if (--mFramesLeft > 0)
+                return true;
+            if (mActive->pad == Pad::BUTTON && mHost.padButton)
+                mHost.padButton(mActive->button, false);
+            if (mActive->pad == Pad::STICK && mHost.padStick)
+                mHost.padStick(0, 0);
+            return true;
+        }
+        return gesturePlaying();
+    }
+    return false;
+}
+
 bool ScriptPlayer::start(const ScriptCommand& c, ScriptFrame& frame) {
     using Kind = ScriptCommand::Kind;
-    using Key = ScriptCommand::Key;
     switch (c.kind) {
     case Kind::WAIT_FRAMES:
         mFramesLeft = c.frames;
@@ -41,12 +109,15 @@ bool ScriptPlayer::start(const ScriptCommand& c, ScriptFrame& frame) {
         mElapsed = 0;
         break;
     case Kind::TAP:
+        pointerUsed();
         mTouch.queueGesture(makeTap(c.from), tapCommand(c.from));
         break;
     case Kind::SWIPE:
+        pointerUsed();
         mTouch.queueGesture(makeSwipe(c.from, c.to, int(c.frames)), swipeCommand(c.from, c.to, c.frames));
         break;
     case Kind::DOWN:
+        pointerUsed();
         mTouch.fingerDown(c.from);
         return false;
     case Kind::MOVE:
@@ -63,24 +134,11 @@ bool ScriptPlayer::start(const ScriptCommand& c, ScriptFrame& frame) {
             mHost.resizeWindow(c.width, c.height);
         return false;
     case Kind::KEY:
-        switch (c.key) {
-        case Key::ESCAPE:
-            if (mHost.backKey)
-                mHost.backKey();
-            return false;
-        case Key::UP:
-            mTouch.queueGesture(makeFlick(FlickDirection::UP), "key up");
-            break;
-        case Key::DOWN:
-            mTouch.queueGesture(makeFlick(FlickDirection::DOWN), "key down");
-            break;
-        case Key::LEFT:
-            mTouch.queueGesture(makeFlick(FlickDirection::LEFT), "key left");
-            break;
-        case Key::RIGHT:
-            mTouch.queueGesture(makeFlick(FlickDirection::RIGHT), "key right");
-            break;
-        }
+        if (mHost.key)
+            mHost.key(c.key);
+        return gesturePlaying();
+    case Kind::PAD:
+        startPad(c);
         break;
     case Kind::SCREENSHOT:
         frame.screenshots.push_back(&c);

@@ -8,8 +8,10 @@
 #include "engine/core/Director.h"
 #include "engine/core/ExceptionText.h"
 #include "engine/core/HostAlert.h"
+#include "engine/event/FocusNavigator.h"
 #include "engine/event/KeyboardDispatch.h"
 #include "host/HostMessages.h"
+#include "host/Keys.h"
 
 #include <optional>
 
@@ -207,10 +209,40 @@ void SdlHost::flick(FlickDirection direction) {
     mTouch.queueGesture(makeFlick(direction), flickCommand(direction));
 }
 
-void SdlHost::backKey() {
-    backKeyHeard();
-    runAppCode("the back key",
-               [] { floe::KeyboardDispatch::getInstance().dispatchKeyPressed(floe::KeyCode::BACK); });
+FlickDirection SdlHost::flickOf(floe::KeyCode key) {
+    switch (key) {
+    case floe::KeyCode::UP:
+        return FlickDirection::UP;
+    case floe::KeyCode::DOWN:
+        return FlickDirection::DOWN;
+    case floe::KeyCode::LEFT:
+        return FlickDirection::LEFT;
+    default:
+        return FlickDirection::RIGHT;
+    }
+}
+
+void SdlHost::pressKey(floe::KeyCode key) {
+    using Kind = floe::FocusNavigator::Outcome::Kind;
+    floe::FocusNavigator::Outcome outcome;
+    runAppCode("a key", [&] {
+        if (floe::KeyboardDispatch::getInstance().dispatchKeyPressed(key))
+            return;
+        outcome = Director::getInstance().getFocusNavigator().handleKey(key, flickStartPoint());
+    });
+    switch (outcome.kind) {
+    case Kind::FLICK:
+        flick(flickOf(key));
+        break;
+    case Kind::PRESS:
+        // The tap a finger would give the button, named after the key that gave it.
+        mTouch.queueGesture(makeTap(outcome.at), "key " + keyName(key));
+        break;
+    case Kind::NONE:
+    case Kind::SHOWN:
+        keyHeard(key);
+        break;
+    }
 }
 
 void SdlHost::handleWindowEvent(Uint8 event) {
@@ -242,26 +274,8 @@ void SdlHost::handleWindowEvent(Uint8 event) {
 void SdlHost::handleKey(const SDL_KeyboardEvent& key) {
     if (key.repeat)
         return;
-    switch (key.keysym.sym) {
-    case SDLK_UP:
-        flick(FlickDirection::UP);
-        break;
-    case SDLK_DOWN:
-        flick(FlickDirection::DOWN);
-        break;
-    case SDLK_LEFT:
-        flick(FlickDirection::LEFT);
-        break;
-    case SDLK_RIGHT:
-        flick(FlickDirection::RIGHT);
-        break;
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
-        backKey();
-        break;
-    default:
-        break;
-    }
+    if (std::optional<floe::KeyCode> code = keyOf(key.keysym))
+        pressKey(*code);
 }
 
 void SdlHost::handleEvent(const SDL_Event& e) {
@@ -272,6 +286,8 @@ void SdlHost::handleEvent(const SDL_Event& e) {
         handleWindowEvent(e.window.event);
         break;
     case SDL_MOUSEBUTTONDOWN:
+        // A pointer in use: the keys' focus hides until a key is used again.
+        Director::getInstance().getFocusNavigator().pointerUsed();
         if (e.button.button == SDL_BUTTON_LEFT)
             mTouch.mouseDown(windowToFramePixel(e.button.x, e.button.y));
         break;

@@ -1,8 +1,9 @@
 #pragma once
 // The part of a host that is the same wherever SDL opens the window: the view factory, the events
-// (the mouse is the touch, arrow keys flick, Escape is back, the window's size, going to the
-// background and back), the launch check, the application's code run so that nothing it throws
-// leaves the host, and the alert an application raises when it cannot draw why it stopped.
+// (the mouse is the touch; the keys go to the application's key listeners, then to the focus of the
+// running scene's buttons, which presses them with a tap or lets the arrows flick a board; the
+// window's size, going to the background and back), the launch check, the application's code run so that
+// nothing it throws leaves the host, and the alert an application raises when it cannot draw why it stopped.
 //
 // A platform's host derives from it and adds what only it has (README.md beside this file): where
 // the window opens, its own events, the frame loop, and what it does with a failure or an alert.
@@ -19,6 +20,7 @@
 // host's failure() and is said on stderr, and the platform ends the run.
 
 #include "engine/core/GLView.h"
+#include "engine/event/KeyCode.h"
 #include "host/TouchInput.h"
 
 #include <SDL.h>
@@ -116,9 +118,12 @@ protected:
     void fail(const std::string& why) { mFailure = why; }
     void clearFailure() { mFailure.clear(); }
 
-    // What the keys and pads do.
+    // What the keys and pads do: the application's key listeners hear the key first; one they leave
+    // goes to the focus (floe::FocusNavigator), whose press is a tap queued on the touch input and
+    // whose flick is the arrow key's flick. Keys that queue nothing are told to keyHeard.
+    void pressKey(floe::KeyCode key);
     void flick(FlickDirection direction);
-    void backKey();
+    void backKey() { pressKey(floe::KeyCode::BACK); }
     void enterBackground();
     void enterForeground();
     floe::Vec2 windowToFramePixel(int x, int y) const;
@@ -132,8 +137,9 @@ protected:
     virtual bool platformEvent(const SDL_Event&) { return false; }
     // The view has followed a new window size (window units).
     virtual void windowSizeFollowed(int /*width*/, int /*height*/) {}
-    // The back key, just before the application hears it.
-    virtual void backKeyHeard() {}
+    // A key that queued no gesture (a move of the focus, the back key a listener took, a key that
+    // did nothing); one that did is seen by the touch input's observer as the gesture's command.
+    virtual void keyHeard(floe::KeyCode) {}
     // Tells the player the application's alert text, the way this platform can.
     virtual void alertPlayer(const std::string& text) = 0;
 
@@ -142,6 +148,7 @@ private:
     floe::GLView* createView(const std::string& title, const floe::GLContextAttrs& attrs);
     void handleWindowEvent(Uint8 event);
     void handleKey(const SDL_KeyboardEvent& key);
+    static FlickDirection flickOf(floe::KeyCode key);
 
     struct WindowSize {
         int width = 0, height = 0, pixelWidth = 0, pixelHeight = 0;

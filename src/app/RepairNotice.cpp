@@ -134,6 +134,10 @@ void RepairNotice::onVisibleSizeChanged() {
     layout();
 }
 
+floe::Node* RepairNotice::getFrame() const {
+    return _frame;
+}
+
 floe::Rect RepairNotice::getFrameBox() const {
     const floe::Size size = _frame->getContentSize() * _body->getScale();
     return floe::Rect(_body->getPositionX() - size.width / 2, _body->getPositionY() - size.height / 2,

@@ -32,6 +32,7 @@ public:
     std::string getMessage() const { return _message; }
     // The frame's box on the screen (the notice itself stands at the origin).
     floe::Rect getFrameBox() const;
+    floe::Node* getFrame() const;
     floe::Label* getMessageLabel() const { return _local; }
     floe::Label* getEnglishLabel() const { return _english; }
 

@@ -117,6 +117,9 @@ bool SceneTitle::init() {
     _touchLayer = TouchLayer::create(Util::getDisplayVisibleSize(), floe::Vec2(0.5f, 0.5f), false);
     if (_touchLayer) {
         _touchLayer->addClickEvent([this](TouchNode*) { onTapToStart(); });
+        // A key presses "tap to start" itself; while the label is hidden (the build runs) no key can.
+        _touchLayer->setFocusArea(_tapLabel);
+        _touchLayer->focusHint().rank = 1;
         addChild(_touchLayer);
     }
 
@@ -249,6 +252,9 @@ void SceneTitle::showRepairNotice(bool progressKept, const std::string& asidePat
     if (_repairCloser) {
         _repairCloser->setPosition(Util::getDisplayCenterPos());
         _repairCloser->addClickEvent([this](TouchNode*) { closeRepairNotice(); });
+        _repairCloser->setFocusArea(_repairNotice->getFrame());
+        _repairCloser->focusHint().rank = 2;
+        _repairCloser->focusHint().shortcuts = {floe::KeyCode::BACK};
         _repairNotice->addChild(_repairCloser);
     }
 }

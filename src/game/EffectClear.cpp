@@ -43,6 +43,10 @@ EffectClear::EffectClear(Events events) : _events(std::move(events)) {
     });
     for (TouchSprite* button : {_nextButton, _againButton, _exitButton})
         _effectNode->addChild(button);
+    // The keys' focus lands on the way on: the next stage, or again when there is none.
+    _nextButton->focusHint().rank = 2;
+    _againButton->focusHint().rank = 1;
+    _exitButton->focusHint().shortcuts = {floe::KeyCode::BACK};
 
     _messageDialog = AlertDialog::create("", [this] {
         // One message at a time: the next one pops up once this one has shrunk away.

@@ -29,6 +29,10 @@ EffectFail::EffectFail(Events events) : _events(std::move(events)) {
     });
     for (TouchSprite* button : {_againButton, _hintButton, _exitButton})
         _node->addChild(button);
+    _againButton->focusHint().rank = 1;
+    // The same keys as the play's hint button.
+    _hintButton->focusHint().shortcuts = {floe::letterKey('h'), floe::KeyCode::BUTTON_X};
+    _exitButton->focusHint().shortcuts = {floe::KeyCode::BACK};
     _node->setVisible(false);
     _node->retain();
 }

@@ -239,6 +239,7 @@ void GameController::playGame() {
 
 void GameController::changeState(eSTATE state) {
     if (state == RESULT && !_resultDone) {
+        _uiButtons->endPlayKeys();
         if (isGameClear()) {
             _uiPuzzle->clearGame();
             makeStageClearData();

@@ -118,6 +118,10 @@ Dialog::Area HintDialog::getContentAreaNode() {
     _rightArrow->setPosition(200, kArrowY);
     _rightArrow->setVisible(_page < _pageCount);
     _rightArrow->addClickEvent([this](TouchNode*) { movePage(true); });
+    // The keys' focus starts on paging on; the shoulder buttons page either way from anywhere.
+    _rightArrow->focusHint().rank = 2;
+    _rightArrow->focusHint().shortcuts = {floe::KeyCode::SHOULDER_RIGHT};
+    _leftArrow->focusHint().shortcuts = {floe::KeyCode::SHOULDER_LEFT};
     node->addChild(_rightArrow);
 
     _oddSimulator->simulate(1);

@@ -38,6 +38,8 @@ bool SceneGameMain::init() {
     };
     listener->onTouchMoved = [this](floe::Touch* touch, floe::Event* event) { onTouchMoved(touch, event); };
     listener->onTouchEnded = [this](floe::Touch* touch, floe::Event* event) { onTouchEnded(touch, event); };
+    // The arrow keys flick the seal here, as long as nothing (a dialog, an effect) stands over it.
+    listener->takesArrowFlicks = true;
     floe::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
     scheduleUpdate();
     return true;

@@ -31,6 +31,14 @@ UiButtons::UiButtons(const Events& events) : _node(LayoutNode::create()), _event
             hint();
     });
 
+    // In play the arrow keys flick the seal, so these two are reached by their own keys instead.
+    using floe::KeyCode;
+    _menuButton->focusHint().inFocusOrder = false;
+    _menuButton->focusHint().shortcuts = {floe::letterKey('m'), KeyCode::START, KeyCode::BUTTON_Y,
+                                          KeyCode::BACK};
+    _hintButton->focusHint().inFocusOrder = false;
+    _hintButton->focusHint().shortcuts = {floe::letterKey('h'), KeyCode::BUTTON_X};
+
     _kiraIcon = floe::Sprite::create("image/game_main/ui/ico_kira.png");
 
     _node->addChild(_menuButton);
@@ -46,6 +54,11 @@ UiButtons::UiButtons(const Events& events) : _node(LayoutNode::create()), _event
 }
 
 UiButtons::~UiButtons() = default;
+
+void UiButtons::endPlayKeys() {
+    _menuButton->focusHint().shortcuts.clear();
+    _hintButton->focusHint().shortcuts.clear();
+}
 
 void UiButtons::showHintIcon() {
     _kiraIcon->setVisible(true);

@@ -27,6 +27,9 @@ public:
     floe::Node* getNode() const { return _node.get(); }
     // The sparkle is visible from the start; kept for the moment a hint has been seen.
     void showHintIcon();
+    // The play is over: the keys that reached these two buttons go to the result's buttons now
+    // (the two still take taps, which do nothing after the play).
+    void endPlayKeys();
 
     TouchSprite* getMenuButton() const { return _menuButton; }
     TouchSprite* getHintButton() const { return _hintButton; }

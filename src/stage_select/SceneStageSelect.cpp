@@ -124,6 +124,7 @@ bool SceneStageSelect::init() {
         return false;
     titleBtn->setPosition(59, 1076);
     titleBtn->addClickEvent([](TouchNode*) { SceneUtil::replaceScene(SceneTitle::createScene()); });
+    titleBtn->focusHint().shortcuts = {floe::KeyCode::BACK};
     addChild(titleBtn);
 
     _hintRepairLabel = LocalizeManager::getInstance().makeLabel("", 15, "");
@@ -299,6 +300,10 @@ void SceneStageSelect::makePage(int pageNodeIndex, int pageIndex) {
     const float width = Util::getDisplayVisibleSize().width;
     const float columnStart = std::trunc(width / 5);
     const float columnStep = std::trunc((width - 2 * columnStart) * 0.5f);
+    const int lastPlayed = UserDefaultManager::getInstance().getInt(UserDefaultManager::FOCUS_STAGE_ID);
+    StageBtn* firstOpen = nullptr;
+    StageBtn* played = nullptr;
+    StageBtn* firstEnabled = nullptr;
     for (int slot = 0; slot < kStagesPerPage; ++slot) {
         const int position = kStagesPerPage * pageIndex + slot;
         if (position >= int(stages.size()))
@@ -314,7 +319,16 @@ void SceneStageSelect::makePage(int pageNodeIndex, int pageIndex) {
         button->setScale(kStageBtnScale);
         button->addClickEvent([this, sectionId, position](TouchNode*) { startStage(sectionId, position); });
         holder->addChild(button);
+        if (status == StageUserData::OPEN && !firstOpen)
+            firstOpen = button;
+        if (stage.stageId == lastPlayed)
+            played = button;
+        if (status != StageUserData::NONE && !firstEnabled)
+            firstEnabled = button;
     }
+    // Where the keys' focus starts on this page: the next stage to play, else the one played last.
+    if (StageBtn* start = firstOpen ? firstOpen : played ? played : firstEnabled)
+        start->focusHint().rank = 1;
 }
 
 void SceneStageSelect::movePage(bool forward, int pageIndex) {
@@ -355,6 +369,7 @@ void SceneStageSelect::makeSectionUi() {
         left->setPosition(60, 920);
         left->setVisible(false);
         left->addClickEvent([this, i](TouchNode*) { onSectionArrow(i, false); });
+        left->focusHint().shortcuts = {floe::KeyCode::SHOULDER_LEFT};
         addChild(left);
 
         const char* rightPattern = open ? "image/stage_select/area/arrow_area_r_%d.png"
@@ -362,6 +377,7 @@ void SceneStageSelect::makeSectionUi() {
         auto* right = TouchSprite::create(numbered(rightPattern, n), false);
         right->setVisible(false);
         right->addClickEvent([this, i](TouchNode*) { onSectionArrow(i, true); });
+        right->focusHint().shortcuts = {floe::KeyCode::SHOULDER_RIGHT};
         addChild(right);
 
         _areaArrows.push_back(left);

@@ -44,6 +44,8 @@ bool StageCharacter::init() {
         if (!_btn->isActing() && _state != TALK)
             _btn->action();
     });
+    // It strolls about: a focus on it would wander off with it. A tap still makes it play.
+    _btn->focusHint().inFocusOrder = false;
     addChild(_btn);
 
     _tips = {"tips_game_again", "tips_game_end",         "tips_game_tutorial",

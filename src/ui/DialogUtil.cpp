@@ -26,6 +26,9 @@ Dialog::Area DialogUtil::getOnlyCloseBtnArea(std::function<void()> close, Locali
     if (!button)
         return {nullptr, floe::Size()};
     button->setPosition(0, 0);
+    // The keys' focus starts on it, and the back key closes the dialog.
+    button->focusHint().rank = 1;
+    button->focusHint().shortcuts = {floe::KeyCode::BACK};
     // The widget node itself has no size; its picture is what shows.
     return {button, button->getSpriteSize()};
 }
@@ -36,6 +39,8 @@ Dialog::Area DialogUtil::getOnlyYesNoBtnArea(std::function<void()> yes, std::fun
     TouchSprite* yesButton = makeButton("image/common/dialog/btn_yes.png", type, std::move(yes));
     if (!noButton || !yesButton)
         return {nullptr, floe::Size()};
+    yesButton->focusHint().rank = 1;
+    noButton->focusHint().shortcuts = {floe::KeyCode::BACK};
     floe::Node* row = floe::Node::create();
     noButton->setPosition(-kYesNoOffset, 0);
     row->addChild(noButton);

@@ -22,6 +22,8 @@ bool Mask::init(const floe::Color4B& color) {
     auto* listener = floe::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](floe::Touch*, floe::Event*) { return isVisible(); };
+    // What covers the buttons behind it from the keys' focus too.
+    listener->wouldClaim = [this](const floe::Vec2&) { return isVisible(); };
     floe::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
     return true;
 }

@@ -54,7 +54,44 @@ void TouchNode::makeEvent(bool swallow) {
     };
     listener->onTouchMoved = [this](floe::Touch* touch, floe::Event* event) { onTouchMoved(touch, event); };
     listener->onTouchEnded = [this](floe::Touch* touch, floe::Event* event) { onTouchEnded(touch, event); };
+    listener->wouldClaim = [this](const floe::Vec2& point) { return wouldClaim(point); };
+    listener->buttonArea = [this] { return buttonArea(); };
+    if (_listener)
+        listener->focusHint = _listener->focusHint;
+    _listener = listener;
     floe::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+floe::FocusHint& TouchNode::focusHint() {
+    if (!_listener) // before init: the listener made then takes it over
+        _listener = floe::EventListenerTouchOneByOne::create();
+    return _listener->focusHint;
+}
+
+void TouchNode::setFocusArea(floe::Node* shownBy) {
+    _focusShownBy = shownBy;
+}
+
+// What onTouchBegan asks, without pressing.
+bool TouchNode::wouldClaim(const floe::Vec2& worldPoint) {
+    if (_disabled || !isVisibleOnDisplay())
+        return false;
+    floe::Touch probe(0, worldPoint);
+    return _isInNode(&probe);
+}
+
+std::optional<floe::Rect> TouchNode::buttonArea() const {
+    if (!_clickEvent || _disabled || !isVisibleOnDisplay())
+        return std::nullopt;
+    if (_focusShownBy) {
+        for (const floe::Node* node = _focusShownBy.get(); node; node = node->getParent())
+            if (!node->isVisible())
+                return std::nullopt;
+        const floe::Size size = _focusShownBy->getContentSize();
+        return _focusShownBy->getNodeToWorldTransform().applyToRect(
+            floe::Rect(0, 0, size.width, size.height));
+    }
+    return getNodeToWorldTransform().applyToRect(getHitRect());
 }
 
 bool TouchNode::onTouchBegan(floe::Touch* touch, floe::Event* event) {

@@ -6,10 +6,12 @@
 // bounce is over, with a full-screen mask keeping every other touch out meanwhile.
 
 #include "engine/event/Event.h"
+#include "engine/event/EventListenerTouch.h"
 #include "engine/event/Touch.h"
 #include "engine/scene/Node.h"
 
 #include <functional>
+#include <optional>
 
 class Mask;
 
@@ -49,6 +51,14 @@ public:
     // The rectangle a touch must land in, in the widget's own coordinates (what _isInNode tests).
     virtual floe::Rect getHitRect() const = 0;
 
+    // For players with only keys or a game controller (the engine's FocusNavigator): a widget with a
+    // click action is a button the focus can move to and press with the tap a finger would give.
+    floe::FocusHint& focusHint();
+    // The ring goes round `shownBy` (the label of an invisible touch area, say) instead of the
+    // widget's own area, and a key's press lands in its middle, which must lie on the widget; while
+    // `shownBy` is hidden no key can press the widget.
+    void setFocusArea(floe::Node* shownBy);
+
     void onExit() override;
 
     // Plain switches that subclasses and owners set directly.
@@ -79,7 +89,12 @@ private:
     void onTouchEnded(floe::Touch* touch, floe::Event* event);
     // The press feedback applies only to widgets with feedback on and something to click.
     bool hasPushFeedback() const { return _pushEffect && _clickEvent; }
+    bool wouldClaim(const floe::Vec2& worldPoint);
+    std::optional<floe::Rect> buttonArea() const;
     void restoreScale();
     void removeClickMask();
     void finishClick();
+
+    floe::RefPtr<floe::EventListenerTouchOneByOne> _listener;
+    floe::RefPtr<floe::Node> _focusShownBy;
 };

@@ -6,6 +6,8 @@
   png_stats.py near FILE R G B DIST Y0 Y1   -> pixels in rows Y0..Y1 (from the top, in 0..1 of
                                                the height) within DIST of the colour
   png_stats.py diff FILE_A FILE_B           -> mean absolute difference per channel, 0..255
+  png_stats.py box FILE R G B DIST          -> "X0 Y0 X1 Y1", the pixels' box (from the top-left)
+                                               of every pixel within DIST of the colour, or "none"
 """
 import struct
 import sys
@@ -70,6 +72,16 @@ def main(args):
         y0, y1 = int(float(args[6]) * h), int(float(args[7]) * h)
         print(sum(1 for row in rows[y0:y1] for p in row
                   if abs(p[0] - r) + abs(p[1] - g) + abs(p[2] - b) <= dist))
+    elif command == "box":
+        _, _, rows = read_png(args[1])
+        r, g, b, dist = (int(v) for v in args[2:6])
+        xs, ys = [], []
+        for y, row in enumerate(rows):
+            for x, p in enumerate(row):
+                if abs(p[0] - r) + abs(p[1] - g) + abs(p[2] - b) <= dist:
+                    xs.append(x)
+                    ys.append(y)
+        print(f"{min(xs)} {min(ys)} {max(xs)} {max(ys)}" if xs else "none")
     elif command == "diff":
         wa, ha, a = read_png(args[1])
         wb, hb, b = read_png(args[2])

@@ -5,11 +5,13 @@
 
 #include "LayoutProbe.h"
 #include "app/DisplayConfig.h"
+#include "engine/event/FocusNavigator.h"
 #include "game/EffectClear.h"
 #include "src/game/controller_play_env.h"
 #include "src/stage_select/SceneProbe.h"
 #include "src/stage_select/StageSelectFixture.h"
 #include "stage_select/StageBtn.h"
+#include "ui/Mask.h"
 #include "ui/TouchSprite.h"
 #include "ui/Util.h"
 
@@ -65,6 +67,26 @@ template <class NameOf> void expectTargetsInside(floe::Node* root, const floe::R
             << target.name << " " << str(target.area) << " lies outside the scene " << str(area);
 }
 
+// The keys' focus reaches exactly the buttons a tap reaches (those it leaves to their own keys
+// aside), and starts on `first`.
+template <class NameOf>
+void expectFocusReachesEveryTarget(floe::Node* root, NameOf nameOf, const std::string& first) {
+    std::vector<std::string> tapped, focused;
+    for (const layoutprobe::Target& target : layoutprobe::liveTargets(root, nameOf))
+        if (target.widget->focusHint().inFocusOrder)
+            tapped.push_back(target.name);
+    floe::FocusNavigator& focus = floe::Director::getInstance().getFocusNavigator();
+    for (const floe::FocusNavigator::Button& button : focus.focusOrder())
+        if (auto* widget = dynamic_cast<TouchNode*>(button.listener->getAssociatedNode()))
+            focused.push_back(nameOf(widget));
+    std::sort(tapped.begin(), tapped.end());
+    std::sort(focused.begin(), focused.end());
+    EXPECT_EQ(focused, tapped);
+    floe::EventListenerTouchOneByOne* start = focus.focused();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(nameOf(dynamic_cast<TouchNode*>(start->getAssociatedNode())), first);
+}
+
 // --- the stage select ---------------------------------------------------------------------------
 
 class WideStageSelectTest : public stageselecttest::StageSelectTest,
@@ -105,6 +127,10 @@ TEST_P(WideStageSelectTest, EveryButtonLiesInsideTheSceneAndAResizeLaysItOutAsAS
     expectTargetsInside(fresh, visibleArea(), nameOf);
     const auto expected = fixedTargets(fresh);
     ASSERT_GE(expected.size(), 12u) << "the page's stage buttons are among the targets";
+    // The greeting keeps every tap out until its bubble is open; the keys too.
+    for (int i = 0; i < 100 && fresh->getMask()->isVisible(); ++i)
+        seconds(0.1f);
+    expectFocusReachesEveryTarget(fresh, nameOf, "stage 1");
     director().reset();
     floe::AutoreleasePool::getInstance().clear();
 
@@ -172,6 +198,7 @@ TEST_P(WidePlayTest, TheButtonsStayOnThePlayAndTheClearRowStandsCentred) {
     runUntil([&] { return clear->getNextButton() && layoutprobe::shownOnScreen(clear->getNextButton()); });
     director().stepFrames(30);
     expectPlayTargetsInside("the clear's buttons up");
+    expectFocusReachesEveryTarget(layer, nameOf, "image/game_main/ui/btn_next.png");
 
     float left = 1e9f, right = -1e9f;
     for (TouchSprite* button : {clear->getExitButton(), clear->getAgainButton(), clear->getNextButton()}) {

@@ -8,11 +8,14 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/event/EventDispatcher.h"
+#include "engine/event/FocusNavigator.h"
+#include "engine/scene/FocusRing.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TextureCache.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace floe {
 
@@ -24,7 +27,8 @@ Director& Director::getInstance() {
 
 Director::Director()
     : mScheduler(std::make_unique<Scheduler>()), mActionManager(std::make_unique<ActionManager>()),
-      mEventDispatcher(std::make_unique<EventDispatcher>()) {
+      mEventDispatcher(std::make_unique<EventDispatcher>()),
+      mFocusNavigator(std::make_unique<FocusNavigator>()) {
     mScheduler->setActionManager(mActionManager.get());
 }
 
@@ -153,8 +157,17 @@ void Director::mainLoop(float dt) {
             RefPtr<Scene> scene = mRunningScene;
             runGuarded([&] { scene->visit(*mRenderer, AffineTransform::identity()); });
         }
+        drawFocus(*mRenderer);
         mRenderer->endFrame();
     }
+}
+
+void Director::drawFocus(Renderer& renderer) {
+    // The buttons' own code answers where they are: a failure there is the application's.
+    runGuarded([&] {
+        if (std::optional<Rect> area = mFocusNavigator->shownFocusArea())
+            drawFocusRing(renderer, *area, float(mTotalFrames) * mAnimationInterval, mScale);
+    });
 }
 
 bool Director::runGuarded(const std::function<void()>& work) {
@@ -333,6 +346,7 @@ void Director::reset() {
     mActionManager->removeAllActions();
     mScheduler->reset();
     mEventDispatcher->removeAllEventListeners();
+    mFocusNavigator->reset();
     AutoreleasePool::getInstance().clear();
     mAnimationInterval = kDefaultAnimationInterval;
     mAnimating = true;

@@ -31,6 +31,7 @@ namespace floe {
 class ActionManager;
 class AssetError;
 class EventDispatcher;
+class FocusNavigator;
 class GLView;
 class Renderer;
 class Scene;
@@ -46,6 +47,8 @@ public:
     Scheduler& getScheduler() { return *mScheduler; }
     ActionManager& getActionManager() { return *mActionManager; }
     EventDispatcher& getEventDispatcher() { return *mEventDispatcher; }
+    // The keys' focus over the running scene's buttons (FocusNavigator.h).
+    FocusNavigator& getFocusNavigator() { return *mFocusNavigator; }
 
     // --- scenes ------------------------------------------------------------------------------
     // The first scene: it enters at once. With a scene already running this acts as replaceScene.
@@ -81,6 +84,10 @@ public:
 
     void setRenderer(Renderer* renderer) { mRenderer = renderer; }
     Renderer* getRenderer() const { return mRenderer; }
+
+    // Draws the focus ring over what the renderer holds, when the focus shows (mainLoop does it
+    // after the scene; a host that draws the scene again for a picture calls it too).
+    void drawFocus(Renderer& renderer);
 
     // --- resolution ----------------------------------------------------------------------------
     // The frame in physical pixels (window or screen).
@@ -161,6 +168,7 @@ private:
     std::unique_ptr<Scheduler> mScheduler;
     std::unique_ptr<ActionManager> mActionManager;
     std::unique_ptr<EventDispatcher> mEventDispatcher;
+    std::unique_ptr<FocusNavigator> mFocusNavigator;
 
     RefPtr<Scene> mRunningScene;
     RefPtr<Scene> mPendingScene;

@@ -39,9 +39,12 @@ public:
     void cancelActiveTouch();
     bool hasActiveTouch() const { return mTouch.get() != nullptr; }
 
-private:
     using ListenerRef = RefPtr<EventListenerTouchOneByOne>;
+    // The listeners a began at `root` would be offered to, front-most first: those of running
+    // nodes that are shown with all their ancestors.
     std::vector<ListenerRef> listenersInPriorityOrder(Node* root) const;
+
+private:
     void finishTouch(bool cancelled, const Vec2& location);
 
     std::vector<ListenerRef> mListeners;                 // in order of registration

@@ -1,17 +1,18 @@
 #pragma once
-// Key presses the game may listen to: the back key (Escape on the desktop, the back button on a
-// phone). Arrow keys are not passed on here; the desktop host turns them into flicks.
+// Key presses the game may listen to (KeyCode.h): the host hands every key here first; one no
+// listener handles goes on to the focus (FocusNavigator.h), which moves, presses a button or lets
+// the arrows flick a board.
 //
 // Listeners are plain functions registered under an id; the newest registration hears a key first,
 // and a listener that returns true has handled it (no older listener hears it). A scene registers
 // in onEnter and removes its id in onExit. Main thread only.
 
+#include "engine/event/KeyCode.h"
+
 #include <functional>
 #include <vector>
 
 namespace floe {
-
-enum class KeyCode { BACK };
 
 class KeyboardDispatch {
 public:

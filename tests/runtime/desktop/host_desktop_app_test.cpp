@@ -76,7 +76,7 @@ TEST_F(HostDesktopAppTest, F11AndAltEnterSwitchDesktopFullscreenAndTheViewFollow
     EXPECT_EQ(Director::getInstance().getFrameSize(), floe::Size(450, 800));
 }
 
-TEST_F(HostDesktopAppTest, APluggedInControllerFlicksWithDpadAndStickGoesBackWithBAndMayBeUnplugged) {
+TEST_F(HostDesktopAppTest, APluggedInControllerFlicksWithDpadAndStickItsButtonsAreKeysAndItMayBeUnplugged) {
     DesktopHost host(host_test::headlessOptions(450, 800));
     std::string error;
     ASSERT_TRUE(host.open(error)) << error;
@@ -130,6 +130,17 @@ TEST_F(HostDesktopAppTest, APluggedInControllerFlicksWithDpadAndStickGoesBackWit
     button(SDL_CONTROLLER_BUTTON_B);
     frames(1);
     EXPECT_EQ(app.backKeys, 1);
+    // The other buttons are keys of their own; a button without a meaning is no key.
+    using floe::KeyCode;
+    for (Uint8 b : {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y,
+                    SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+                    SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_GUIDE})
+        button(b);
+    frames(1);
+    ASSERT_GE(app.keys.size(), 6u);
+    const std::vector<KeyCode> heard(app.keys.end() - 6, app.keys.end());
+    EXPECT_EQ(heard, (std::vector<KeyCode>{KeyCode::PRESS, KeyCode::BUTTON_X, KeyCode::BUTTON_Y,
+                                           KeyCode::START, KeyCode::SHOULDER_LEFT, KeyCode::SHOULDER_RIGHT}));
 
     std::string ends;
     for (const auto& t : app.touches)

@@ -45,7 +45,7 @@ TEST(InputScriptParse, ReadsEveryCommandSkippingCommentsAndBlankLines) {
     EXPECT_EQ(c[3].frames, desktop::kDefaultSwipeMoves);
     EXPECT_EQ(c[4].frames, 9);
     EXPECT_EQ(c[5].key, ScriptCommand::Key::LEFT);
-    EXPECT_EQ(c[6].key, ScriptCommand::Key::ESCAPE);
+    EXPECT_EQ(c[6].key, ScriptCommand::Key::BACK);
     EXPECT_EQ(c[7].kind, Kind::SCREENSHOT);
     EXPECT_EQ(c[7].path, "out/shot one.png");
     const std::pair<Kind, floe::Vec2> finger[] = {
@@ -59,6 +59,37 @@ TEST(InputScriptParse, ReadsEveryCommandSkippingCommentsAndBlankLines) {
     EXPECT_EQ(c[13].width, 450);
     EXPECT_EQ(c[13].height, 800);
     EXPECT_EQ(c[14].kind, Kind::QUIT);
+}
+
+// Every key by its name, and the virtual pad's plugs, buttons and stick.
+TEST(InputScriptParse, KeysByNameAndThePadsInputs) {
+    using floe::KeyCode;
+    const std::string text = "key tab\nkey backtab\nkey enter\nkey space\nkey pageup\nkey pagedown\n"
+                             "key h\nkey start\npad connect\npad a\npad rb\npad left\npad stick up\n"
+                             "pad disconnect\n";
+    std::string error;
+    auto commands = desktop::parseInputScript(text, "run.txt", error);
+    ASSERT_TRUE(commands) << error;
+    ASSERT_EQ(commands->size(), 14u);
+    const auto& c = *commands;
+    const KeyCode keys[] = {KeyCode::NEXT,        KeyCode::PREVIOUS,      KeyCode::PRESS,
+                            KeyCode::PRESS,       KeyCode::SHOULDER_LEFT, KeyCode::SHOULDER_RIGHT,
+                            floe::letterKey('h'), KeyCode::START};
+    for (size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(c[i].kind, Kind::KEY) << i;
+        EXPECT_EQ(c[i].key, keys[i]) << i;
+    }
+    using Pad = ScriptCommand::Pad;
+    EXPECT_EQ(c[8].pad, Pad::CONNECT);
+    EXPECT_EQ(c[9].pad, Pad::BUTTON);
+    EXPECT_EQ(c[9].button, SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(c[10].button, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+    EXPECT_EQ(c[11].button, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    EXPECT_EQ(c[12].pad, Pad::STICK);
+    EXPECT_EQ(c[12].key, KeyCode::UP);
+    EXPECT_EQ(c[13].pad, Pad::DISCONNECT);
+    for (const ScriptCommand& command : c)
+        EXPECT_TRUE(command.kind == Kind::KEY || command.kind == Kind::PAD);
 }
 
 TEST(InputScriptParse, CountsUpToTheirLimitsAreAccepted) {
@@ -96,7 +127,7 @@ TEST(InputScriptParse, TheFirstBadLineFailsWithItsNumber) {
         {"wait 18446744073709551617\n", "run.txt:1: '18446744073709551617' is too many frames"},
         {"wait 1e12s\n", "run.txt:1: '1e12s' is too long a wait"},
         {"wait +5\n", "run.txt:1: '+5' is not a number of frames"},
-        {"key space\n", "run.txt:1: unknown key 'space'"},
+        {"key f1\n", "run.txt:1: unknown key 'f1'"},
         {"screenshot\n", "run.txt:1: 'screenshot' takes a file path"},
         {"quit now\n", "run.txt:1: 'quit' takes nothing"},
         // The held finger: a point each, and one finger, down before it moves or lifts.
@@ -112,6 +143,12 @@ TEST(InputScriptParse, TheFirstBadLineFailsWithItsNumber) {
         {"down 1 2\ntap 1 2\n", "run.txt:2: 'tap' while the finger is down (since line 1"},
         {"down 1 2\nswipe 1 2 3 4\n", "run.txt:2: 'swipe' while the finger is down"},
         {"down 1 2\nkey left\n", "run.txt:2: 'key' while the finger is down"},
+        {"down 1 2\npad a\n", "run.txt:2: 'pad' while the finger is down"},
+        {"pad z\n", "run.txt:1: unknown pad input 'z' (connect, disconnect, a button"},
+        {"pad stick\n", "run.txt:1: 'pad stick' takes one way: up, down, left or right"},
+        {"pad\n", "run.txt:1: 'pad' takes connect, disconnect"},
+        {"pad stick sideways\n", "run.txt:1: 'sideways' is not a way to push the stick"},
+        {"pad stick tab\n", "run.txt:1: 'tab' is not a way to push the stick"},
         {"resize 450\n", "run.txt:1: 'resize' takes a window size"},
         {"resize 0 800\n", "run.txt:1: '0' is not a window side (1 to 16384)"},
         {"resize 450 16385\n", "run.txt:1: '16385' is not a window side"},

@@ -62,8 +62,10 @@ public:
         listener->onTouchCancelled = [this](Touch* t, Event*) { hear('c', t); };
         Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, scene);
         mBackListener = KeyboardDispatch::getInstance().addListener([this](KeyCode key) {
+            // Only the back key is its own: the others go on to the focus (and the arrows flick).
+            keys.push_back(key);
             backKeys += key == KeyCode::BACK;
-            return true;
+            return key == KeyCode::BACK;
         });
         Director::getInstance().runWithScene(scene);
         return true;
@@ -77,6 +79,7 @@ public:
     std::vector<HeardTouch> touches;
     std::vector<unsigned long> touchFrames; // the director's frame count when each touch arrived
     int backKeys = 0;
+    std::vector<floe::KeyCode> keys; // every key heard, in order
     int frameSizeChanges = 0;
     int backgrounded = 0;
     int foregrounded = 0;
