@@ -1,6 +1,6 @@
 // The stage editor's edit -> result: one change on the board (a clod painted on a plain ice square,
 // as a designer's click makes it) and the whole verdict the panel shows after it (the search, the
-// solution counted three ways, whether the stage can be lost), from the board handed to the
+// solution counted three ways, whether the stage has a trap), from the board handed to the
 // editor's live solver to its result taken back, as the editor's window does it. Measured on the shipped
 // stage with the largest state space of each board size, 4 x 4 to 8 x 10, and on the one of median size (the
 // typical board), against the 16.7 ms of one frame ("mean/frame" and "slowest/frame" above 1 are

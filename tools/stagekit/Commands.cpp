@@ -142,8 +142,8 @@ int runSolve(const Args& a) {
     std::printf("states: %zu%s in %.3f ms (%.0f states/s)\n", r.states, r.complete ? "" : " (gave up)",
                 seconds * 1e3, static_cast<double>(r.states) / std::max(seconds, 1e-9));
     std::printf("stuck states: %zu, dead ends: %zu\n", r.stuckStates, r.deadStates);
-    std::printf("can be failed within moveLimit %d: %s\n", def.stage.moveLimit,
-                r.canFailWithin(def.stage.moveLimit) ? "yes" : "no");
+    std::printf("trap within moveLimit %d (lost without a wasted move): %s\n", def.stage.moveLimit,
+                r.hasTrapWithin(def.stage.moveLimit) ? "yes" : "no");
     return r.optimum ? 0 : 1;
 }
 

@@ -191,7 +191,7 @@ int helperThreadsToSpare() {
     return std::clamp(cores - 2, 0, 3);
 }
 
-bool SolveResult::canFailWithin(int moveLimit) const {
+bool SolveResult::hasTrapWithin(int moveLimit) const {
     for (size_t i = 0; i < distFromStart.size(); ++i) {
         const int from = distFromStart[i];
         // No play gets to a state with more counted moves than even a clear may end with.

@@ -52,9 +52,11 @@ struct SolveResult {
     // How many distinct first flicks lead to a state on an optimal path (1 means the start allows
     // only one right way).
     int optimalFirstMoves = 0;
-    // Within moveLimit counted moves, some play reaches a state from which a clear within the
-    // limit is impossible (a dead end, a stuck board or simply too many wasted moves).
-    bool canFailWithin(int moveLimit) const;
+    // A trap within moveLimit: some play that wastes no move (it reaches each state the shortest
+    // way) comes to a state from which the apple can no longer be reached within the limit (a dead
+    // end, a stuck board, or a detour too long for what is left). A player who wastes moves can lose
+    // almost any stage; this says whether one who does not can.
+    bool hasTrapWithin(int moveLimit) const;
 
     // Per state: fewest counted moves from the start and to the apple (kUnreached when none).
     static constexpr int kUnreached = 1 << 29;

@@ -208,7 +208,7 @@ TEST(EditorLimit, ANewBoardsLimitIsTheOptimumAndItsPlacesSlack) {
         const int revision = m.revision();
         EXPECT_TRUE(m.followOptimum(c.optimum));
         EXPECT_EQ(m.moveLimit(), c.limit) << c.stageId;
-        EXPECT_GT(m.revision(), revision); // solved again: whether it can be lost depends on it
+        EXPECT_GT(m.revision(), revision); // solved again: whether it has a trap depends on it
         EXPECT_FALSE(m.canUndo());         // and no step of history
     }
     EditorModel m(6, 6, 1005);

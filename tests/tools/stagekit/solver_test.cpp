@@ -60,12 +60,12 @@ TEST(Solver, SeesDeadEndsAndStuckBoards) {
     EXPECT_EQ(directionLetters(r.solution), "DRU");
     EXPECT_GT(r.stuckStates, 0u);
     EXPECT_GT(r.deadStates, 0u);
-    EXPECT_TRUE(r.canFailWithin(*r.optimum + 5));
+    EXPECT_TRUE(r.hasTrapWithin(*r.optimum + 5));
     // A board without dead ends can still be lost by running out of moves, but not within the optimum.
     const Board open(parseStage({".@ .. G."}));
     const auto o = solve(open);
     EXPECT_EQ(o.deadStates, 0u);
-    EXPECT_FALSE(o.canFailWithin(*o.optimum));
+    EXPECT_FALSE(o.hasTrapWithin(*o.optimum));
 }
 
 struct EndCase {

@@ -1,6 +1,6 @@
 // The rules pinned down: the solver's answers on every shipped stage (the optimum, an optimal
 // solution and the hint-safe one, the states, stuck states and dead ends, the right first moves,
-// whether the stage can be lost) and how each stored hint ends on the model and on the real board,
+// whether the stage has a trap) and how each stored hint ends on the model and on the real board,
 // played tick by tick (under the stage's limit and the tightest limits around the hint: its final
 // board, counts and result), hashed stage by stage and compared with stage_digest.txt beside this file. A
 // change to a rule of the game or of the model that moves any of them shows here as a changed stage, with
@@ -58,7 +58,7 @@ std::string recordOf(const StageDef& def, floe::Node* parent) {
         << (r.optimum ? std::to_string(*r.optimum) : "none") << ", solution " << directionLetters(r.solution)
         << ", hint-safe " << (r.safeSolution ? directionLetters(*r.safeSolution) : "none") << ", states "
         << r.states << ", stuck " << r.stuckStates << ", dead " << r.deadStates << ", right first moves "
-        << r.optimalFirstMoves << ", can be lost " << r.canFailWithin(def.stage.moveLimit) << "\n";
+        << r.optimalFirstMoves << ", trap " << r.hasTrapWithin(def.stage.moveLimit) << "\n";
     // The hint under the stage's own limit, and under the tightest limits around it: the last allowed
     // move may still end on the apple, one fewer may not.
     const std::vector<int> hint = def.hintDirections();

@@ -62,7 +62,7 @@ Analysis analyze(const StageDef& def, const SolveLimits& limits, int revision,
             a.optimum = r.optimum;
             a.solution = r.solution;
             a.hint = r.safeSolution;
-            a.canBeLost = r.canFailWithin(def.stage.moveLimit);
+            a.hasTrap = r.hasTrapWithin(def.stage.moveLimit);
         }
         if (a.optimum) {
             const ModelPlay play = playModel(board, a.solution, kNoMoveLimit);

@@ -35,7 +35,7 @@ struct Analysis {
     std::optional<std::vector<int>> hint;
     size_t stuckStates = 0;
     size_t deadEnds = 0;
-    bool canBeLost = false; // within the stage's move limit
+    bool hasTrap = false; // within the stage's move limit (SolveResult::hasTrapWithin)
     // The optimal solution, played on the model, counted three ways.
     int countWhereSlidesEnd = 0;
     int countOnlySquaresLeft = 0;

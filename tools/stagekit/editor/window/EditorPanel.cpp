@@ -315,7 +315,8 @@ void Editor::drawVerdict() {
     }
     ImGui::Text("States %zu, stuck states %zu, dead ends %zu (%.1f ms)", a.states, a.stuckStates, a.deadEnds,
                 a.seconds * 1e3);
-    ImGui::Text("Can be lost within the move limit %d: %s", mModel->moveLimit(), yesNo(a.canBeLost).c_str());
+    ImGui::Text("Trap within the move limit %d (lost without a wasted move): %s", mModel->moveLimit(),
+                yesNo(a.hasTrap).c_str());
 }
 
 void Editor::drawActions() {
