@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace floe {
 
@@ -247,6 +250,14 @@ void SdlRenderer::endFrame() {
         }
     }
     SDL_RenderSetClipRect(mRenderer, nullptr);
+#if defined(__GLIBC__)
+    // Drawing stretched, turned or faded pictures makes SDL allocate scratch surfaces of up to
+    // megabytes a frame; freed, glibc keeps their pages for the next frame. Once the picture comes to
+    // rest they are of no use: hand them back, once, until something moves again.
+    if (mPixelsDrawn == 0 && mDrewLastFrame)
+        malloc_trim(0);
+#endif
+    mDrewLastFrame = mPixelsDrawn > 0;
     mKept = mSetting;
     mKept.valid = true;
     std::swap(mKeptCalls, mCalls);

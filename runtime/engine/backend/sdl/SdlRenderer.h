@@ -80,6 +80,7 @@ private:
     std::vector<SDL_Rect> mClips; // [0] is the viewport; each entry already intersected
     int mDrawCalls = 0;
     long long mPixelsDrawn = 0;
+    bool mDrewLastFrame = false;
     FrameSetting mSetting;               // this frame's
     FrameSetting mKept;                  // the frame on the target
     std::vector<DrawCommand> mCalls;     // this frame's
