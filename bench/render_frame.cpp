@@ -137,7 +137,7 @@ Bench& bench() {
         seal->setPosition(Vec2(sealX(0), kSealY));
         b.scene->addChild(seal, 3);
         b.seal = seal;
-        const char* texts[] = {"ステージ 8-10", "のこり 12", "關卡完成", "PERFECT 9"};
+        const char* texts[] = {"ステージ 8-10", "のこり 12", "關卡選擇", "PERFECT 9"};
         for (int i = 0; i < 4; ++i)
             if (Label* label = Label::createWithTTF(
                     texts[i], i == 2 ? "fonts/GenJyuuGothic-Bold.ttf" : "fonts/KFhimaji.otf", 36)) {
