@@ -62,8 +62,8 @@ struct Bench {
 };
 
 // Where the sliding seal is in frame `i`: along the board's middle row at 12 points a frame, back
-// and forth.
-constexpr float kSealY = 540, kSealFrom = 43, kSealStep = 12;
+// and forth. Between runs it stands where the frame is set up with it.
+constexpr float kSealX = 320, kSealY = 540, kSealFrom = 43, kSealStep = 12;
 constexpr int kSealSteps = 46;
 float sealX(long i) {
     const long t = i % (2 * kSealSteps);
@@ -134,9 +134,9 @@ Bench& bench() {
                 b.scene->addChild(barricade, 2);
             }
         Sprite* seal = spriteOf(b, "image/game_main/character/game_seal_0.png", "", 90, 90, 0xFFFFFFFF);
-        seal->setPosition(Vec2(sealX(0), kSealY));
-        b.scene->addChild(seal, 3);
         b.seal = seal;
+        seal->setPosition(Vec2(320, 540));
+        b.scene->addChild(seal, 3);
         const char* texts[] = {"ステージ 8-10", "のこり 12", "關卡選擇", "PERFECT 9"};
         for (int i = 0; i < 4; ++i)
             if (Label* label = Label::createWithTTF(
@@ -201,7 +201,7 @@ void engineFrames(benchmark::State& state, Motion motion) {
         pixels += b.renderer->pixelsDrawnLastFrame();
         benchmark::DoNotOptimize(b.target->pixels);
     }
-    b.seal->setPosition(Vec2(sealX(0), kSealY));
+    b.seal->setPosition(Vec2(kSealX, kSealY));
     state.counters["quads"] = double(b.renderer->drawCallsThisFrame());
     state.counters["drawn_px"] = state.iterations() ? double(pixels) / double(state.iterations()) : 0;
 }
@@ -212,7 +212,7 @@ void plainFrames(benchmark::State& state, Motion motion) {
     long frame = 0;
     for (auto _ : state) {
         if (motion == Motion::Sliding)
-            b.copies[b.sealCopy].dest.x = sealAt.x + int(std::lround(sealX(++frame) - sealX(0)));
+            b.copies[b.sealCopy].dest.x = sealAt.x + int(std::lround(sealX(++frame) - kSealX));
         SDL_SetRenderDrawColor(b.sdl, 0, 0, 0, 255);
         SDL_RenderClear(b.sdl);
         for (const Bench::Copy& c : b.copies) {
