@@ -2,8 +2,13 @@
 // seal and a few labels, drawn by the engine's SDL renderer on the software renderer, against the
 // same work done with bare SDL calls in the same run: each quad's own frame of its sheet (the same
 // source rectangle, turned where the sheet stores it turned) to the same place, blended where the
-// picture has an alpha channel and copied where it is opaque. The closing line gives the ratio
-// (engine time / bare time).
+// picture has an alpha channel and copied where it is opaque. The closing lines give the ratios
+// (engine time / bare time) for three frames:
+//   - whole: the engine made to draw every frame whole, as a GPU renderer does: its own cost (the
+//     scene walk, transforms, recording) over the same copies;
+//   - sliding: the seal slides along a row at 12 points a frame, as in play, everything else
+//     stays; the engine draws only where the frame changed, the bare loop everything;
+//   - waiting: nothing moves (a board waiting for a flick between the seal's idle frames).
 //
 // The game's own pictures are used when the assets are there; otherwise generated ones of similar
 // sizes stand in (the run says which).
@@ -52,7 +57,18 @@ struct Bench {
     };
     std::vector<Copy> copies;
     std::vector<SDL_Texture*> generated;
+    Sprite* seal = nullptr;
+    size_t sealCopy = 0; // its entry in `copies`
 };
+
+// Where the sliding seal is in frame `i`: along the board's middle row at 12 points a frame, back
+// and forth. Between runs it stands where the frame is set up with it.
+constexpr float kSealX = 320, kSealY = 540, kSealFrom = 43, kSealStep = 12;
+constexpr int kSealSteps = 46;
+float sealX(long i) {
+    const long t = i % (2 * kSealSteps);
+    return kSealFrom + kSealStep * float(t < kSealSteps ? t : 2 * kSealSteps - t);
+}
 
 SDL_Texture* generatedTexture(Bench& b, int w, int h, Uint32 rgba) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -118,6 +134,7 @@ Bench& bench() {
                 b.scene->addChild(barricade, 2);
             }
         Sprite* seal = spriteOf(b, "image/game_main/character/game_seal_0.png", "", 90, 90, 0xFFFFFFFF);
+        b.seal = seal;
         seal->setPosition(Vec2(320, 540));
         b.scene->addChild(seal, 3);
         const char* texts[] = {"ステージ 8-10", "のこり 12", "關卡選擇", "PERFECT 9"};
@@ -135,6 +152,8 @@ Bench& bench() {
         // Labels keep their pictures to themselves; the plain loop copies the seal's picture for them.
         SDL_Texture* forLabels = sdlTextureOf(seal->getTexture());
         for (Node* child : b.scene->getChildren()) {
+            if (child == seal)
+                b.sealCopy = b.copies.size();
             Bench::Copy copy{forLabels, {0, 0, 0, 0}, {}, false, SDL_BLENDMODE_BLEND};
             if (auto* sprite = dynamic_cast<Sprite*>(child)) {
                 copy.texture = sdlTextureOf(sprite->getTexture());
@@ -164,21 +183,36 @@ Bench& bench() {
     return b;
 }
 
-void BM_EngineFrame(benchmark::State& state) {
+enum class Motion { Whole, Sliding, Waiting };
+
+void engineFrames(benchmark::State& state, Motion motion) {
     Bench& b = bench();
+    b.renderer->invalidate();
+    long frame = 0;
+    long long pixels = 0;
     for (auto _ : state) {
+        if (motion == Motion::Whole)
+            b.renderer->invalidate();
+        if (motion == Motion::Sliding)
+            b.seal->setPosition(Vec2(sealX(++frame), kSealY));
         b.renderer->beginFrame(Color4B(0, 0, 0, 255));
         b.scene->visit(*b.renderer, AffineTransform::identity());
         b.renderer->endFrame();
+        pixels += b.renderer->pixelsDrawnLastFrame();
         benchmark::DoNotOptimize(b.target->pixels);
     }
+    b.seal->setPosition(Vec2(kSealX, kSealY));
     state.counters["quads"] = double(b.renderer->drawCallsThisFrame());
+    state.counters["drawn_px"] = state.iterations() ? double(pixels) / double(state.iterations()) : 0;
 }
-BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_PlainRenderCopy(benchmark::State& state) {
+void plainFrames(benchmark::State& state, Motion motion) {
     Bench& b = bench();
+    const SDL_Rect sealAt = b.copies[b.sealCopy].dest;
+    long frame = 0;
     for (auto _ : state) {
+        if (motion == Motion::Sliding)
+            b.copies[b.sealCopy].dest.x = sealAt.x + int(std::lround(sealX(++frame) - kSealX));
         SDL_SetRenderDrawColor(b.sdl, 0, 0, 0, 255);
         SDL_RenderClear(b.sdl);
         for (const Bench::Copy& c : b.copies) {
@@ -191,16 +225,44 @@ void BM_PlainRenderCopy(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(b.target->pixels);
     }
-    // The engine sets each picture's blend mode itself; leave them as it had them.
+    b.copies[b.sealCopy].dest = sealAt;
+    // The engine sets each picture's blend mode itself; leave them as it had them. What the bare
+    // loop drew is not the engine's last frame: the engine's next frame is drawn whole.
     for (const Bench::Copy& c : b.copies)
         SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+    b.renderer->invalidate();
     state.counters["quads"] = double(b.copies.size());
 }
+
+void BM_EngineFrameWhole(benchmark::State& state) {
+    engineFrames(state, Motion::Whole);
+}
+void BM_PlainRenderCopy(benchmark::State& state) {
+    plainFrames(state, Motion::Whole);
+}
+void BM_EngineFrameSliding(benchmark::State& state) {
+    engineFrames(state, Motion::Sliding);
+}
+void BM_PlainRenderCopySliding(benchmark::State& state) {
+    plainFrames(state, Motion::Sliding);
+}
+void BM_EngineFrameWaiting(benchmark::State& state) {
+    engineFrames(state, Motion::Waiting);
+}
+BENCHMARK(BM_EngineFrameWhole)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainRenderCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFrameSliding)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainRenderCopySliding)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFrameWaiting)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return bench::runWithRatio(argc, argv, "BM_EngineFrame", "BM_PlainRenderCopy",
-                               "render_frame: engine frame / plain SDL_RenderCopy");
+    return bench::runWithRatios(argc, argv,
+                                {{"BM_EngineFrameWhole", "BM_PlainRenderCopy",
+                                  "render_frame: engine frame drawn whole / plain SDL_RenderCopy"},
+                                 {"BM_EngineFrameSliding", "BM_PlainRenderCopySliding",
+                                  "render_frame: engine frame, seal sliding / plain SDL_RenderCopy"},
+                                 {"BM_EngineFrameWaiting", "BM_PlainRenderCopy",
+                                  "render_frame: engine frame, nothing moving / plain SDL_RenderCopy"}});
 }

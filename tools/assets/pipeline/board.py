@@ -9,7 +9,8 @@ Design coordinates have y going up; a picture of size (w, h) centred at (cx, cy)
 to pixel column x - (cx - w/2) and row (cy + h/2) - y.
 """
 from common import (ICE, ICE_DEEP, ICE_LIGHT, ICE_LINE, OUTLINE, PLUM, SNOW, SNOW_SHADE, WHITE,
-                    svg_doc, text_el, write_svg_png, localized_path, LANGS)
+                    keep_widest_visible, render, save_png, svg_doc, text_el, write_svg_png,
+                    localized_path, LANGS)
 from texts import label
 from widgets import fit_size
 
@@ -95,7 +96,8 @@ def bg_stage():
     frame_right = frame_left + FRAME_SIZE[0]
     body = (f'<rect width="{w}" height="{h}" fill="{SNOW}"/>' + side_decor(w, h, frame_left, frame_right)
             + tiles_svg())
-    write_svg_png(svg_doc(w, h, body, tile_defs()), "image/game_main/background/bg_stage.png", opaque=True)
+    save_png(keep_widest_visible(render(svg_doc(w, h, body, tile_defs()))),
+             "image/game_main/background/bg_stage.png", opaque=True)
     return ["image/game_main/background/bg_stage.png"]
 
 
@@ -240,7 +242,7 @@ def top_banner(lang):
     size = {"ja": 28, "en": fit_size(text, 80, 30)}.get(lang, 30)
     body += text_el(tx, ty, text, size, lang, PLUM)
     rel = localized_path("image/game_main/background/bg_top.png", lang)
-    write_svg_png(svg_doc(w, h, body, defs), rel)
+    save_png(keep_widest_visible(render(svg_doc(w, h, body, defs))), rel)
     return [rel]
 
 
@@ -253,7 +255,7 @@ def bottom_banner():
         body += (f'<path d="M{x} {70 + (i % 3) * 10} l4 -9 l4 9 l9 4 l-9 4 l-4 9 l-4 -9 l-9 -4 Z" '
                  f'fill="{ICE_DEEP}" opacity="0.8"/>')
     rel = "image/game_main/background/bg_bottom.png"
-    write_svg_png(svg_doc(w, h, body), rel)
+    save_png(keep_widest_visible(render(svg_doc(w, h, body))), rel)
     return [rel]
 
 

@@ -86,6 +86,27 @@ def render(svg_text):
     return img.convert("RGBA")
 
 
+# The widest design width any window shows: the scene keeps at most an upright 3:4 shape of the
+# 1136-point height visible, and a wider window gets a drawn border beside it.
+WIDEST_VISIBLE_W = 852
+
+
+def keep_widest_visible(img):
+    """The middle WIDEST_VISIBLE_W columns of a picture drawn wider for wide screens.
+
+    The art is drawn (and rendered) at its full width first and only then cut, so every column
+    that stays is the very pixels it was. Only for pictures placed by their horizontal centre at
+    the middle of what shows: there no window shape can reach the columns cut away, and a picture
+    decoded at its full width only cost memory for them."""
+    w, h = img.size
+    if w <= WIDEST_VISIBLE_W:
+        return img
+    if (w - WIDEST_VISIBLE_W) % 2:
+        raise ValueError(f"a {w}-wide picture has no middle {WIDEST_VISIBLE_W} columns")
+    left = (w - WIDEST_VISIBLE_W) // 2
+    return img.crop((left, 0, left + WIDEST_VISIBLE_W, h))
+
+
 def save_png(img, rel_path, opaque=False):
     """Write a picture under assets/ without metadata; opaque pictures drop the alpha channel."""
     path = os.path.join(ASSETS, rel_path)

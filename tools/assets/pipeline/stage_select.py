@@ -3,8 +3,8 @@ apple progress and the guide rabbit (image/stage_select)."""
 import math
 
 from common import (GOLD, ICE, ICE_DEEP, ICE_LIGHT, ICE_LINE, LANGS, OUTLINE, SNOW, SNOW_SHADE,
-                    TITLE_BLUE, WHITE, load_svg, localized_path, render, save_png, svg_doc, text_el,
-                    FONT_DIGITS)
+                    TITLE_BLUE, WHITE, keep_widest_visible, load_svg, localized_path, render, save_png,
+                    svg_doc, text_el, FONT_DIGITS)
 from sheet import write_sheet
 from texts import label
 from widgets import apple, chevron, digit_set, grad, sparkle, text_button
@@ -58,7 +58,7 @@ def header_back():
         ledge += f" Q{x + 25} {LEDGE_ROW - 10} {x + 50} {LEDGE_ROW}"
     body += (f'<path d="{ledge} V{h - 14} H0 Z" fill="{SNOW_SHADE}"/>'
              f'<path d="{ledge} V{h - 20} H0 Z" fill="{WHITE}" transform="translate(0 4)"/>')
-    save_png(render(svg_doc(w, h, body, defs)), D + "background/bg_top_s_1.png")
+    save_png(keep_widest_visible(render(svg_doc(w, h, body, defs))), D + "background/bg_top_s_1.png")
     return D + "background/bg_top_s_1.png"
 
 
@@ -88,7 +88,7 @@ def header_front():
         ln = 16 + (i % 3) * 7
         body += (f'<path d="M{cx - 6} {y1 + 8} L{cx} {y1 + 8 + ln} L{cx + 6} {y1 + 8} Z" fill="#d4f0fc" '
                  f'stroke="{ICE_LINE}" stroke-width="1.5" stroke-linejoin="round"/>')
-    save_png(render(svg_doc(w, h, body)), D + "background/bg_top_s_2.png")
+    save_png(keep_widest_visible(render(svg_doc(w, h, body))), D + "background/bg_top_s_2.png")
     return D + "background/bg_top_s_2.png"
 
 

@@ -1,10 +1,12 @@
 """Splash and title pictures (image/splash, image/title)."""
 from common import (ICE, ICE_DEEP, ICE_LIGHT, ICE_LINE, LANGS, OUTLINE, SNOW, SNOW_SHADE, TITLE_BLUE,
-                    WHITE, load_svg, localized_path, render, save_png, svg_doc, text_el)
+                    WHITE, keep_widest_visible, load_svg, localized_path, render, save_png, svg_doc,
+                    text_el)
 from texts import label
 from widgets import apple, grad, sparkle, text_button
 
-# Full-screen pictures are wider than the 640 design width so wide screens show no bars.
+# Full-screen pictures are drawn wider than the 640 design width so wide screens show no bars, and
+# kept as wide as the widest window shows.
 TITLE_SIZE = (1000, 1136)
 SPLASH_SIZE = (1200, 1136)
 
@@ -31,7 +33,7 @@ def splash():
             + snowflake(cx, cy - 20, 128, ICE, 10) + seal(cx, cy - 10, 2.4))
     for i, (dx, dy, r) in enumerate(((-240, -180, 22), (230, -150, 16), (-200, 170, 14), (250, 160, 24))):
         body += snowflake(cx + dx, cy + dy, r, ICE_DEEP, 3)
-    save_png(render(svg_doc(w, h, body)), "image/splash/Splash-2436h.png", opaque=True)
+    save_png(keep_widest_visible(render(svg_doc(w, h, body))), "image/splash/Splash-2436h.png", opaque=True)
     return "image/splash/Splash-2436h.png"
 
 
@@ -73,7 +75,7 @@ def title(lang):
              f'text-anchor="middle" dominant-baseline="central" letter-spacing="8">CORVALISSE</text>')
     body += snowflake(cx - 270, 180, 24, "#bfe3f5", 4) + snowflake(cx + 280, 390, 18, "#bfe3f5", 4)
     rel = localized_path("image/title/title.png", lang)
-    save_png(render(svg_doc(w, h, body, defs)), rel, opaque=True)
+    save_png(keep_widest_visible(render(svg_doc(w, h, body, defs))), rel, opaque=True)
     return rel
 
 

@@ -10,20 +10,24 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <cstdint>
 
 namespace floe {
 
 namespace {
 
 // Our textures are tagged with a handle that knows its renderer generation: once the backend is
-// uninstalled (the renderer may be gone), a late release must not call into SDL.
+// uninstalled (the renderer may be gone), a late release must not call into SDL. Each also has a
+// number of its own, never given twice in a run.
 struct SdlTextureHandle {
     SdlTextureHandle(SDL_Texture* t, std::weak_ptr<char> alive)
-        : texture(t), rendererAlive(std::move(alive)) {}
+        : texture(t), rendererAlive(std::move(alive)), serial(++lastSerial) {}
     SdlTextureHandle(const SdlTextureHandle&) = delete;
     SdlTextureHandle& operator=(const SdlTextureHandle&) = delete;
     SDL_Texture* texture;
     std::weak_ptr<char> rendererAlive;
+    std::uint64_t serial;
+    static inline std::uint64_t lastSerial = 0; // main thread only, as all drawing
     ~SdlTextureHandle() {
         if (!rendererAlive.expired())
             SDL_DestroyTexture(texture);
@@ -94,13 +98,19 @@ SDL_Renderer* sdlBackendRenderer() {
 Texture2D* wrapSdlTexture(SDL_Texture* texture, int pixelsWide, int pixelsHigh, std::string path,
                           bool opaque) {
     auto handle = std::make_shared<SdlTextureHandle>(texture, state().rendererAlive);
-    // The engine sees the SDL texture itself; the handle object rides along as the owner.
-    std::shared_ptr<void> owner(handle, texture);
-    return Texture2D::createUnmanaged(pixelsWide, pixelsHigh, std::move(path), std::move(owner), opaque);
+    return Texture2D::createUnmanaged(pixelsWide, pixelsHigh, std::move(path), std::move(handle), opaque);
 }
 
 SDL_Texture* sdlTextureOf(const Texture2D* texture) {
-    return texture ? static_cast<SDL_Texture*>(texture->getBackendHandle()) : nullptr;
+    const auto* handle =
+        texture ? static_cast<const SdlTextureHandle*>(texture->getBackendHandle()) : nullptr;
+    return handle ? handle->texture : nullptr;
+}
+
+std::uint64_t sdlTextureSerial(const Texture2D* texture) {
+    const auto* handle =
+        texture ? static_cast<const SdlTextureHandle*>(texture->getBackendHandle()) : nullptr;
+    return handle ? handle->serial : 0;
 }
 
 } // namespace floe

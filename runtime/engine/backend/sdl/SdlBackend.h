@@ -6,6 +6,7 @@
 // from then on, textures still held by nodes let go of their handles without touching SDL (the
 // renderer frees its textures itself when it is destroyed).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -33,5 +34,8 @@ Texture2D* wrapSdlTexture(SDL_Texture* texture, int pixelsWide, int pixelsHigh, 
 
 // The SDL texture behind an engine texture; nullptr for textures of another backend.
 SDL_Texture* sdlTextureOf(const Texture2D* texture);
+// The texture's number, given once in a run (0 for textures of another backend): it tells a
+// texture apart from a later one SDL made at the same address.
+std::uint64_t sdlTextureSerial(const Texture2D* texture);
 
 } // namespace floe

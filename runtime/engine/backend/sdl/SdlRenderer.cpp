@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 
+#include "engine/backend/sdl/FrameDamage.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Director.h"
 #include "engine/scene/QuadTextureCoords.h"
@@ -8,6 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace floe {
 
@@ -21,13 +25,23 @@ SDL_Color toSdl(const Color4B& c) {
 
 } // namespace
 
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : mRenderer(renderer) {
+    // The software renderer draws into a surface of its own (the window's, or the one it was made
+    // for), which keeps every pixel until it is drawn over; a GPU's back buffer after a swap holds
+    // nothing to build on.
+    SDL_RendererInfo info;
+    mTargetKeepsPixels =
+        renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 void SdlRenderer::readMapping() {
     const Director& director = Director::getInstance();
     mScale = director.getScaleX();
     mOrigin = director.getVisibleOrigin();
     const Rect viewport = director.getViewport();
     mViewport = SDL_FRect{viewport.origin.x, viewport.origin.y, viewport.size.width, viewport.size.height};
-    mBorder = director.getBorderColor();
+    mSetting.border = director.getBorderColor();
+    mSetting.border.a = 255;
 }
 
 SDL_FPoint SdlRenderer::toPixel(const Vec2& design) const {
@@ -38,26 +52,13 @@ SDL_FPoint SdlRenderer::toPixel(const Vec2& design) const {
 void SdlRenderer::beginFrame(const Color4B& clearColor) {
     readMapping();
     mDrawCalls = 0;
-    SDL_RenderSetClipRect(mRenderer, nullptr);
-    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
-    // The border round the design area first, then the scene's own background inside it.
-    SDL_SetRenderDrawColor(mRenderer, mBorder.r, mBorder.g, mBorder.b, 255);
-    SDL_RenderClear(mRenderer);
-
+    mCalls.clear();
+    mSetting.clear = Color4B(clearColor.r, clearColor.g, clearColor.b, 255);
+    SDL_GetRendererOutputSize(mRenderer, &mSetting.outputW, &mSetting.outputH);
     const int left = int(std::lround(mViewport.x)), top = int(std::lround(mViewport.y));
-    SDL_Rect viewport{left, top, int(std::lround(mViewport.x + mViewport.w)) - left,
-                      int(std::lround(mViewport.y + mViewport.h)) - top};
-    {
-        SDL_SetRenderDrawColor(mRenderer, clearColor.r, clearColor.g, clearColor.b, 255);
-        SDL_RenderFillRect(mRenderer, &viewport);
-    }
-    mClips.assign(1, viewport);
-    applyClip();
-}
-
-void SdlRenderer::applyClip() {
-    const SDL_Rect& clip = mClips.back();
-    SDL_RenderSetClipRect(mRenderer, &clip);
+    mSetting.viewport = SDL_Rect{left, top, int(std::lround(mViewport.x + mViewport.w)) - left,
+                                 int(std::lround(mViewport.y + mViewport.h)) - top};
+    mClips.assign(1, mSetting.viewport);
 }
 
 bool SdlRenderer::clippedAway() const {
@@ -66,20 +67,38 @@ bool SdlRenderer::clippedAway() const {
     return clip.w <= 0 || clip.h <= 0;
 }
 
-void SdlRenderer::drawGeometry(SDL_Texture* texture, const SDL_Vertex (&vertices)[4]) {
-    if (clippedAway())
-        return;
+void SdlRenderer::record(DrawCommand& command) {
+    command.clip = mClips.back();
+    if (!SDL_IntersectRect(&command.bounds, &command.clip, &command.bounds))
+        return; // lands wholly outside its clip: SDL would draw nothing of it either
     ++mDrawCalls;
-    if (SDL_RenderGeometry(mRenderer, texture, vertices, 4, kQuadIndices, 6) != 0) {
-        static bool reported = false;
-        if (!reported) {
-            reported = true;
-            std::fprintf(stderr, "floe: SDL_RenderGeometry failed: %s\n", SDL_GetError());
-        }
-    }
+    mCalls.push_back(command);
 }
 
-void SdlRenderer::copyRect(SDL_Texture* texture, const SDL_Rect& source, const SDL_Vertex (&vertices)[4]) {
+void SdlRenderer::recordGeometry(SDL_Texture* texture, std::uint64_t serial, SDL_BlendMode blend,
+                                 const SDL_Vertex (&vertices)[4], bool cutsExactly) {
+    if (clippedAway())
+        return;
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Geometry;
+    command.texture = texture;
+    command.textureSerial = serial;
+    command.blend = blend;
+    std::copy(std::begin(vertices), std::end(vertices), command.vertices);
+    float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+    for (const SDL_Vertex& v : vertices) {
+        left = std::min(left, v.position.x), right = std::max(right, v.position.x);
+        top = std::min(top, v.position.y), bottom = std::max(bottom, v.position.y);
+    }
+    // A pixel more on every side than the corners reach: whatever SDL's rounding at the edges.
+    const int x0 = int(std::floor(left)) - 1, y0 = int(std::floor(top)) - 1;
+    command.bounds = SDL_Rect{x0, y0, int(std::ceil(right)) + 1 - x0, int(std::ceil(bottom)) + 1 - y0};
+    command.cutsExactly = cutsExactly;
+    record(command);
+}
+
+void SdlRenderer::recordCopy(SDL_Texture* texture, std::uint64_t serial, SDL_BlendMode blend,
+                             const SDL_Rect& source, const SDL_Vertex (&vertices)[4]) {
     if (clippedAway())
         return;
     // Corners in the quad's order: bottom-left, bottom-right, top-left of the picture as shown. A
@@ -92,22 +111,19 @@ void SdlRenderer::copyRect(SDL_Texture* texture, const SDL_Rect& source, const S
     const SDL_Rect dest{int(left), int(top), int(right - left), int(bottom - top)};
     if (dest.w <= 0 || dest.h <= 0)
         return;
-    const int flip = (bottomLeft.x > bottomRight.x ? SDL_FLIP_HORIZONTAL : 0) |
-                     (topLeft.y > bottomLeft.y ? SDL_FLIP_VERTICAL : 0);
-    const SDL_Color& c = vertices[0].color;
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    ++mDrawCalls;
-    const int result = flip ? SDL_RenderCopyEx(mRenderer, texture, &source, &dest, 0, nullptr,
-                                               static_cast<SDL_RendererFlip>(flip))
-                            : SDL_RenderCopy(mRenderer, texture, &source, &dest);
-    if (result != 0) {
-        static bool reported = false;
-        if (!reported) {
-            reported = true;
-            std::fprintf(stderr, "floe: SDL_RenderCopy failed: %s\n", SDL_GetError());
-        }
-    }
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Copy;
+    command.texture = texture;
+    command.textureSerial = serial;
+    command.blend = blend;
+    command.flip = static_cast<SDL_RendererFlip>((bottomLeft.x > bottomRight.x ? SDL_FLIP_HORIZONTAL : 0) |
+                                                 (topLeft.y > bottomLeft.y ? SDL_FLIP_VERTICAL : 0));
+    command.color = vertices[0].color;
+    command.source = source;
+    command.dest = dest;
+    command.bounds = dest;
+    command.cutsExactly = source.w == dest.w && source.h == dest.h;
+    record(command);
 }
 
 namespace {
@@ -142,7 +158,8 @@ void SdlRenderer::drawTexturedQuad(const TexturedQuad& quad) {
     // either way, to the same pixels.
     const bool plainCopy =
         quad.texture->isOpaque() && color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
-    SDL_SetTextureBlendMode(texture, plainCopy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_BlendMode blend = plainCopy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const std::uint64_t serial = sdlTextureSerial(quad.texture);
     // An upright quad lands on whole pixels: SDL copies such a quad as a rectangle and drops its
     // fractions on its own, so pieces meeting at a fractional edge (the bands of a stretched panel
     // at a window's scale) would leave a one-pixel gap between them. Rounding each corner gives
@@ -159,7 +176,7 @@ void SdlRenderer::drawTexturedQuad(const TexturedQuad& quad) {
     // the neighbouring frame and goes through the scaling path, a temporary surface per quad.
     SDL_Rect source;
     if (upright && !quad.rotated && wholePixels(quad.source, source)) {
-        copyRect(texture, source, vertices);
+        recordCopy(texture, serial, blend, source, vertices);
         return;
     }
     if (quad.rotated) {
@@ -168,7 +185,7 @@ void SdlRenderer::drawTexturedQuad(const TexturedQuad& quad) {
         // below a pixel keeps the quad off that path and changes nothing that shows.
         vertices[3].position.x += 1.0f / 1024;
     }
-    drawGeometry(texture, vertices);
+    recordGeometry(texture, serial, blend, vertices, !upright || quad.rotated);
 }
 
 void SdlRenderer::fillQuad(const Vec2 (&corners)[4], const Color4B& color) {
@@ -178,9 +195,9 @@ void SdlRenderer::fillQuad(const Vec2 (&corners)[4], const Color4B& color) {
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i)
         vertices[i] = SDL_Vertex{toPixel(corners[i]), c, SDL_FPoint{0, 0}};
-    // An opaque colour covers what is behind it: no blending needed for the same pixels.
-    SDL_SetRenderDrawBlendMode(mRenderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    drawGeometry(nullptr, vertices);
+    // An opaque colour covers what is behind it: no blending needed for the same pixels. One colour
+    // over every pixel it covers, however it is cut.
+    recordGeometry(nullptr, 0, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, vertices, true);
 }
 
 void SdlRenderer::pushClip(const Rect& worldRect) {
@@ -197,7 +214,6 @@ void SdlRenderer::pushClip(const Rect& worldRect) {
     if (!SDL_IntersectRect(&wanted, &mClips.back(), &clip))
         clip = SDL_Rect{mClips.back().x, mClips.back().y, 0, 0};
     mClips.push_back(clip);
-    applyClip();
 }
 
 void SdlRenderer::popClip() {
@@ -206,14 +222,97 @@ void SdlRenderer::popClip() {
         return;
     }
     mClips.pop_back();
-    applyClip();
 }
 
 void SdlRenderer::endFrame() {
     if (mClips.size() > 1)
         std::fprintf(stderr, "floe: %zu clip(s) still pushed at the end of the frame\n", mClips.size() - 1);
     mClips.clear();
+
+    const bool sameSetting =
+        mKept.valid && mSetting.viewport.x == mKept.viewport.x && mSetting.viewport.y == mKept.viewport.y &&
+        mSetting.viewport.w == mKept.viewport.w && mSetting.viewport.h == mKept.viewport.h &&
+        mSetting.outputW == mKept.outputW && mSetting.outputH == mKept.outputH &&
+        mSetting.clear == mKept.clear && mSetting.border == mKept.border;
+    const SDL_Rect target{0, 0, mSetting.outputW, mSetting.outputH};
+    FrameDamage damage;
+    damage.whole = !mTargetKeepsPixels || !sameSetting;
+    if (!damage.whole)
+        damage = findDamage(mKeptCalls, mCalls, target);
+    if (damage.whole) {
+        draw(nullptr);
+        mPixelsDrawn = (long long)target.w * target.h;
+    } else {
+        mPixelsDrawn = 0;
+        for (const SDL_Rect& area : damage.rects) {
+            draw(&area);
+            mPixelsDrawn += (long long)area.w * area.h;
+        }
+    }
     SDL_RenderSetClipRect(mRenderer, nullptr);
+#if defined(__GLIBC__)
+    // Drawing stretched, turned or faded pictures makes SDL allocate scratch surfaces of up to
+    // megabytes a frame; freed, glibc keeps their pages for the next frame. Once the picture comes to
+    // rest they are of no use: hand them back, once, until something moves again.
+    if (mPixelsDrawn == 0 && mDrewLastFrame)
+        malloc_trim(0);
+#endif
+    mDrewLastFrame = mPixelsDrawn > 0;
+    mKept = mSetting;
+    mKept.valid = true;
+    std::swap(mKeptCalls, mCalls);
+    mCalls.clear();
+}
+
+void SdlRenderer::draw(const SDL_Rect* area) {
+    // The border round the design area first, then the scene's own background inside it. Clearing
+    // ignores the clip: a part of the target is filled instead.
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(mRenderer, mSetting.border.r, mSetting.border.g, mSetting.border.b, 255);
+    SDL_RenderSetClipRect(mRenderer, area);
+    if (area)
+        SDL_RenderFillRect(mRenderer, area);
+    else
+        SDL_RenderClear(mRenderer);
+    SDL_SetRenderDrawColor(mRenderer, mSetting.clear.r, mSetting.clear.g, mSetting.clear.b, 255);
+    SDL_RenderFillRect(mRenderer, &mSetting.viewport);
+    for (const DrawCommand& command : mCalls) {
+        SDL_Rect clip = command.clip;
+        if (area && !SDL_IntersectRect(&command.bounds, area, &clip))
+            continue;
+        if (area)
+            SDL_IntersectRect(&command.clip, area, &clip);
+        SDL_RenderSetClipRect(mRenderer, &clip);
+        issue(command);
+    }
+}
+
+void SdlRenderer::issue(const DrawCommand& c) {
+    int result = 0;
+    if (c.kind == DrawCommand::Kind::Copy) {
+        SDL_SetTextureBlendMode(c.texture, c.blend);
+        SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+        SDL_SetTextureAlphaMod(c.texture, c.color.a);
+        result = c.flip ? SDL_RenderCopyEx(mRenderer, c.texture, &c.source, &c.dest, 0, nullptr, c.flip)
+                        : SDL_RenderCopy(mRenderer, c.texture, &c.source, &c.dest);
+    } else {
+        if (c.texture) {
+            // The vertex colours carry the modulation; a copy's left on the texture must not add to
+            // it, or a quad would draw differently after a copy than where that copy is not drawn.
+            SDL_SetTextureBlendMode(c.texture, c.blend);
+            SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(c.texture, 255);
+        } else
+            SDL_SetRenderDrawBlendMode(mRenderer, c.blend);
+        result = SDL_RenderGeometry(mRenderer, c.texture, c.vertices, 4, kQuadIndices, 6);
+    }
+    if (result != 0) {
+        static bool reported = false;
+        if (!reported) {
+            reported = true;
+            std::fprintf(stderr, "floe: drawing failed: %s\n", SDL_GetError());
+        }
+    }
 }
 
 } // namespace floe
