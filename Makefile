@@ -92,13 +92,13 @@ web:
 	scripts/build-web
 
 serve-web: web
-	scripts/serve-web build/web
+	scripts/serve-web build/web/site
 
 # The page in headless Chromium against the desktop's own screenshots, then the web measurements.
 test-web: web
 	cmake --preset release >/dev/null
 	cmake --build --preset release --target corvalisse -j $(JOBS)
-	tests/web/run build/web build/release
+	tests/web/run build/web/site build/release
 
 format:
 	find src runtime tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

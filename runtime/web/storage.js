@@ -23,11 +23,18 @@ Module.preRun.push(function() {
       storage.writing = true;
       FS.syncfs(false, function(err) {
         storage.writing = false;
-        if (err) { storage.failed = String(err); console.warn("storage: not saved: " + err); }
+        if (err) { storage.failed = String(err); console.warn("storage: not saved: " + err); told(); }
         else storage.writes++;
         if (storage.again) { storage.again = false; storage.request(); }
       });
     }
+  };
+  // The page tells the player, once (Module.onStorageUnavailable).
+  var toldOnce = false;
+  var told = function() {
+    if (toldOnce || !Module.onStorageUnavailable) return;
+    toldOnce = true;
+    Module.onStorageUnavailable(storage.failed);
   };
   // The page knows it by the application's name too (WebHost::open).
   Module.hostStorage = storage;
@@ -54,7 +61,7 @@ Module.preRun.push(function() {
   addRunDependency("host-storage");
   FS.syncfs(true, function(err) {
     // Without IndexedDB (some private windows) the game still runs; progress lasts for the visit.
-    if (err) { storage.failed = String(err); console.warn("storage: nothing kept between visits: " + err); }
+    if (err) { storage.failed = String(err); console.warn("storage: nothing kept between visits: " + err); told(); }
     storage.ready = true;
     removeRunDependency("host-storage");
   });
