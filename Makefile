@@ -86,7 +86,8 @@ fuzz:
 	cmake --build --preset fuzz -j $(JOBS)
 	tests/fuzz/run-fuzzers build/fuzz $(FUZZ_SECONDS)
 
-# The game in a web page (build/web); the libraries are built once into ~/.cache/corvalisse/web-deps.
+# The game in a web page (build/web; the page to publish is build/web/site); the libraries are built
+# once into ~/.cache/corvalisse/web-deps.
 web:
 	scripts/install-deps --web
 	scripts/build-web

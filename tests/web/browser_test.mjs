@@ -1,6 +1,7 @@
 // The web build in the system's headless Chromium, against the desktop's own frames.
 //
 //   node browser_test.mjs --url URL --isolated-url URL --refs DIR --out DIR [--desktop-board-ms MS]
+//                         [--updating-url URL --updating-dir DIR]
 //
 // --url serves the page as an ordinary static host does (from a sub-path, no cross-origin
 // isolation), --isolated-url the same files cross-origin isolated. DIR of --refs holds the
@@ -10,7 +11,10 @@
 // database and the settings kept in IndexedDB; a second fresh profile switched to Japanese must
 // match the desktop's Japanese frames. Then, each from a fresh profile, stage 1001 is cleared on the
 // isolated page, in a browser without WebGL, after a reload with the network cut, and with a finger
-// on a phone-sized screen; a download that fails says so in the player's language and retries. It
+// on a phone-sized screen; a download that fails says so in the player's language and retries,
+// storage that keeps nothing is said over the running game; a
+// version published into --updating-dir (a copy of the page served at --updating-url) replaces the
+// stored one whole. It
 // measures the download, the time to the first title frame and the frame time on the board, and
 // writes them to OUT/web-bench.json. Exit code 0 when every check passed.
 import fs from 'node:fs';
@@ -208,6 +212,27 @@ async function clearStage1001(page, label, {touch = false, onBoard = null, fromS
   return {ok: /(^|,)1001:3(,|$)/.test(stages) && /(^|,)1002:1(,|$)/.test(stages), stages};
 }
 
+// Publishes a next version into the served folder DIR the way a new build would: the program's
+// script under a new hashed name, the page and its worker with a new version. Returns the names.
+function publishNextVersion(dir) {
+  const page = fs.readFileSync(path.join(dir, 'index.html'), 'utf8');
+  const worker = fs.readFileSync(path.join(dir, 'sw.js'), 'utf8');
+  const oldScript = /corvalisse\.[0-9a-f]{12}\.js/.exec(page)[0];
+  const oldVersion = /var pageVersion = "([0-9a-f]{12})"/.exec(page)[1];
+  const flip = hex => [...hex].map(c => (15 - parseInt(c, 16)).toString(16)).join('');
+  const newScript = `corvalisse.${flip(oldScript.slice(11, 23))}.js`, newVersion = flip(oldVersion);
+  fs.copyFileSync(path.join(dir, oldScript), path.join(dir, newScript));
+  const next = text => text.split(oldScript).join(newScript).split(oldVersion).join(newVersion);
+  fs.writeFileSync(path.join(dir, 'index.html'), next(page));
+  fs.writeFileSync(path.join(dir, 'sw.js'), next(worker));
+  return {oldScript, newScript, oldVersion, newVersion};
+}
+
+const workerInControl = page => page.evaluate(() => navigator.serviceWorker.ready.then(() => new Promise(done => {
+  if (navigator.serviceWorker.controller) done();
+  else navigator.serviceWorker.addEventListener('controllerchange', done);
+})));
+
 async function newPage(browser, log, viewport = {width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, hasTouch: true}) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
@@ -216,8 +241,9 @@ async function newPage(browser, log, viewport = {width: WIDTH, height: HEIGHT, d
   page.on('pageerror', e => log.push(`pageerror: ${e.message}`));
   const cdp = await page.createCDPSession();
   await cdp.send('Network.enable');
-  const transfer = {bytes: 0};
+  const transfer = {bytes: 0, raw: 0};
   cdp.on('Network.loadingFinished', e => { transfer.bytes += e.encodedDataLength; });
+  cdp.on('Network.dataReceived', e => { transfer.raw += e.dataLength; });
   return {page, context, transfer};
 }
 
@@ -239,6 +265,7 @@ try {
   await page.goto(args.url + '?lang=zh-HK', {waitUntil: 'load'});
   const first = await waitFor(page, 'the title with its database built', titleReady, 90000);
   bench.download_bytes = transfer.bytes;
+  bench.download_raw_bytes = transfer.raw;
   bench.first_title_frame_ms = first.sceneSince;
   bench.splash_ms = (first.history.find(([name]) => name === 'SceneSplash') || [null, null])[1];
   check('the title appears and the database is built', true, `first title frame ${first.sceneSince.toFixed(0)} ms after navigation`);
@@ -374,10 +401,7 @@ try {
   const off = await newPage(browser, log);
   await off.page.goto(args.url + '?lang=en', {waitUntil: 'load'});
   await waitFor(off.page, 'the English title', titleReady, 90000);
-  await off.page.evaluate(() => navigator.serviceWorker.ready.then(() => new Promise(done => {
-    if (navigator.serviceWorker.controller) done();
-    else navigator.serviceWorker.addEventListener('controllerchange', done);
-  })));
+  await workerInControl(off.page);
   await off.page.setOfflineMode(true);
   const workers = browser.targets().filter(t => t.type() === 'service_worker' && t.browserContext() === off.context);
   for (const worker of workers) {
@@ -394,6 +418,36 @@ try {
   const offClear = await clearStage1001(off.page, 'offline');
   check('offline, a reload starts the game and stage 1001 is cleared', offClear.ok, offClear.stages);
   await off.context.close();
+
+  // --- a new version published: the next visit gets it whole, and only it stays stored -------------
+  if (args['updating-url'] && args['updating-dir']) {
+    const up = await newPage(browser, log);
+    await up.page.goto(args['updating-url'] + '?lang=zh-HK', {waitUntil: 'load'});
+    await waitFor(up.page, 'the title before the update', titleReady, 90000);
+    await workerInControl(up.page);
+    const next = publishNextVersion(args['updating-dir']);
+    await up.page.reload({waitUntil: 'load'});
+    await waitFor(up.page, 'the title after the update', titleReady, 60000);
+    const stored = await up.page.evaluate(async want => {
+      for (let i = 0; i < 200; i++) {
+        const keys = await caches.keys();
+        if (keys.length === 1 && keys[0] === 'corvalisse-' + want) break;
+        await new Promise(r => setTimeout(r, 50));
+      }
+      const keys = await caches.keys();
+      const files = [];
+      for (const key of keys) for (const r of await (await caches.open(key)).keys()) files.push(r.url);
+      const scripts = performance.getEntriesByType('resource').map(e => e.name).filter(n => /corvalisse\.[0-9a-f]{12}\.js/.test(n));
+      return {version: window.pageVersion, keys, files, scripts};
+    }, next.newVersion);
+    check('a new version replaces the stored one whole on the next visit',
+      stored.version === next.newVersion && stored.scripts.every(n => n.endsWith(next.newScript)) &&
+      stored.keys.length === 1 && stored.keys[0] === 'corvalisse-' + next.newVersion &&
+      stored.files.some(f => f.endsWith(next.newScript)) && !stored.files.some(f => f.endsWith(next.oldScript)),
+      `page ${stored.version}, script ${stored.scripts.map(n => path.basename(n)).join(' ')}, stored ${stored.keys.join(' ')} ` +
+      `(${stored.files.length} files, old script ${stored.files.some(f => f.endsWith(next.oldScript)) ? 'still there' : 'gone'})`);
+    await up.context.close();
+  }
 
   // --- cross-origin isolated, as the page was once served ------------------------------------------
   if (args['isolated-url']) {
@@ -464,6 +518,18 @@ try {
     said === 'ゲームをダウンロードできませんでした。インターネットへの接続をたしかめてください。' && retried,
     `said "${said}", retry ${retryButton ? 'shown' : 'missing'}, title after it ${retried}`);
   await failing.context.close();
+
+  // --- no storage (a private window that refuses IndexedDB): the game runs and says so -----------
+  const unkept = await newPage(browser, log);
+  await unkept.page.evaluateOnNewDocument(() => Object.defineProperty(window, 'indexedDB', {get: () => undefined}));
+  await unkept.page.goto(args.url + '?lang=en', {waitUntil: 'load'});
+  const unkeptTitle = await waitFor(unkept.page, 'the title without storage', titleReady, 90000).then(() => true, () => false);
+  const notice = await unkept.page.evaluate(() => window.pageNotice || null);
+  await shot(unkept.page, path.join(args.out, 'no_storage.png'));
+  check('without storage the game still starts and the page says progress is not kept, in English',
+    unkeptTitle && notice === 'Progress cannot be saved: it is lost when this page is closed.',
+    `title ${unkeptTitle}, note "${notice}"`);
+  await unkept.context.close();
 
   // --- a browser without WebGL: SDL's software renderer on a 2D canvas ----------------------------
   const plain = await puppeteer.launch({...launchOptions, args: [...launchOptions.args, '--disable-webgl', '--disable-3d-apis']});
