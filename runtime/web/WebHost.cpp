@@ -85,8 +85,8 @@ hostcore::WindowPlan WebHost::planWindow(const std::string&) {
     hostcore::WindowPlan plan;
     canvasCssSize(plan.width, plan.height);
     plan.what = "the canvas";
-    // WebGL; the browser paces the frames, so no vsync flag is needed. The page has already said
-    // so when WebGL is missing; SDL's software drawing onto the canvas still works then.
+    // WebGL; the browser paces the frames, so no vsync flag is needed. Without WebGL the host
+    // core falls back to SDL's software renderer, which draws onto the canvas as a 2D one.
     return plan;
 }
 
