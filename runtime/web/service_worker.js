@@ -4,8 +4,10 @@
 // - Installing fetches every file of the version; only a whole set becomes the cache. The program's
 //   files have their content's hash in their names, so the browser's own cache may answer for
 //   them; the others are asked of the server again.
-// - Once installed it takes over at once and drops every older version's cache: a player has one
-//   version stored, never a mix.
+// - Once installed it replaces the older version at once (for the pages that one served too) and
+//   drops every older version's cache: a player has one version stored, never a mix. It does not
+//   take over a page that loaded without any worker: that page has its files already, and would
+//   otherwise fetch the rest through a worker still filling its cache.
 // - The page itself (index.html) comes from the network while there is one, so the next visit after
 //   a new version is published gets it, and every file it names; without a network, the stored
 //   page, which names just the stored files.
@@ -29,7 +31,6 @@ self.addEventListener('activate', event => {
   event.waitUntil((async () => {
     for (const key of await caches.keys())
       if (key.startsWith(PREFIX) && key !== CACHE) await caches.delete(key);
-    await self.clients.claim();
   })());
 });
 

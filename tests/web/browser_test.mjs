@@ -228,10 +228,8 @@ function publishNextVersion(dir) {
   return {oldScript, newScript, oldVersion, newVersion};
 }
 
-const workerInControl = page => page.evaluate(() => navigator.serviceWorker.ready.then(() => new Promise(done => {
-  if (navigator.serviceWorker.controller) done();
-  else navigator.serviceWorker.addEventListener('controllerchange', done);
-})));
+// The page's worker has stored its version (it is active); it serves the page from its next load.
+const workerReady = page => page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
 
 async function newPage(browser, log, viewport = {width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, hasTouch: true}) {
   const context = await browser.createBrowserContext();
@@ -401,7 +399,7 @@ try {
   const off = await newPage(browser, log);
   await off.page.goto(args.url + '?lang=en', {waitUntil: 'load'});
   await waitFor(off.page, 'the English title', titleReady, 90000);
-  await workerInControl(off.page);
+  await workerReady(off.page);
   await off.page.setOfflineMode(true);
   const workers = browser.targets().filter(t => t.type() === 'service_worker' && t.browserContext() === off.context);
   for (const worker of workers) {
@@ -424,7 +422,7 @@ try {
     const up = await newPage(browser, log);
     await up.page.goto(args['updating-url'] + '?lang=zh-HK', {waitUntil: 'load'});
     await waitFor(up.page, 'the title before the update', titleReady, 90000);
-    await workerInControl(up.page);
+    await workerReady(up.page);
     const next = publishNextVersion(args['updating-dir']);
     await up.page.reload({waitUntil: 'load'});
     await waitFor(up.page, 'the title after the update', titleReady, 60000);
