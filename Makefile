@@ -86,19 +86,20 @@ fuzz:
 	cmake --build --preset fuzz -j $(JOBS)
 	tests/fuzz/run-fuzzers build/fuzz $(FUZZ_SECONDS)
 
-# The game in a web page (build/web); the libraries are built once into ~/.cache/corvalisse/web-deps.
+# The game in a web page (build/web; the page to publish is build/web/site); the libraries are built
+# once into ~/.cache/corvalisse/web-deps.
 web:
 	scripts/install-deps --web
 	scripts/build-web
 
 serve-web: web
-	scripts/serve-web build/web
+	scripts/serve-web build/web/site
 
 # The page in headless Chromium against the desktop's own screenshots, then the web measurements.
 test-web: web
 	cmake --preset release >/dev/null
 	cmake --build --preset release --target corvalisse -j $(JOBS)
-	tests/web/run build/web build/release
+	tests/web/run build/web/site build/release
 
 format:
 	find src runtime tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -1,9 +1,9 @@
 # The web build (emscripten): the libraries come from scripts/web-deps, each in its own prefix on
 # CMAKE_PREFIX_PATH, and stand in for the system packages the desktop build finds with pkg-config.
 
-# Every object shares memory with the browser threads the database build and sound decoding run on,
-# and the game's error paths throw and catch.
-set(CORVALISSE_WEB_FLAGS -pthread -fexceptions)
+# No threads (the page then needs no cross-origin isolation: the database build and sound decoding
+# run between frames, floe::TaskRunner), and the game's error paths throw and catch.
+set(CORVALISSE_WEB_FLAGS -fexceptions)
 add_compile_options(${CORVALISSE_WEB_FLAGS})
 add_link_options(${CORVALISSE_WEB_FLAGS})
 
@@ -52,9 +52,13 @@ file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/web-include)
 file(CREATE_LINK /usr/include/nlohmann ${PROJECT_BINARY_DIR}/web-include/nlohmann SYMBOLIC)
 include_directories(SYSTEM ${PROJECT_BINARY_DIR}/web-include)
 
+find_program(CORVALISSE_NODE NAMES nodejs node REQUIRED)
+
 # corvalisse_web_program(<target> <source>...)
-# The page's program: corvalisse.js, corvalisse.wasm, corvalisse.worker.js and the preloaded asset
-# package corvalisse.data, with index.html beside them, all in the build folder itself.
+# The page's program: corvalisse.js, corvalisse.wasm and the preloaded asset package
+# corvalisse.data, in the build folder, and the page to put on a host in its folder site/: those
+# three under hashed names (runtime/web/publish.mjs) with index.html, the offline worker sw.js, the
+# manifests, the icons, favicon.ico and the privacy page.
 function(corvalisse_web_program target)
   add_executable(${target} ${ARGN})
   target_compile_options(${target} PRIVATE ${CORVALISSE_WARNINGS})
@@ -62,11 +66,8 @@ function(corvalisse_web_program target)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME corvalisse SUFFIX ".js"
                         RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
   target_link_options(${target} PRIVATE
-    "SHELL:-s ENVIRONMENT=web,worker"
-    # Browser threads for the database build, sound decoding and analytics; made up front so a
-    # thread starts without waiting for the page to return to the browser.
-    "SHELL:-s USE_PTHREADS=1" "SHELL:-s PTHREAD_POOL_SIZE=4"
-    "SHELL:-s INITIAL_MEMORY=268435456" "SHELL:-s ALLOW_MEMORY_GROWTH=1" -Wno-pthreads-mem-growth
+    "SHELL:-s ENVIRONMENT=web"
+    "SHELL:-s INITIAL_MEMORY=268435456" "SHELL:-s ALLOW_MEMORY_GROWTH=1"
     "SHELL:-s MIN_WEBGL_VERSION=1" "SHELL:-s MAX_WEBGL_VERSION=2"
     "SHELL:-s FORCE_FILESYSTEM=1" -lidbfs.js
     "SHELL:-s EXPORTED_RUNTIME_METHODS=['UTF8ToString','FS','ccall']"
@@ -77,8 +78,12 @@ function(corvalisse_web_program target)
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web_dir}/storage.js ${web_dir}/sound_unlock.js
                                                               ${web_dir}/sdl-js-helpers.json)
-  # Beside the package, the pages a new tab opens (the privacy policy).
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy ${web_dir}/shell.html ${PROJECT_BINARY_DIR}/index.html
-    COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/assets/privacy ${PROJECT_BINARY_DIR}/assets/privacy)
+  # The page's folder, laid out again after every build (a moment's work), so it is whole even when
+  # the program was not linked anew: beside the package, the pages a new tab opens (the privacy
+  # policy), then what publish.mjs makes.
+  add_custom_target(${target}_site ALL
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/assets/privacy ${PROJECT_BINARY_DIR}/site/assets/privacy
+    COMMAND ${CORVALISSE_NODE} ${web_dir}/publish.mjs ${PROJECT_BINARY_DIR} ${PROJECT_BINARY_DIR}/site ${web_dir}
+            ${PROJECT_SOURCE_DIR}/packaging/icons
+    DEPENDS ${target} VERBATIM)
 endfunction()

@@ -1,6 +1,7 @@
 #include "firebase/RemoteConfig.h"
 
 #include "engine/core/FileUtils.h"
+#include "engine/core/TaskRunner.h"
 
 #include <chrono>
 #include <cstdio>
@@ -203,7 +204,11 @@ Future<void> Fetch(uint64_t) {
         service().info.last_fetch_status = kLastFetchStatusPending;
     }
     const std::string path = floe::FileUtils::getInstance().getWritablePath() + kRemoteConfigFileName;
-    service().addWorker(std::thread(runFetch, future, path));
+    // Without threads the fetch comes between frames, so its future still completes after Fetch.
+    if (floe::TaskRunner::usesFrameSlices())
+        floe::TaskRunner::startWhole([future, path] { runFetch(future, path); });
+    else
+        service().addWorker(std::thread(runFetch, future, path));
     return future;
 }
 

@@ -5,6 +5,7 @@
 #include "FrameStats.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/TaskRunner.h"
 #include "host/AppIdentity.h"
 #include "host/HostMessages.h"
 
@@ -17,6 +18,10 @@ namespace web {
 using floe::Director;
 
 namespace {
+// What the frame gives the background work (the database build, sound decoding) each time: most of
+// a 60 Hz frame is left to the game and the browser.
+constexpr double kTaskBudgetMs = 8.0;
+
 // clang-format off
 EM_JS(void, browser_alert, (const char* pagePrefix, const char* text), {
     var prefix = UTF8ToString(pagePrefix), message = UTF8ToString(text);
@@ -60,6 +65,9 @@ bool WebHost::open(std::string& error) {
     floe::FileUtils& files = floe::FileUtils::getInstance();
     files.setAssetRoot(mOptions.assetsDir);
     files.setWritablePath(mOptions.dataDir);
+    // The page has no threads (so it needs no cross-origin isolation): background work goes
+    // between frames. Before the sound engine, which would otherwise start its loading thread.
+    floe::TaskRunner::useFrameSlices();
 
     // The page owns the keyboard outside the canvas (browser shortcuts, reload) ...
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
@@ -77,8 +85,8 @@ hostcore::WindowPlan WebHost::planWindow(const std::string&) {
     hostcore::WindowPlan plan;
     canvasCssSize(plan.width, plan.height);
     plan.what = "the canvas";
-    // WebGL; the browser paces the frames, so no vsync flag is needed. The page has already said
-    // so when WebGL is missing; SDL's software drawing onto the canvas still works then.
+    // WebGL; the browser paces the frames, so no vsync flag is needed. Without WebGL the host
+    // core falls back to SDL's software renderer, which draws onto the canvas as a 2D one.
     return plan;
 }
 
@@ -120,6 +128,10 @@ void WebHost::runFrame() {
     if (drawing)
         SDL_RenderPresent(sdlRenderer());
     FrameStats::instance().recordFrame(emscripten_get_now() - start, dt, Director::getInstance());
+    // After the frame is drawn: what the background work posts reaches the game in the next one,
+    // as a thread's would. What it throws goes to the application's handlers.
+    if (!failed())
+        runAppCode("background work", [] { floe::TaskRunner::runSlices(kTaskBudgetMs); });
     // The application cannot say on its own screen why it stopped (no font to draw with), or it
     // failed in a way nothing took.
     if (showAlert(false) || failed())

@@ -15,8 +15,10 @@
 // size; when the page resizes, the view reports it and the application chooses its policy again.
 //
 // One frame: SDL's queued browser events (mouse and touch are the finger, keys as on the desktop);
-// one step of any arrow-key flick; Director::mainLoop with the real time since the last frame.
-// A hidden tab sends the application to the background.
+// one step of any arrow-key flick; Director::mainLoop with the real time since the last frame; then
+// the background work's slices (floe::TaskRunner: the page has no threads, so the database build
+// and sound decoding advance here, up to 8 ms a frame). A hidden tab sends the application to the
+// background.
 //
 // Nothing the application throws reaches the browser (where it would end the page's program): the
 // director hands it to the application's handlers, in a frame and in the launch, input and

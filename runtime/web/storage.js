@@ -23,15 +23,34 @@ Module.preRun.push(function() {
       storage.writing = true;
       FS.syncfs(false, function(err) {
         storage.writing = false;
-        if (err) { storage.failed = String(err); console.warn("storage: not saved: " + err); }
+        if (err) { storage.failed = String(err); console.warn("storage: not saved: " + err); told(); }
         else storage.writes++;
         if (storage.again) { storage.again = false; storage.request(); }
       });
     }
   };
+  // The page tells the player, once (Module.onStorageUnavailable).
+  var toldOnce = false;
+  var told = function() {
+    if (toldOnce || !Module.onStorageUnavailable) return;
+    toldOnce = true;
+    Module.onStorageUnavailable(storage.failed);
+  };
   // The page knows it by the application's name too (WebHost::open).
   Module.hostStorage = storage;
   FS.mkdir(dir);
+  // Without IndexedDB at all (some private windows) IDBFS would stop the program: the folder stays
+  // in memory, the game runs, and its progress lasts for the visit.
+  var available = false;
+  try { available = typeof indexedDB != "undefined" && !!indexedDB; } catch (e) {}
+  if (!available) {
+    storage.failed = "this browser gives the page no IndexedDB";
+    console.warn("storage: nothing kept between visits: " + storage.failed);
+    storage.ready = true;
+    storage.request = function() {};
+    told();
+    return;
+  }
   FS.mount(IDBFS, {}, dir);
 
   var inDir = function(path) { return typeof path == "string" && (path === dir || path.indexOf(dir + "/") === 0); };
@@ -53,8 +72,9 @@ Module.preRun.push(function() {
 
   addRunDependency("host-storage");
   FS.syncfs(true, function(err) {
-    // Without IndexedDB (some private windows) the game still runs; progress lasts for the visit.
-    if (err) { storage.failed = String(err); console.warn("storage: nothing kept between visits: " + err); }
+    // IndexedDB refused (a private window that opens none): the game still runs; progress lasts for
+    // the visit.
+    if (err) { storage.failed = String(err); console.warn("storage: nothing kept between visits: " + err); told(); }
     storage.ready = true;
     removeRunDependency("host-storage");
   });

@@ -18,6 +18,7 @@
 #include "engine/core/BackgroundWork.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/TaskRunner.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "jni/UrlOpener.h"
@@ -37,7 +38,6 @@
 #include <functional>
 #include <iterator>
 #include <stdexcept>
-#include <thread>
 
 namespace {
 
@@ -272,21 +272,20 @@ void SceneTitle::startDatabaseBuild() {
     // The worker is the only user of the database and the settings until it reports its last step;
     // it reaches this layer only through the main thread's queue.
     floe::BackgroundWork::begin();
-    std::thread([this, token] {
-        // Ends after the last report is queued for the main thread.
-        const struct Finished {
-            ~Finished() { floe::BackgroundWork::end(); }
-        } finished;
+    // A step at a time: on a thread of its own, or between frames in a page without threads.
+    auto build = std::make_shared<AppDataMaker::Build>(
+        [this, token](int total) { postToTitle(token, [this, total] { prepareDownload(total); }); },
+        [this, token] {
+            postToTitle(token, [this] {
+                completeOneDownload();
+                if (_doneCount == _totalCount)
+                    completeAllDownload();
+            });
+        });
+    floe::TaskRunner::start([this, token, build] {
+        bool more = false;
         try {
-            AppDataMaker::make(
-                [this, token](int total) { postToTitle(token, [this, total] { prepareDownload(total); }); },
-                [this, token] {
-                    postToTitle(token, [this] {
-                        completeOneDownload();
-                        if (_doneCount == _totalCount)
-                            completeAllDownload();
-                    });
-                });
+            more = build->next();
         } catch (const DataError& e) {
             postToTitle(token, [this, kind = int(e.kind()), file = e.file(), detail = e.detail()] {
                 showDataError(kind, file, detail);
@@ -302,7 +301,11 @@ void SceneTitle::startDatabaseBuild() {
             // must not end the process).
             postToTitle(token, [error = std::current_exception()] { std::rethrow_exception(error); });
         }
-    }).detach();
+        // Ends after the last report is queued for the main thread.
+        if (!more)
+            floe::BackgroundWork::end();
+        return more;
+    });
     if (_tapLabel)
         _tapLabel->setVisible(false);
     if (_loadingLabel)

@@ -113,6 +113,32 @@ bool AppDataMaker::check() {
 }
 
 void AppDataMaker::make(const std::function<void(int)>& prepare, const std::function<void()>& stepDone) {
+    Build build(prepare, stepDone);
+    while (build.next()) {
+    }
+}
+
+AppDataMaker::Build::Build(std::function<void(int)> prepare, std::function<void()> stepDone)
+    : mPrepare(std::move(prepare)), mStepDone(std::move(stepDone)) {}
+
+AppDataMaker::Build::~Build() = default;
+
+bool AppDataMaker::Build::next() {
+    if (mState == State::Planning) {
+        plan();
+        return true;
+    }
+    if (mState == State::Versions && mNext < mPending.size()) {
+        buildVersion(mPending[mNext]);
+        mNext += 1;
+        return true;
+    }
+    if (mState == State::Versions)
+        finish();
+    return false;
+}
+
+void AppDataMaker::Build::plan() {
     const auto versions = getVersionList();
     requireScripts(versions);
     createEmptyFileIfMissing(SqliteManager::getInstance().getDbPath());
@@ -120,40 +146,95 @@ void AppDataMaker::make(const std::function<void(int)>& prepare, const std::func
     const auto ledger = BuildLedger::adopt(versions);
     const auto leftOver = listedPendingUpgrades(versions);
     auto& settings = UserDefaultManager::getInstance();
-    std::vector<std::string> pending;
-    std::vector<std::string> upgrades;
     for (const auto& version : versions) {
         auto it = ledger.find(version);
         const bool built = it != ledger.end();
         if (!built)
-            pending.push_back(version);
+            mPending.push_back(version);
         // A version's upgrade step runs when its scripts run now, when the settings lost what the
         // step wrote, or when an earlier build died before the step.
         if (!built || !it->second || !settings.getIsInitVersion(version) || contains(leftOver, version))
-            upgrades.push_back(version);
+            mUpgrades.push_back(version);
     }
 
-    prepare(static_cast<int>(pending.size()) + 1);
-    if (!upgrades.empty() && upgrades != readPendingUpgrades())
-        writePendingUpgrades(upgrades);
-    if (holdsOnlyTheLedger(ledger)) {
-        buildIntoEmptyDatabase(pending, stepDone);
-    } else {
-        for (const auto& version : pending) {
-            make(version);
-            stepDone();
-        }
+    mPrepare(static_cast<int>(mPending.size()) + 1);
+    if (!mUpgrades.empty() && mUpgrades != readPendingUpgrades())
+        writePendingUpgrades(mUpgrades);
+    // Made here, on the thread that goes on to step the build: the scope counts per thread.
+    if (holdsOnlyTheLedger(ledger))
+        mUnsynced = std::make_unique<SqliteManager::UnsyncedCommits>();
+    mState = State::Versions;
+}
+
+// A database that holds nothing yet has nothing to lose to a system crash but this build, so its
+// versions commit without waiting for the disk, each in its own transaction as always, and without
+// their ledger rows. Then the file is synced once, and the rows follow in one ordinary transaction
+// (recordCommitted). A killed process loses nothing committed, as before.
+void AppDataMaker::Build::buildVersion(const std::string& version) {
+    if (!mUnsynced) {
+        make(version);
+        mStepDone();
+        return;
     }
+    try {
+        runVersion(version, false);
+        mCommitted.push_back(version);
+        mStepDone();
+    } catch (...) {
+        // The versions that did commit stay built, as they do in an ordinary build; the failure
+        // that stopped the build is the one to report.
+        mState = State::Over;
+        mUnsynced.reset();
+        try {
+            recordCommitted();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+void AppDataMaker::Build::finish() {
+    mState = State::Over;
+    if (mUnsynced) {
+        mUnsynced.reset();
+        recordCommitted();
+    }
+    auto& settings = UserDefaultManager::getInstance();
     // A database rebuilt after damage gets the player's rows back before any upgrade step reads them.
     DatabaseRepair::restoreSalvagedRows();
-    for (const auto& version : upgrades)
+    for (const auto& version : mUpgrades)
         if (!settings.getIsInitVersion(version))
             settings.setIsInitVersion(version);
-    if (!upgrades.empty())
-        makeLast(upgrades);
+    if (!mUpgrades.empty())
+        makeLast(mUpgrades);
     else if (!readPendingUpgrades().empty())
         writePendingUpgrades({});
-    stepDone();
+    mStepDone();
+}
+
+// The ledger rows of a first build reach the disk only after everything they stand for, so a build
+// cut short by a crash of the system is never taken for a whole one; it is found unrecorded (or
+// damaged, and repaired) and run again, which the scripts allow. The version markers in the
+// settings come last, after the rows, as a version's marker always follows its commit.
+void AppDataMaker::Build::recordCommitted() {
+    if (mCommitted.empty())
+        return;
+    auto& sqlite = SqliteManager::getInstance();
+    // Before the rows' transaction even starts its journal: that journal keeps the schema as the
+    // versions left it, and were their pages not on the disk yet, rolling it back after a crash
+    // would point that schema at pages that never got there.
+    sqlite.syncToDisk();
+    sqlite.startWriteTransaction();
+    try {
+        for (const auto& version : mCommitted)
+            BuildLedger::recordBuilt(version);
+        sqlite.commitTransactionWithClose();
+    } catch (...) {
+        sqlite.abandonTransaction();
+        throw;
+    }
+    for (const auto& version : mCommitted)
+        UserDefaultManager::getInstance().setIsInitVersion(version);
 }
 
 void AppDataMaker::runScripts(const std::string& version, const char* kind) {
@@ -203,55 +284,6 @@ bool AppDataMaker::holdsOnlyTheLedger(const BuildLedger::Entries& ledger) {
         "select 1 from sqlite_master where type = 'table' and name <> 'data_version' limit 1;",
         [&](sqlite3_stmt* stmt) { other = sqlite3_step(stmt) == SQLITE_ROW; });
     return !other;
-}
-
-// A database that holds nothing yet has nothing to lose to a system crash but this build, so its
-// versions commit without waiting for the disk, each in its own transaction as always, and without
-// their ledger rows. Then the file is synced once, and the rows follow in one ordinary transaction:
-// they reach the disk only after everything they stand for, so a build cut short by a crash of the
-// system is never taken for a whole one; it is found unrecorded (or damaged, and repaired) and run
-// again, which the scripts allow. A killed process loses nothing committed, as before. The version
-// markers in the settings come last, after the rows, as a version's marker always follows its commit.
-void AppDataMaker::buildIntoEmptyDatabase(const std::vector<std::string>& versions,
-                                          const std::function<void()>& stepDone) {
-    std::vector<std::string> committed;
-    auto record = [&] {
-        if (committed.empty())
-            return;
-        auto& sqlite = SqliteManager::getInstance();
-        // Before the rows' transaction even starts its journal: that journal keeps the schema as
-        // the versions left it, and were their pages not on the disk yet, rolling it back after a
-        // crash would point that schema at pages that never got there.
-        sqlite.syncToDisk();
-        sqlite.startWriteTransaction();
-        try {
-            for (const auto& version : committed)
-                BuildLedger::recordBuilt(version);
-            sqlite.commitTransactionWithClose();
-        } catch (...) {
-            sqlite.abandonTransaction();
-            throw;
-        }
-        for (const auto& version : committed)
-            UserDefaultManager::getInstance().setIsInitVersion(version);
-    };
-    try {
-        SqliteManager::UnsyncedCommits unsynced;
-        for (const auto& version : versions) {
-            runVersion(version, false);
-            committed.push_back(version);
-            stepDone();
-        }
-    } catch (...) {
-        // The versions that did commit stay built, as they do in an ordinary build; the failure
-        // that stopped the build is the one to report.
-        try {
-            record();
-        } catch (...) {
-        }
-        throw;
-    }
-    record();
 }
 
 void AppDataMaker::makeLast(const std::vector<std::string>& builtVersions) {

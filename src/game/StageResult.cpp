@@ -5,6 +5,7 @@
 #include "data/SqliteManager.h"
 #include "data/UserDefaultManager.h"
 #include "data/UserManager.h"
+#include "engine/core/TaskRunner.h"
 #include "localize/MsgManager.h"
 #include "localize/SystemTexts.h"
 #include "platform/AnalyticsManager.h"
@@ -14,7 +15,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <thread>
 
 namespace {
 const char* const kHintTicket = "hint_ticket";
@@ -199,7 +199,7 @@ void StageResult::sendReports(const Input& input, const Outcome& out) {
     const bool sectionAllClear = out.sectionAllClear;
     const bool allPerfect = out.reachedFullSection(out.oldApples);
     reportWorkers += 1;
-    std::thread([sectionId, openSection, sectionAllClear, allPerfect] {
+    floe::TaskRunner::startWhole([sectionId, openSection, sectionAllClear, allPerfect] {
         // A report that cannot go out is no reason to end the game.
         try {
             if (openSection >= 0)
@@ -214,7 +214,7 @@ void StageResult::sendReports(const Input& input, const Outcome& out) {
             std::fprintf(stderr, "corvalisse: a report was not sent\n");
         }
         reportWorkers -= 1;
-    }).detach();
+    });
     if (openSection >= 0)
         FirebaseManager::LogEvent(FirebaseManager::SectionUnlock, "openSectionId", openSection);
     if (sectionAllClear)

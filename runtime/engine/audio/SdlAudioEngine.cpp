@@ -2,6 +2,7 @@
 
 #include "engine/core/BackgroundWork.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/TaskRunner.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -57,7 +58,9 @@ std::shared_ptr<Mix_Music> openMusic(const std::string& fullPath) {
 
 SdlAudioEngine::SdlAudioEngine(MainThreadPoster poster, double streamFromSeconds)
     : mPoster(std::move(poster)), mStreamFromSeconds(streamFromSeconds) {
-    mWorker = std::thread([this] { workerLoop(); });
+    // Without threads the queue is worked through between frames instead (loadQueuedBetweenFrames).
+    if (!TaskRunner::usesFrameSlices())
+        mWorker = std::thread([this] { workerLoop(); });
 }
 
 SdlAudioEngine::~SdlAudioEngine() {
@@ -67,7 +70,8 @@ SdlAudioEngine::~SdlAudioEngine() {
         mStopping = true;
     }
     mQueueChanged.notify_all();
-    mWorker.join();
+    if (mWorker.joinable())
+        mWorker.join();
 }
 
 bool SdlAudioEngine::openDevice() {
@@ -148,6 +152,8 @@ void SdlAudioEngine::preload(const std::string& assetPath, PreloadCallback compl
         BackgroundWork::begin(); // ends once the result is queued for the main thread
     }
     mQueueChanged.notify_one();
+    if (!mWorker.joinable())
+        loadQueuedBetweenFrames();
 }
 
 void SdlAudioEngine::workerLoop() {
@@ -163,19 +169,43 @@ void SdlAudioEngine::workerLoop() {
         mWorkerBusy = true;
         lock.unlock();
 
-        Loaded loaded = load(job.fullPath);
-        std::weak_ptr<char> alive = mAliveToken;
-        mPoster([this, alive, job, loaded] {
-            if (alive.lock()) {
-                finishPreload(job.fullPath, loaded, job.generation);
-            }
-        });
-        BackgroundWork::end();
+        runJob(job);
 
         lock.lock();
         mWorkerBusy = false;
         mQueueChanged.notify_all();
     }
+}
+
+void SdlAudioEngine::runJob(const Job& job) {
+    Loaded loaded = load(job.fullPath);
+    std::weak_ptr<char> alive = mAliveToken;
+    mPoster([this, alive, job, loaded] {
+        if (alive.lock()) {
+            finishPreload(job.fullPath, loaded, job.generation);
+        }
+    });
+    BackgroundWork::end();
+}
+
+// One file a slice, in the order they were asked for; the results come back through the poster on
+// a later frame, as a thread's do. end() empties the queue, which ends the task.
+void SdlAudioEngine::loadQueuedBetweenFrames() {
+    if (mSlicedLoading)
+        return;
+    mSlicedLoading = true;
+    const std::weak_ptr<char> alive = mAliveToken;
+    TaskRunner::start([this, alive] {
+        if (!alive.lock())
+            return false; // the engine is gone, and its queue with it
+        if (!mQueue.empty()) {
+            Job job = std::move(mQueue.front());
+            mQueue.pop_front();
+            runJob(job);
+        }
+        mSlicedLoading = !mQueue.empty();
+        return mSlicedLoading;
+    });
 }
 
 void SdlAudioEngine::finishPreload(const std::string& fullPath, Loaded loaded, unsigned generation) {

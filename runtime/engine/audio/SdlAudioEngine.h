@@ -12,8 +12,9 @@
 // and played on a channel instead, so two tracks may still overlap for a moment (the game stops one
 // before it starts the next, which never needs this).
 //
-// Preloads are loaded in order on one worker thread; their completions go back to the main thread
-// through the poster. The device is opened (SDL audio subsystem, Mix_OpenAudio) on first use and
+// Preloads are loaded in order on one worker thread (between frames, one file a slice, where there
+// are no threads: floe::TaskRunner); their completions go back to the main thread through the
+// poster. The device is opened (SDL audio subsystem, Mix_OpenAudio) on first use and
 // closed by end(); it is opened again if the engine is used after that.
 
 #include "engine/core/AudioEngine.h"
@@ -85,6 +86,9 @@ private:
 
     Loaded load(const std::string& fullPath) const;
     void workerLoop();
+    // Loads the job's file and posts the result (either mode).
+    void runJob(const Job& job);
+    void loadQueuedBetweenFrames();
     void finishPreload(const std::string& fullPath, Loaded loaded, unsigned generation);
     Loaded loadNow(const std::string& fullPath);
     int acquireChannel();
@@ -116,7 +120,8 @@ private:
     std::deque<Job> mQueue;
     bool mWorkerBusy = false;
     bool mStopping = false;
-    std::thread mWorker;
+    std::thread mWorker;         // none where tasks run between frames
+    bool mSlicedLoading = false; // a task between frames works through the queue
 };
 
 // Installs an SDL_mixer engine as the process's audio engine. Returns false and keeps the current

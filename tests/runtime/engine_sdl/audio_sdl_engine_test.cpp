@@ -1,6 +1,7 @@
 // The SDL_mixer engine under the dummy driver: what it reports and what actually reaches the output.
 
 #include "engine/audio/SdlAudioEngine.h"
+#include "engine/core/TaskRunner.h"
 #include "runtime/engine_sdl/audio_fixtures.h"
 
 #include <fstream>
@@ -378,3 +379,44 @@ TEST_F(SdlAudioStreamTest, StopAllAndEndReleaseTheStream) {
 }
 
 } // namespace
+
+// A page without threads: the engine starts no loading thread, and preloads are decoded between
+// frames (TaskRunner::runSlices), in order, their completions still coming through the poster.
+TEST(SdlAudioEngineBetweenFrames, PreloadsLoadOnlyWhenTheFrameGivesThemTime) {
+    audio_test::useDummyAudioDriver();
+    audio_test::TempDir dir;
+    const std::string longTone = dir.file("long.wav");
+    const std::string shortTone = dir.file("short.wav");
+    audio_test::writeToneWav(longTone, 2.0);
+    audio_test::writeToneWav(shortTone, 0.05);
+    audio_test::MainThreadQueue queue;
+    floe::TaskRunner::useFrameSlices();
+    {
+        SdlAudioEngine engine(queue.poster());
+        ASSERT_TRUE(engine.openDevice());
+        std::vector<std::string> done;
+        engine.preload(longTone, [&](bool ok) { done.push_back(ok ? "long" : "long failed"); });
+        engine.preload(dir.file("missing.wav"),
+                       [&](bool ok) { done.push_back(ok ? "missing" : "missing failed"); });
+        engine.preload(shortTone, [&](bool ok) { done.push_back(ok ? "short" : "short failed"); });
+        queue.pumpUntil([] { return false; }, 50ms);
+        EXPECT_TRUE(done.empty()) << "nothing may load before the frame runs the slices";
+        EXPECT_FALSE(engine.isLoaded(longTone));
+
+        for (int frame = 0; frame < 100 && done.size() < 3; ++frame) {
+            floe::TaskRunner::runSlices(0); // one file a frame at the least
+            queue.runPending();
+        }
+        EXPECT_EQ(done, (std::vector<std::string>{"long", "missing failed", "short"}));
+        EXPECT_TRUE(engine.isLoaded(shortTone));
+
+        // A preload queued when the engine ends is dropped with everything else.
+        engine.preload(dir.file("again.wav"), [&](bool) { done.push_back("after end"); });
+        engine.end();
+        while (floe::TaskRunner::runSlices(1000) > 0) {
+        }
+        queue.runPending();
+        EXPECT_EQ(done.size(), 3u);
+    }
+    floe::TaskRunner::useFrameSlices(false);
+}

@@ -63,6 +63,31 @@ TEST_F(AppDataMakerTest, FreshInstallBuildsEveryVersionAndTheUpgradePass) {
     EXPECT_EQ(SqliteManager::getInstance().getConnectionCount(), 0u);
 }
 
+// A page without threads steps the build between frames: each step does its share and no more, and
+// a first build's versions are recorded only once the last one has committed.
+TEST_F(AppDataMakerTest, ABuildSteppedOneAtATimeDoesOneVersionAStep) {
+    BuildRecord record;
+    AppDataMaker::Build build([&](int total) { record.prepared.push_back(total); }, [&] { ++record.steps; });
+    EXPECT_TRUE(record.prepared.empty()) << "nothing runs before the first step";
+    ASSERT_TRUE(build.next());
+    EXPECT_EQ(record.prepared, std::vector<int>{7});
+    EXPECT_EQ(record.steps, 0);
+    for (std::size_t i = 0; i < kShippedVersions.size(); ++i) {
+        SCOPED_TRACE(kShippedVersions[i]);
+        ASSERT_TRUE(build.next());
+        EXPECT_EQ(record.steps, int(i) + 1);
+        EXPECT_EQ(one("select count(*) from data_version;"), "0")
+            << "a first build's ledger rows come after all its versions";
+    }
+    EXPECT_FALSE(AppDataMaker::check());
+    EXPECT_FALSE(build.next());
+    EXPECT_EQ(record.steps, 7);
+    EXPECT_TRUE(AppDataMaker::check());
+    EXPECT_EQ(settings().getInt(UserDefaultManager::FOCUS_STAGE_ID), 1001);
+    EXPECT_FALSE(build.next()) << "an ended build stays ended";
+    EXPECT_EQ(record.steps, 7);
+}
+
 TEST_F(AppDataMakerTest, CompleteDatabaseNeedsOnlyTheUpgradeStep) {
     runBuild();
     const std::string counts =
