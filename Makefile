@@ -98,7 +98,7 @@ serve-web: web
 # The page in headless Chromium against the desktop's own screenshots, then the web measurements.
 test-web: web
 	cmake --preset release >/dev/null
-	cmake --build --preset release --target corvalisse -j $(JOBS)
+	cmake --build --preset release --target corvalisse stagekit -j $(JOBS)
 	tests/web/run build/web/site build/release
 
 format:

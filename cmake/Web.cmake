@@ -11,6 +11,21 @@ function(corvalisse_web_find_library var name)
   find_library(${var} NAMES ${name} REQUIRED NO_CMAKE_SYSTEM_PATH)
 endfunction()
 
+# What find_path and find_library found stays in the cache. When scripts/web-deps hands over other
+# prefixes (a changed recipe builds its libraries into new folders) an old build folder would go on
+# linking the old ones, so they are looked for again.
+set(corvalisse_web_found
+    CORVALISSE_WEB_SQLITE_INCLUDE CORVALISSE_WEB_SDL_INCLUDE CORVALISSE_WEB_SDL_IMAGE_INCLUDE
+    CORVALISSE_WEB_SDL_TTF_INCLUDE CORVALISSE_WEB_SDL_MIXER_INCLUDE CORVALISSE_WEB_SQLITE CORVALISSE_WEB_SDL2
+    CORVALISSE_WEB_SDL2_IMAGE CORVALISSE_WEB_SDL2_TTF CORVALISSE_WEB_SDL2_MIXER CORVALISSE_WEB_PNG
+    CORVALISSE_WEB_FREETYPE CORVALISSE_WEB_ZLIB pugixml_DIR)
+if(NOT "${CMAKE_PREFIX_PATH}" STREQUAL "${CORVALISSE_WEB_FOUND_IN}")
+  foreach(var IN LISTS corvalisse_web_found)
+    unset(${var} CACHE)
+  endforeach()
+  set(CORVALISSE_WEB_FOUND_IN "${CMAKE_PREFIX_PATH}" CACHE INTERNAL "the prefixes the web libraries were found in")
+endif()
+
 find_package(Threads REQUIRED)
 find_package(pugixml REQUIRED CONFIG)
 find_path(CORVALISSE_WEB_SQLITE_INCLUDE sqlite3.h REQUIRED)

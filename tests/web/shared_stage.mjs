@@ -34,18 +34,20 @@ async function waitFor(page, what, test, timeoutMs = 90000) {
     await sleep(50);
   }
 }
-async function progress(page) {
-  await page.waitForFunction(() => Module.corvalisseStorage && Module.corvalisseStorage.ready &&
-    !Module.corvalisseStorage.writing && !Module.corvalisseStorage.again, {timeout: 20000});
-  const base64 = await page.evaluate(() => {
-    try { const b = FS.readFile('/data/corvalisse.db'); let s = ''; for (const x of b) s += String.fromCharCode(x); return btoa(s); }
+async function progress(page, folder = '/data') {
+  if (folder === '/data') {
+    await page.waitForFunction(() => Module.corvalisseStorage && Module.corvalisseStorage.ready &&
+      !Module.corvalisseStorage.writing && !Module.corvalisseStorage.again, {timeout: 20000});
+  }
+  const base64 = await page.evaluate(file => {
+    try { const b = FS.readFile(file); let s = ''; for (const x of b) s += String.fromCharCode(x); return btoa(s); }
     catch (e) { return null; }
-  });
+  }, folder + '/corvalisse.db');
   if (base64 === null) return 'no database';
   const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'corvalisse-web-')), 'corvalisse.db');
   fs.writeFileSync(file, Buffer.from(base64, 'base64'));
-  return execFileSync('sqlite3', [file, "select group_concat(stage_id || ':' || status) from stage_user; " +
-    "select count(*) from stage"], {encoding: 'utf8'}).trim();
+  return execFileSync('sqlite3', [file, "select group_concat(stage_id || ':' || status) || ' of ' || " +
+    "(select count(*) from stage) from stage_user"], {encoding: 'utf8'}).trim();
 }
 const keys = {U: 'ArrowUp', D: 'ArrowDown', R: 'ArrowRight', L: 'ArrowLeft'};
 
@@ -79,6 +81,9 @@ try {
     try { return FS.readdir('/shared-stage').join(' '); } catch (e) { return 'none'; }
   });
   check('the shared stage plays on a folder of its own', shared.includes('corvalisse.db'), shared);
+  // Cleared there: its own database holds the clear (status 2 or 3: cleared, perfect).
+  const sharedRows = await progress(page, '/shared-stage');
+  check('the shared stage is cleared with its hint', /:[23]\b/.test(sharedRows), sharedRows);
   const after = await progress(page);
   check("the player's progress in IndexedDB is as it was", after === before, `${before} -> ${after}`);
   // A damaged code: said, and the game as usual.
