@@ -29,5 +29,18 @@ bool Mask::init(const floe::Color4B& color) {
 }
 
 void Mask::onVisibleSizeChanged() {
-    Util::coverVisibleArea(this, _cover);
+    if (!getParent()) {
+        Util::coverVisibleArea(this, _cover);
+        return;
+    }
+    // The owner may have put the mask anywhere (the effects put theirs at the design's middle inside
+    // a board that is itself moved on a wide screen; a dialog's blocker stands at the dialog's own
+    // origin), so the mask stays where it is and only its cover follows the visible area.
+    auto& director = floe::Director::getInstance();
+    const floe::Vec2 origin = director.getVisibleOrigin();
+    const floe::Size visible = director.getVisibleSize();
+    const floe::Vec2 bottomLeft = convertToNodeSpace(origin);
+    const floe::Vec2 topRight = convertToNodeSpace(origin + floe::Vec2(visible.width, visible.height));
+    _cover->setContentSize(floe::Size(topRight.x - bottomLeft.x, topRight.y - bottomLeft.y));
+    _cover->setPosition(bottomLeft);
 }

@@ -47,6 +47,40 @@ TEST_F(MaskTest, AMaskIsAColouredLayerOverTheVisibleArea) {
     EXPECT_EQ(dynamic_cast<floe::LayerColor*>(tinted->getChildren()[0])->getFillAlpha(), 50);
 }
 
+TEST_F(MaskTest, AfterAResizeTheCoverLiesOverTheVisibleAreaWhereverTheOwnerPutTheMask) {
+    // As the clear effect has it: the mask at the design's middle inside a board that a wide screen
+    // moves to the middle; and a dialog's blocker at its dialog's origin.
+    floe::Node* board = floe::Node::create();
+    scene->addChild(board);
+    Mask* effect = Mask::create();
+    effect->setPosition(320, 568);
+    board->addChild(effect);
+    floe::Node* dialog = floe::Node::create();
+    dialog->setPosition(320, 568);
+    scene->addChild(dialog);
+    Mask* blocker = Mask::create();
+    blocker->setPosition(0, 0);
+    dialog->addChild(blocker);
+
+    director().setFrameSize(852, 1136);
+    director().setDesignResolutionSize(640, 1136, floe::ResolutionPolicy::FIXED_HEIGHT);
+    board->setPositionX(106);
+    scene->visibleSizeChanged();
+    const floe::Vec2 origin = director().getVisibleOrigin();
+    const floe::Size visible = director().getVisibleSize();
+    ASSERT_FLOAT_EQ(visible.width, 852);
+    for (Mask* mask : {effect, blocker}) {
+        auto* cover = dynamic_cast<floe::LayerColor*>(mask->getChildren().at(0));
+        ASSERT_NE(cover, nullptr);
+        const floe::Rect box = cover->getBoundingBox();
+        const floe::Vec2 low = mask->convertToWorldSpace(box.origin);
+        EXPECT_NEAR(low.x, origin.x, 0.01f);
+        EXPECT_NEAR(low.y, origin.y, 0.01f);
+        EXPECT_NEAR(box.size.width, visible.width, 0.01f);
+        EXPECT_NEAR(box.size.height, visible.height, 0.01f);
+    }
+}
+
 TEST_F(MaskTest, AFadeStartsInvisibleAndFadesBothWaysThenCallsBack) {
     Fade* fade = Fade::create(floe::Size(640, 1136), floe::Color4B(0, 0, 0, 255));
     fade->setPosition(320, 568);
