@@ -15,19 +15,8 @@ BIN=$1
 CASE=$2
 OUT=$3
 FIXTURE=$4
-HERE=$(cd "$(dirname "$0")" && pwd)
-ASSETS=$(cd "$HERE/../../assets" && pwd)
-PNG="python3 $HERE/png_stats.py"
-
-rm -rf "$OUT"
-mkdir -p "$OUT"
-cd "$OUT"
+. "$(dirname "$0")/e2e_common.sh"
 DATA="$OUT/data"
-
-fail() {
-    echo "FAIL ($CASE): $*" >&2
-    exit 1
-}
 
 # run NAME SCRIPT [ASSETS]: one run on $DATA, its pictures and output in OUT/NAME
 run() {

@@ -12,19 +12,8 @@ set -eu
 BIN=$1
 CASE=$2
 OUT=$3
-HERE=$(cd "$(dirname "$0")" && pwd)
-ASSETS=$(cd "$HERE/../../assets" && pwd)
-PNG="python3 $HERE/png_stats.py"
-
-rm -rf "$OUT"
-mkdir -p "$OUT"
-cd "$OUT"
+. "$(dirname "$0")/e2e_common.sh"
 DATA="$OUT/data"
-
-fail() {
-    echo "FAIL ($CASE): $*" >&2
-    exit 1
-}
 
 case "$CASE" in
 keys_only) SCRIPT=keys_only.script SIZE=640x1136 LANGUAGE=en ;;

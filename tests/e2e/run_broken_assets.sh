@@ -14,14 +14,8 @@ BIN=$1
 CASE=$2
 OUT=$3
 PROGRESS=${4:-}
-HERE=$(cd "$(dirname "$0")" && pwd)
-ASSETS=$(cd "$HERE/../../assets" && pwd)
-PNG="python3 $HERE/png_stats.py"
-
-fail() {
-    echo "FAIL ($CASE): $*" >&2
-    exit 1
-}
+E2E_KEEP_OUT=1
+. "$(dirname "$0")/e2e_common.sh"
 
 # The progress that must survive: stages, items, and each section's status and apples (the
 # guide's greeting flags in section_user may change on a visit).

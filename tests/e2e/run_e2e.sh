@@ -13,18 +13,7 @@ set -eu
 BIN=$1
 CASE=$2
 OUT=$3
-HERE=$(cd "$(dirname "$0")" && pwd)
-ASSETS=$(cd "$HERE/../../assets" && pwd)
-PNG="python3 $HERE/png_stats.py"
-
-rm -rf "$OUT"
-mkdir -p "$OUT"
-cd "$OUT"
-
-fail() {
-    echo "FAIL ($CASE): $*" >&2
-    exit 1
-}
+. "$(dirname "$0")/e2e_common.sh"
 
 # A page the game opens (the privacy policy) goes to a stand-in that notes the address, never to
 # the machine's real browser.
