@@ -62,12 +62,12 @@ assets:
 	scripts/install-deps --assets
 	tools/assets/build-all
 
-# A picture of every screen in both languages: build/gallery/{ja,zh-HK}/*.png and build/gallery/index.html.
+# A picture of every screen in the three languages: build/gallery/{ja,zh-HK,en}/*.png and build/gallery/index.html.
 gallery: build
 	python3 tools/gallery/gallery.py $(BUILD)/src/main/corvalisse build/gallery --jobs $(JOBS)
 
 # Random play from MONKEY_SEED under the address and undefined sanitizers: MONKEY_RUNS runs of
-# MONKEY_SECONDS game seconds, both languages, the save checked after each; a failure prints the
+# MONKEY_SECONDS game seconds, the three languages, the save checked after each; a failure prints the
 # line that replays it, and its script, data and pictures stay in build/monkey.
 MONKEY_SEED ?= 1
 MONKEY_RUNS ?= 60

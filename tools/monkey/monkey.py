@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Random play from a seed: taps, drags, flicks, the back key and window changes over every scene,
-in both languages, with the save checked after each run and screens that stop answering caught.
+"""Random play from a seed: taps, drags, flicks, keys (the focus's too) and window changes over every
+scene, in the three languages, with the save checked after each run and screens that stop answering
+caught.
 
     monkey.py CORVALISSE [--seed S] [--runs N] [--seconds T] [--jobs J] [--run I] [--keep DIR]
 
@@ -24,11 +25,13 @@ import tempfile
 
 from PIL import Image
 
-LANGS = ["ja", "zh-HK"]
+LANGS = ["ja", "zh-HK", "en"]
 # Window shapes a desktop or a browser may take, the odd ones included.
 SHAPES = [(640, 1136), (450, 800), (768, 1024), (1280, 720), (1920, 1080), (2560, 1080), (1600, 300),
           (900, 240), (300, 1400), (320, 480)]
 KEYS = ["up", "down", "left", "right", "escape"]
+# The keys' focus: moving it, pressing the focused button, the shoulder keys and the play's own keys.
+FOCUS_KEYS = ["tab", "backtab", "enter", "space", "pageup", "pagedown", "m", "h"]
 
 
 def visible_width(width, height):
@@ -55,8 +58,10 @@ def make_script(rng, seconds, shots_dir):
             x, y = rng.uniform(0, w), rng.uniform(0, 1136)
             dx, dy = rng.choice([(150, 0), (-150, 0), (0, 150), (0, -150)])
             lines.append(f"swipe {x:.0f} {y:.0f} {x + dx:.0f} {y + dy:.0f} {rng.randint(2, 8)}")
-        elif roll < 0.8:
+        elif roll < 0.72:
             lines.append(f"key {rng.choice(KEYS[:4])}")
+        elif roll < 0.8:
+            lines.append(f"key {rng.choice(FOCUS_KEYS)}")
         elif roll < 0.84:
             lines.append("key escape")
         elif roll < 0.88:
@@ -141,7 +146,7 @@ def stuck_spans(shots_dir, stuck_seconds):
 
 def one_run(binary, assets, seed, index, seconds, stuck_seconds, keep):
     rng = random.Random(seed * 100003 + index)
-    lang = LANGS[index % 2]
+    lang = LANGS[index % len(LANGS)]
     work = tempfile.mkdtemp(prefix=f"corvalisse_monkey_{seed}_{index}_")
     data = os.path.join(work, "data")
     shots = os.path.join(work, "shots")
