@@ -116,14 +116,19 @@ def scene_area(width, height):
     return 0, (height - h) / 2, width, h
 
 
+def pale(r, g, b):
+    """White, or the pale ice blue of the dialogs' inner panels (the page of kinds is mostly that)."""
+    return min(r, g, b) >= 240 or (r >= 225 and g >= 240 and b >= 248)
+
+
 def shows_a_dialog(path):
-    """The game's dialogs are white panels over the middle of the screen."""
+    """The game's dialogs are white or pale blue panels over the middle of the screen."""
     with Image.open(path) as picture:
         rgb = picture.convert("RGB")
         x0, y0, w, h = scene_area(*rgb.size)
         middle = rgb.crop((int(x0 + w / 8), int(y0 + h * 0.15), int(x0 + w * 7 / 8),
                            int(y0 + h * 0.85))).resize((60, 60))
-        white = sum(1 for r, g, b in middle.getdata() if min(r, g, b) >= 240)
+        white = sum(1 for r, g, b in middle.getdata() if pale(r, g, b))
         return white >= 0.3 * 60 * 60
 
 
