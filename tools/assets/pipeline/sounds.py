@@ -14,7 +14,10 @@ import numpy as np
 from common import ASSETS
 
 RATE = 44100
-BGM_KBPS, SE_KBPS = 96, 96
+# The music is mono and synthesized: at 48 kbps lame keeps it at 32 kHz (its own choice for that
+# rate), and what it keeps matches the tune below 16 kHz as closely as 96 kbps did, at half the
+# download. The effects are short and stay at 96.
+BGM_KBPS, SE_KBPS = 48, 96
 
 
 # ---------------------------------------------------------------- building blocks
