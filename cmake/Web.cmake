@@ -80,6 +80,16 @@ function(corvalisse_web_program target)
   set(web_dir ${PROJECT_SOURCE_DIR}/runtime/web)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME corvalisse SUFFIX ".js"
                         RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+  # The package carries each asset's content once; the other names are links the page makes before
+  # the program starts (package_assets.mjs). Laid out again whenever an asset changes.
+  set(package_dir ${PROJECT_BINARY_DIR}/package/assets)
+  set(asset_links ${PROJECT_BINARY_DIR}/package/asset_links.js)
+  file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
+  add_custom_command(OUTPUT ${asset_links}
+    COMMAND ${CORVALISSE_NODE} ${web_dir}/package_assets.mjs ${PROJECT_SOURCE_DIR}/assets ${package_dir} ${asset_links}
+    DEPENDS ${asset_files} ${web_dir}/package_assets.mjs VERBATIM)
+  add_custom_target(${target}_package DEPENDS ${asset_links})
+  add_dependencies(${target} ${target}_package)
   target_link_options(${target} PRIVATE
     "SHELL:-s ENVIRONMENT=web"
     "SHELL:-s INITIAL_MEMORY=268435456" "SHELL:-s ALLOW_MEMORY_GROWTH=1"
@@ -90,9 +100,9 @@ function(corvalisse_web_program target)
     # from a file: their names begin with "$", which make and the shell would each take for theirs.
     "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_dir}/sdl-js-helpers.json"
     "SHELL:--pre-js ${web_dir}/storage.js" "SHELL:--pre-js ${web_dir}/sound_unlock.js"
-    "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets")
+    "SHELL:--pre-js ${asset_links}" "SHELL:--preload-file ${package_dir}@/assets")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web_dir}/storage.js ${web_dir}/sound_unlock.js
-                                                              ${web_dir}/sdl-js-helpers.json)
+                                                              ${web_dir}/sdl-js-helpers.json ${asset_links})
   # The page's folder, laid out again after every build (a moment's work), so it is whole even when
   # the program was not linked anew: beside the package, the pages a new tab opens (the privacy
   # policy), then what publish.mjs makes.

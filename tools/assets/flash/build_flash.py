@@ -15,7 +15,7 @@ sys.path.insert(0, HERE)
 import art  # noqa: E402  (puts the picture pipeline on the path)
 import game_clear  # noqa: E402
 import game_fail  # noqa: E402
-from common import ASSETS  # noqa: E402
+from common import ASSETS, write_png_file  # noqa: E402
 
 FOLDERS = {"zh_hk": "", "ja": "_jp", "en": "_en"}
 
@@ -30,7 +30,7 @@ def write(folder, name, module, lang):
         if texture not in bitmaps:
             raise SystemExit(f"{folder}: texture {texture} has no bitmap")
     for bitmap, image in sorted(bitmaps.items()):
-        image.save(os.path.join(out, bitmap + ".png"), format="PNG", optimize=True)
+        write_png_file(image, os.path.join(out, bitmap + ".png"))
     with open(os.path.join(out, name + ".lwf"), "w", encoding="utf-8", newline="\n") as f:
         f.write(t.xml())
     return [os.path.join("flash", folder, p) for p in sorted(os.listdir(out))]

@@ -107,13 +107,24 @@ def keep_widest_visible(img):
     return img.crop((left, 0, left + WIDEST_VISIBLE_W, h))
 
 
+def write_png_file(img, path):
+    """Write img to path as the smallest PNG of its own colour type and bit depth.
+
+    PIL writes it without metadata; optipng then tries its row filters and deflate settings and
+    keeps the smallest stream (about a fifth smaller than PIL's), the pixels untouched. It keeps the
+    colour type and bit depth too, so the game's loader gets the same kind of surface as before.
+    Both steps are deterministic: two builds give identical bytes."""
+    img.save(path, format="PNG", optimize=True)
+    subprocess.run(["optipng", "-quiet", "-o2", "-nx", path], check=True)
+
+
 def save_png(img, rel_path, opaque=False):
     """Write a picture under assets/ without metadata; opaque pictures drop the alpha channel."""
     path = os.path.join(ASSETS, rel_path)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     if opaque:
         img = img.convert("RGB")
-    img.save(path, format="PNG", optimize=True)
+    write_png_file(img, path)
     return path
 
 

@@ -14,7 +14,10 @@ import numpy as np
 from common import ASSETS
 
 RATE = 44100
-BGM_KBPS, SE_KBPS = 96, 96
+# The music is mono and synthesized, and holds next to nothing above 11 kHz (50 dB down): at
+# 32 kbps lame keeps it at 22.05 kHz (its own choice for that rate), and the decoded spectra match
+# the tune as closely as at 96 kbps, at a third of the download. The effects are short and stay at 96.
+BGM_KBPS, SE_KBPS = 32, 96
 
 
 # ---------------------------------------------------------------- building blocks
