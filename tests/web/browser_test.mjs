@@ -341,6 +341,22 @@ try {
   const jaTitle = await waitFor(ja.page, 'the Japanese title', titleReady, 90000);
   const jaSettings = (await readFile(ja.page, '/data/UserDefault.xml'))?.toString() ?? '';
   check('?lang=ja stores Japanese before the game starts', /key="800" type="int">1</.test(jaSettings));
+  // The package carries each content once and links the other names to it: every file of the
+  // assets reads back in the page under its own name with its own bytes.
+  {
+    const assetsDir = path.join(path.dirname(new URL(import.meta.url).pathname), '..', '..', 'assets');
+    const names = [];
+    const walk = dir => fs.readdirSync(dir, {withFileTypes: true}).forEach(e =>
+      e.isDirectory() ? walk(path.join(dir, e.name)) : names.push(path.relative(assetsDir, path.join(dir, e.name))));
+    walk(assetsDir);
+    const differ = [];
+    for (const name of names) {
+      const inPage = await readFile(ja.page, '/assets/' + name);
+      if (!inPage || !inPage.equals(fs.readFileSync(path.join(assetsDir, name)))) differ.push(name);
+    }
+    check('every asset reads back in the page under its own name, linked ones too', differ.length === 0,
+      differ.length ? differ.slice(0, 5).join(', ') : `${names.length} files`);
+  }
   const jaRefs = path.join(args.refs, 'ja');
   // The comparison can tell the languages apart: the Japanese title is not the Chinese one.
   await holdAt(ja.page, 'SceneTitle', jaTitle.sceneTime + 0.3);
