@@ -69,13 +69,18 @@ include_directories(SYSTEM ${PROJECT_BINARY_DIR}/web-include)
 
 find_program(CORVALISSE_NODE NAMES nodejs node REQUIRED)
 
-# corvalisse_web_program(<target> <source>...)
+# corvalisse_web_program(<target> PAGE <page.json> <source>...)
 # The page's program: corvalisse.js, corvalisse.wasm and the preloaded asset package
 # corvalisse.data, in the build folder, and the page to put on a host in its folder site/: those
 # three under hashed names (runtime/web/publish.mjs) with index.html, the offline worker sw.js, the
-# manifests, the icons, favicon.ico and the privacy page.
+# manifests, the icons, favicon.ico and the privacy page. <page.json> holds the application's names
+# for the page (runtime/web/publish.mjs).
 function(corvalisse_web_program target)
-  add_executable(${target} ${ARGN})
+  cmake_parse_arguments(PARSE_ARGV 1 web "" "PAGE" "")
+  if(NOT web_PAGE)
+    message(FATAL_ERROR "corvalisse_web_program(${target}): PAGE names no file")
+  endif()
+  add_executable(${target} ${web_UNPARSED_ARGUMENTS})
   target_compile_options(${target} PRIVATE ${CORVALISSE_WARNINGS})
   set(web_dir ${PROJECT_SOURCE_DIR}/runtime/web)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME corvalisse SUFFIX ".js"
@@ -109,6 +114,6 @@ function(corvalisse_web_program target)
   add_custom_target(${target}_site ALL
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/assets/privacy ${PROJECT_BINARY_DIR}/site/assets/privacy
     COMMAND ${CORVALISSE_NODE} ${web_dir}/publish.mjs ${PROJECT_BINARY_DIR} ${PROJECT_BINARY_DIR}/site ${web_dir}
-            ${PROJECT_SOURCE_DIR}/packaging/icons
-    DEPENDS ${target} VERBATIM)
+            ${PROJECT_SOURCE_DIR}/packaging/icons ${web_PAGE}
+    DEPENDS ${target} ${web_PAGE} VERBATIM)
 endfunction()

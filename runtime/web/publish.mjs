@@ -1,9 +1,13 @@
 // Lays out the page's folder for any static host, after the program is linked:
 //
-//   node publish.mjs BUILD_DIR SITE_DIR WEB_SOURCE_DIR ICON_DIR
+//   node publish.mjs BUILD_DIR SITE_DIR WEB_SOURCE_DIR ICON_DIR PAGE_JSON
+//
+// PAGE_JSON is the application's: its program's name (PROGRAM.js, .wasm, .data in BUILD_DIR), the
+// name of its icon files (ICON_DIR/NxN/ICON.png), the page's title and each language's names for
+// the installed web app. Nothing here knows which application it lays out.
 //
 // SITE_DIR (build/web/site) is the folder to copy to a host as it is; nothing else goes into it.
-// - the program's three files get their content's hash in their names (corvalisse.<hash>.js, .wasm,
+// - the program's three files get their content's hash in their names (PROGRAM.<hash>.js, .wasm,
 //   .data), so a server may let browsers keep them for a year: a new build is new names, never a
 //   stale file under an old one. The page finds them through Module.locateFile.
 // - index.html is shell.html with that table and the page's version filled in;
@@ -14,15 +18,18 @@ import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 
-const [buildDir, siteDir, webDir, iconDir] = process.argv.slice(2);
-if (!buildDir || !siteDir || !webDir || !iconDir) {
-  console.error('publish: BUILD_DIR SITE_DIR WEB_SOURCE_DIR ICON_DIR are required');
+const [buildDir, siteDir, webDir, iconDir, pageJson] = process.argv.slice(2);
+if (!buildDir || !siteDir || !webDir || !iconDir || !pageJson) {
+  console.error('publish: BUILD_DIR SITE_DIR WEB_SOURCE_DIR ICON_DIR PAGE_JSON are required');
   process.exit(2);
 }
+const page = JSON.parse(fs.readFileSync(pageJson, 'utf8'));
+for (const key of ['program', 'icon', 'title', 'names'])
+  if (!page[key]) throw new Error(`publish: ${pageJson} names no ${key}`);
+if (!/^[A-Za-z0-9_-]+$/.test(page.program)) throw new Error(`publish: the program's name "${page.program}" is not a plain file name`);
 fs.mkdirSync(siteDir, {recursive: true});
-const APP_ID = 'com.vardel.pelloruns.corvalisse';
 const hashOf = bytes => crypto.createHash('sha256').update(bytes).digest('hex').slice(0, 12);
-const hashedName = /^(corvalisse|icon-\d+)\.[0-9a-f]{12}\.(js|wasm|data|png)$/;
+const hashedName = new RegExp(`^(${page.program}|icon-\\d+)\\.[0-9a-f]{12}\\.(js|wasm|data|png)$`);
 
 for (const name of fs.readdirSync(siteDir))
   if (hashedName.test(name)) fs.rmSync(path.join(siteDir, name));
@@ -36,19 +43,19 @@ function publish(name, bytes) {
   files[name] = out;
   return out;
 }
-for (const name of ['corvalisse.js', 'corvalisse.wasm', 'corvalisse.data'])
+for (const name of ['js', 'wasm', 'data'].map(kind => `${page.program}.${kind}`))
   publish(name, fs.readFileSync(path.join(buildDir, name)));
 
 const iconSizes = [512, 256, 128];
 const icons = iconSizes.map(size => ({
-  src: publish(`icon-${size}.png`, fs.readFileSync(path.join(iconDir, `${size}x${size}`, `${APP_ID}.png`))),
+  src: publish(`icon-${size}.png`, fs.readFileSync(path.join(iconDir, `${size}x${size}`, `${page.icon}.png`))),
   sizes: `${size}x${size}`,
   type: 'image/png',
   purpose: 'any',
 }));
 
 // favicon.ico: the small sizes as PNG entries, which every current browser reads.
-const small = [16, 32, 48].map(size => ({size, png: fs.readFileSync(path.join(iconDir, `${size}x${size}`, `${APP_ID}.png`))}));
+const small = [16, 32, 48].map(size => ({size, png: fs.readFileSync(path.join(iconDir, `${size}x${size}`, `${page.icon}.png`))}));
 const header = Buffer.alloc(6 + 16 * small.length);
 header.writeUInt16LE(0, 0);
 header.writeUInt16LE(1, 2); // an icon
@@ -66,12 +73,7 @@ small.forEach(({size, png}, i) => {
 });
 fs.writeFileSync(path.join(siteDir, 'favicon.ico'), Buffer.concat([header, ...small.map(s => s.png)]));
 
-// The game's names as the desktop's menu entry gives them.
-const names = {
-  'en': {name: 'Corvalisse', short: 'Corvalisse', description: 'Slide the seal across the ice to the apple'},
-  'ja': {name: 'すべって！アザラシ', short: 'アザラシ', description: 'アザラシを氷の上ですべらせて、りんごまで連れていこう'},
-  'zh-HK': {name: '滑呀！小海豹', short: '小海豹', description: '讓小海豹在冰上滑行，帶牠到蘋果那裏'},
-};
+const names = page.names;
 const manifests = {};
 for (const [lang, text] of Object.entries(names)) {
   const file = `manifest.${lang}.webmanifest`;
@@ -95,7 +97,8 @@ for (const [lang, text] of Object.entries(names)) {
 // The page's version: every file it is made of. The worker's text changes with it, which is how the
 // browser learns of a new version.
 const shell = fs.readFileSync(path.join(webDir, 'shell.html'), 'utf8');
-const version = hashOf(JSON.stringify({files, manifests, shell}));
+const version = hashOf(JSON.stringify({files, manifests, shell, page}));
+const html = text => text.replace(/[&<>"]/g, c => ({'&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;'}[c]));
 const fill = (text, values) => text.replace(/@@(\w+)@@/g, (all, key) => {
   if (!(key in values)) throw new Error(`publish: nothing to fill in for ${all}`);
   return values[key];
@@ -105,6 +108,9 @@ fs.writeFileSync(path.join(siteDir, 'index.html'), fill(shell, {
   MANIFESTS: JSON.stringify(manifests),
   VERSION: version,
   ICON: icons[icons.length - 1].src,
+  TITLE: html(page.title),
+  TITLE_JSON: JSON.stringify(page.title),
+  PROGRAM_JSON: JSON.stringify(`${page.program}.js`),
 }));
 
 const privacy = fs.readdirSync(path.join(siteDir, 'assets', 'privacy'), {recursive: true})
@@ -114,5 +120,6 @@ const cached = ['./', ...Object.values(files), ...Object.values(manifests), 'fav
 fs.writeFileSync(path.join(siteDir, 'sw.js'), fill(fs.readFileSync(path.join(webDir, 'service_worker.js'), 'utf8'), {
   VERSION: JSON.stringify(version),
   FILES: JSON.stringify(cached),
+  PREFIX: JSON.stringify(`${page.program}-`),
 }));
 console.log(`publish: version ${version}: ${Object.values(files).join(' ')}`);

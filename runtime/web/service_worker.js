@@ -15,7 +15,7 @@
 // Everything is relative to this worker's folder, so the page works from a sub-path of a host too.
 const VERSION = @@VERSION@@;
 const FILES = @@FILES@@;
-const PREFIX = 'corvalisse-';
+const PREFIX = @@PREFIX@@;
 const CACHE = PREFIX + VERSION;
 const hashed = /\.[0-9a-f]{12}\.[a-z]+$/;
 
