@@ -82,6 +82,15 @@ inline std::string queryOne(const std::string& dbPath, const std::string& sql) {
     return values.empty() ? "<no row>" : values.front();
 }
 
+// Every row of a table as one line of its quoted values ("|1|'text'|NULL"), in the given order.
+inline std::vector<std::string> tableRows(const std::string& dbPath, const std::string& table,
+                                          const std::string& order = "1") {
+    std::string row = "''";
+    for (const auto& column : queryColumn(dbPath, "select name from pragma_table_info('" + table + "');"))
+        row += " || '|' || quote(" + column + ")";
+    return queryColumn(dbPath, "select " + row + " from " + table + " order by " + order + ";");
+}
+
 // How long the game's connections wait for a lock, for one scope: tests that hold a lock to see
 // what a refused statement does need not wait the game's seconds for it.
 class BusyTimeout {
@@ -133,5 +142,21 @@ private:
     sqlite3* mDb = nullptr;
     std::thread mReleaser;
 };
+
+// The printf conversions of a text, in order ("%02d" gives d, "%%" none).
+inline std::string conversions(const std::string& text) {
+    std::string found;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%')
+            continue;
+        std::size_t j = i + 1;
+        while (j < text.size() && std::string("0123456789.-+ #lh").find(text[j]) != std::string::npos)
+            ++j;
+        if (j < text.size() && text[j] != '%')
+            found += text[j];
+        i = j;
+    }
+    return found;
+}
 
 } // namespace testenv

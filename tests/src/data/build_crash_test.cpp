@@ -32,13 +32,7 @@ std::string snapshot(const testenv::FreshInstall& env) {
          testenv::queryColumn(env.dbPath(), "select name from sqlite_master where type = 'table' "
                                             "order by name;")) {
         text += "[" + table + "]";
-        const auto columns =
-            testenv::queryColumn(env.dbPath(), "select name from pragma_table_info('" + table + "');");
-        std::string row = "''";
-        for (const auto& c : columns)
-            row += " || '|' || quote(" + c + ")";
-        for (const auto& line :
-             testenv::queryColumn(env.dbPath(), "select " + row + " from " + table + " order by 1;"))
+        for (const auto& line : testenv::tableRows(env.dbPath(), table))
             text += line + "\n";
     }
     auto& settings = UserDefaultManager::getInstance();

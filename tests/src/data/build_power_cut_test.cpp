@@ -38,13 +38,8 @@ std::string snapshot(const testenv::FreshInstall& env) {
     std::string text;
     for (const auto& table : testenv::queryColumn(
              env.dbPath(), "select name from sqlite_master where type = 'table' order by name;")) {
-        std::string row = "''";
-        for (const auto& c :
-             testenv::queryColumn(env.dbPath(), "select name from pragma_table_info('" + table + "');"))
-            row += " || '|' || quote(" + c + ")";
         text += "[" + table + "]";
-        for (const auto& line :
-             testenv::queryColumn(env.dbPath(), "select " + row + " from " + table + " order by 1;"))
+        for (const auto& line : testenv::tableRows(env.dbPath(), table))
             text += line + "\n";
     }
     auto& settings = UserDefaultManager::getInstance();

@@ -16,15 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> rowsOf(const std::string& dbPath, const std::string& table,
-                                const std::string& order) {
-    std::string row = "''";
-    for (const auto& column :
-         testenv::queryColumn(dbPath, "select name from pragma_table_info('" + table + "');"))
-        row += " || quote(" + column + ") || '|'";
-    return testenv::queryColumn(dbPath, "select " + row + " from " + table + " order by " + order + ";");
-}
-
 std::string readAsset(const std::string& path) {
     std::ifstream in(fs::path(CORVALISSE_ASSETS_DIR) / path, std::ios::binary);
     std::ostringstream text;
@@ -32,28 +23,12 @@ std::string readAsset(const std::string& path) {
     return text.str();
 }
 
-// The printf conversions of a text, in order ("%02d" gives d, "%%" none).
-std::string conversions(const std::string& text) {
-    std::string found;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%')
-            continue;
-        std::size_t j = i + 1;
-        while (j < text.size() && std::string("0123456789.-+ #lh").find(text[j]) != std::string::npos)
-            ++j;
-        if (j < text.size() && text[j] != '%')
-            found += text[j];
-        i = j;
-    }
-    return found;
-}
-
 TEST(EnglishMessages, PlayersOf150GetTheEnglishColumnAndKeepEverythingElse) {
     std::vector<std::string> freshMessages;
     {
         testenv::FreshInstall first;
         first.buildShippedDatabase();
-        freshMessages = rowsOf(first.dbPath(), "msg", "id");
+        freshMessages = testenv::tableRows(first.dbPath(), "msg", "id");
     }
 
     // The shipped scripts with the version file of 1.5.0.
@@ -73,10 +48,10 @@ TEST(EnglishMessages, PlayersOf150GetTheEnglishColumnAndKeepEverythingElse) {
         "update item_user set qty = 5 where id = 'hint_ticket';");
     UserDefaultManager::getInstance().setInt(UserDefaultManager::LOCALIZE_TYPE, 1);
 
-    const auto oldMessages = rowsOf(env.dbPath(), "msg", "id");
+    const auto oldMessages = testenv::tableRows(env.dbPath(), "msg", "id");
     std::map<std::string, std::vector<std::string>> player;
     for (const char* table : {"stage_user", "section_user", "item_user"})
-        player[table] = rowsOf(env.dbPath(), table, "1");
+        player[table] = testenv::tableRows(env.dbPath(), table, "1");
     ASSERT_EQ(testenv::queryColumn(env.dbPath(), "select name from pragma_table_info('msg');"),
               (std::vector<std::string>{"id", "value_jp", "value_zh_hk"}));
 
@@ -90,22 +65,22 @@ TEST(EnglishMessages, PlayersOf150GetTheEnglishColumnAndKeepEverythingElse) {
     // The old columns where they were, the new one last; the same catalogue as a first start's.
     EXPECT_EQ(testenv::queryColumn(env.dbPath(), "select name from pragma_table_info('msg') order by cid;"),
               (std::vector<std::string>{"id", "value_jp", "value_zh_hk", "value_en"}));
-    const auto upgraded = rowsOf(env.dbPath(), "msg", "id");
+    const auto upgraded = testenv::tableRows(env.dbPath(), "msg", "id");
     EXPECT_EQ(upgraded, freshMessages);
     ASSERT_EQ(upgraded.size(), oldMessages.size());
     for (std::size_t i = 0; i < upgraded.size(); ++i)
         EXPECT_EQ(upgraded[i].rfind(oldMessages[i], 0), 0u)
             << "the texts before English changed: " << upgraded[i];
     for (const auto& [table, rows] : player)
-        EXPECT_EQ(rowsOf(env.dbPath(), table, "1"), rows) << table;
+        EXPECT_EQ(testenv::tableRows(env.dbPath(), table, "1"), rows) << table;
     EXPECT_EQ(UserDefaultManager::getInstance().getInt(UserDefaultManager::LOCALIZE_TYPE), 1);
     EXPECT_EQ(ShippedDataCheck::findMismatch(env.dbPath()), std::nullopt);
 
     // Built again, as after a build killed between its commit and its marker: nothing changes.
     AppDataMaker::make("1.6.0");
-    EXPECT_EQ(rowsOf(env.dbPath(), "msg", "id"), upgraded);
+    EXPECT_EQ(testenv::tableRows(env.dbPath(), "msg", "id"), upgraded);
     for (const auto& [table, rows] : player)
-        EXPECT_EQ(rowsOf(env.dbPath(), table, "1"), rows) << table;
+        EXPECT_EQ(testenv::tableRows(env.dbPath(), table, "1"), rows) << table;
 }
 
 // The Japanese texts are checked against what their callers pass; the English ones must take the
@@ -120,7 +95,7 @@ TEST(EnglishMessages, EveryMessageHasAnAsciiEnglishTextWithTheSameArguments) {
         const std::string english = testenv::queryOne(env.dbPath(), "select value_en" + where);
         const std::string japanese = testenv::queryOne(env.dbPath(), "select value_jp" + where);
         EXPECT_FALSE(english.empty()) << id;
-        EXPECT_EQ(conversions(english), conversions(japanese)) << id << ": " << english;
+        EXPECT_EQ(testenv::conversions(english), testenv::conversions(japanese)) << id << ": " << english;
         std::string rest = english;
         StringUtil::replace(rest, "\\r\\n", "");
         EXPECT_EQ(rest.find_first_of("\\\r\n"), std::string::npos) << id << ": a stray line break";

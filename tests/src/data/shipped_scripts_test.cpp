@@ -62,22 +62,6 @@ TEST(ShippedScripts, EveryStatementRunsWithoutErrorTwiceInARow) {
     sqlite3_close(db);
 }
 
-// The printf conversions of a text, in order ("%02d" gives d, "%%" none).
-std::string conversions(const std::string& text) {
-    std::string found;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%')
-            continue;
-        std::size_t j = i + 1;
-        while (j < text.size() && std::string("0123456789.-+ #lh").find(text[j]) != std::string::npos)
-            ++j;
-        if (j < text.size() && text[j] != '%')
-            found += text[j];
-        i = j;
-    }
-    return found;
-}
-
 class ShippedDatabase : public ::testing::Test {
 protected:
     void SetUp() override { env.buildShippedDatabase(); }
@@ -136,7 +120,7 @@ TEST_F(ShippedDatabase, EveryMessageExistsInBothLanguagesWithTheCallersArguments
             ASSERT_EQ(values.size(), 1u) << key;
             const std::string& text = values.front();
             EXPECT_FALSE(text.empty()) << key;
-            EXPECT_EQ(conversions(text), args) << language << " " << key << ": " << text;
+            EXPECT_EQ(testenv::conversions(text), args) << language << " " << key << ": " << text;
             // Line breaks are written as \r\n; a bare backslash or a real line break is a typo.
             std::string rest = text;
             StringUtil::replace(rest, "\\r\\n", "");
