@@ -122,6 +122,14 @@ void Director::dropTexturesOfTheSceneThatLeft() {
     TextureCache::getInstance().removeUnusedTextures(mSceneChangeAskedFrame);
 }
 
+void Director::releaseIdlePictures() {
+    // A picture not drawn for three seconds is a closed dialog or a finished effect more often than
+    // one about to come back; decoding it again costs a few milliseconds once, keeping it megabytes.
+    constexpr unsigned long kIdleFrames = 180, kEveryFrames = 60;
+    if (mTotalFrames % kEveryFrames == 0 && mTotalFrames > kIdleFrames)
+        TextureCache::getInstance().releaseIdlePixels(mTotalFrames - kIdleFrames);
+}
+
 // --- frame loop --------------------------------------------------------------------------------
 
 void Director::mainLoop(float dt) {
@@ -135,6 +143,7 @@ void Director::mainLoop(float dt) {
         ~DrainPool() {
             AutoreleasePool::getInstance().clear();
             director.dropTexturesOfTheSceneThatLeft();
+            director.releaseIdlePictures();
         }
     } drainPool{*this};
     // Each piece on its own, so that a failed update still lets the scene the handler asked for

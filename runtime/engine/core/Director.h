@@ -160,6 +160,8 @@ private:
     void enterScene(Scene* scene);
     // After the frame's pool is drained: the cache's share of a finished scene change.
     void dropTexturesOfTheSceneThatLeft();
+    // Now and then, the pixels of pictures that have not been drawn for a few seconds.
+    void releaseIdlePictures();
     void exitRunningScene();
     // Recomputes the visible area; the shown scenes hear when its size changed.
     void updateResolution();

@@ -80,4 +80,16 @@ size_t TextureCache::removeUnusedTextures(unsigned long askedBefore) {
     return removed;
 }
 
+size_t TextureCache::releaseIdlePixels(unsigned long drawnBefore) {
+    size_t released = 0;
+    for (auto& [path, entry] : mTextures)
+        if (entry.texture->getLastUsedFrame() < drawnBefore && entry.texture->releasePixels())
+            ++released;
+#if defined(__GLIBC__)
+    if (released)
+        malloc_trim(0);
+#endif
+    return released;
+}
+
 } // namespace floe

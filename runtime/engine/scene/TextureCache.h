@@ -3,7 +3,8 @@
 //
 // The cache keeps a texture after its last sprite lets go, so a picture shown again is not decoded
 // again; when a scene change is over, the director drops the ones nothing holds any more
-// (removeUnusedTextures), so a scene's pictures do not outlive it.
+// (removeUnusedTextures), so a scene's pictures do not outlive it. Within a scene, pictures that
+// have not been drawn for a while let their pixels go (releaseIdlePixels).
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Texture2D.h"
@@ -31,6 +32,10 @@ public:
     // being replaced used, but not what its successor preloaded in the frame it asked for the change.
     // Returns how many went.
     size_t removeUnusedTextures(unsigned long askedBefore);
+    // Lets go of the decoded pixels of every cached picture that was last drawn before frame
+    // `drawnBefore` (Texture2D::releasePixels): a closed dialog, a picture of a finished effect. They
+    // are decoded again when they are drawn again. Returns how many let go.
+    size_t releaseIdlePixels(unsigned long drawnBefore);
     size_t size() const { return mTextures.size(); }
 
     TextureCache(const TextureCache&) = delete;

@@ -95,10 +95,18 @@ SDL_Renderer* sdlBackendRenderer() {
     return state().renderer;
 }
 
+std::shared_ptr<void> makeSdlTextureHandle(SDL_Texture* texture) {
+    return std::make_shared<SdlTextureHandle>(texture, state().rendererAlive);
+}
+
+std::weak_ptr<const void> sdlBackendLifetime() {
+    return state().rendererAlive;
+}
+
 Texture2D* wrapSdlTexture(SDL_Texture* texture, int pixelsWide, int pixelsHigh, std::string path,
                           bool opaque) {
-    auto handle = std::make_shared<SdlTextureHandle>(texture, state().rendererAlive);
-    return Texture2D::createUnmanaged(pixelsWide, pixelsHigh, std::move(path), std::move(handle), opaque);
+    return Texture2D::createUnmanaged(pixelsWide, pixelsHigh, std::move(path), makeSdlTextureHandle(texture),
+                                      opaque);
 }
 
 SDL_Texture* sdlTextureOf(const Texture2D* texture) {

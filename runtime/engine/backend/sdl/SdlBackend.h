@@ -32,6 +32,11 @@ SDL_Renderer* sdlBackendRenderer();
 Texture2D* wrapSdlTexture(SDL_Texture* texture, int pixelsWide, int pixelsHigh, std::string path,
                           bool opaque = false);
 
+// The handle an engine texture keeps for an SDL texture it owns (Texture2D::createDeferred).
+std::shared_ptr<void> makeSdlTextureHandle(SDL_Texture* texture);
+// Expires when the backend is uninstalled: textures made for its renderer can no longer be.
+std::weak_ptr<const void> sdlBackendLifetime();
+
 // The SDL texture behind an engine texture; nullptr for textures of another backend.
 SDL_Texture* sdlTextureOf(const Texture2D* texture);
 // The texture's number, given once in a run (0 for textures of another backend): it tells a

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlTextureLoader.h"
 
+#include "engine/backend/sdl/PngFileCheck.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/FileUtils.h"
 #include "engine/scene/Texture2D.h"
@@ -7,6 +8,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace floe {
@@ -64,8 +66,11 @@ TextureFormats preferredTextureFormats(SDL_Renderer* renderer) {
     return chosen;
 }
 
-Texture2D* createSdlTextureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface, std::string path,
-                                       std::string& error) {
+namespace {
+
+// The SDL texture made from a surface (which stays the caller's), and whether every pixel is opaque.
+SDL_Texture* sdlTextureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface, bool& opaqueOut,
+                                   std::string& error) {
     // SDL_ConvertPixels takes neither palettes nor colour keys: such a picture becomes plain 32-bit
     // pixels with an alpha channel first.
     SDL_Surface* plain = nullptr;
@@ -146,7 +151,32 @@ Texture2D* createSdlTextureFromSurface(SDL_Renderer* renderer, SDL_Surface* surf
     // Each draw picks its blending (SdlRenderer): none for an opaque picture drawn as it is.
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return wrapSdlTexture(texture, surface->w, surface->h, std::move(path), opaque);
+    opaqueOut = opaque;
+    return texture;
+}
+
+// Decodes a picture file into a texture of `renderer`.
+SDL_Texture* decodePicture(SDL_Renderer* renderer, const std::string& fullPath, int& w, int& h, bool& opaque,
+                           std::string& error) {
+    SDL_Surface* surface = IMG_Load(fullPath.c_str());
+    if (!surface) {
+        error = std::string("cannot decode the picture: ") + IMG_GetError();
+        return nullptr;
+    }
+    w = surface->w;
+    h = surface->h;
+    SDL_Texture* texture = sdlTextureFromSurface(renderer, surface, opaque, error);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+} // namespace
+
+Texture2D* createSdlTextureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface, std::string path,
+                                       std::string& error) {
+    bool opaque = false;
+    SDL_Texture* texture = sdlTextureFromSurface(renderer, surface, opaque, error);
+    return texture ? wrapSdlTexture(texture, surface->w, surface->h, std::move(path), opaque) : nullptr;
 }
 
 Texture2D* SdlTextureLoader::load(const std::string& assetPath, std::string& error) {
@@ -155,14 +185,41 @@ Texture2D* SdlTextureLoader::load(const std::string& assetPath, std::string& err
         error = "file not found under " + files.getAssetRoot();
         return nullptr;
     }
-    SDL_Surface* surface = IMG_Load(files.fullPathForFilename(assetPath).c_str());
-    if (!surface) {
-        error = std::string("cannot decode the picture: ") + IMG_GetError();
-        return nullptr;
+    const std::string fullPath = files.fullPathForFilename(assetPath);
+    const std::vector<uint8_t> bytes = files.getDataFromFile(assetPath);
+    if (looksLikePng(bytes)) {
+        // A PNG that is whole is decoded when it is first drawn; until then only its size is known.
+        std::optional<PngSize> size = checkPngFile(bytes, error);
+        if (!size)
+            return nullptr;
+        const int w = int(size->width), h = int(size->height);
+        return Texture2D::createDeferred(
+            w, h, assetPath,
+            [renderer = mRenderer, alive = sdlBackendLifetime(), fullPath, w,
+             h](std::string& why) -> std::optional<Texture2D::Decoded> {
+                if (alive.expired()) {
+                    why = "the renderer it was loaded for is gone";
+                    return std::nullopt;
+                }
+                int decodedW = 0, decodedH = 0;
+                bool opaque = false;
+                SDL_Texture* texture = decodePicture(renderer, fullPath, decodedW, decodedH, opaque, why);
+                if (!texture)
+                    return std::nullopt;
+                if (decodedW != w || decodedH != h) {
+                    SDL_DestroyTexture(texture);
+                    why = "the picture is " + std::to_string(decodedW) + "x" + std::to_string(decodedH) +
+                          ", its header said " + std::to_string(w) + "x" + std::to_string(h);
+                    return std::nullopt;
+                }
+                return Texture2D::Decoded{makeSdlTextureHandle(texture), opaque};
+            });
     }
-    Texture2D* texture = createSdlTextureFromSurface(mRenderer, surface, assetPath, error);
-    SDL_FreeSurface(surface);
-    return texture;
+    // Anything else SDL_image reads is decoded at once.
+    int w = 0, h = 0;
+    bool opaque = false;
+    SDL_Texture* texture = decodePicture(mRenderer, fullPath, w, h, opaque, error);
+    return texture ? wrapSdlTexture(texture, w, h, assetPath, opaque) : nullptr;
 }
 
 } // namespace floe

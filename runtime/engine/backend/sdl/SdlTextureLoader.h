@@ -1,7 +1,9 @@
 #pragma once
 // Pictures decoded by SDL_image into textures of one SDL_Renderer, filtered linearly (sprites are
-// rotated and scaled freely). Each picture is converted once, at load, into the format the renderer
-// draws fastest, and whether every pixel is opaque is decided then too.
+// rotated and scaled freely). A PNG is checked whole at load (PngFileCheck) and decoded when it is
+// first drawn (Texture2D::createDeferred); other formats are decoded at load. Each picture is
+// converted once, as it is decoded, into the format the renderer draws fastest, and whether every
+// pixel is opaque is decided then too.
 
 #include "engine/scene/TextureLoader.h"
 
