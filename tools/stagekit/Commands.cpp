@@ -211,7 +211,6 @@ int runCheck(const Args& a) {
             throw std::invalid_argument("no stage " + std::to_string(id) + " in the scripts");
         }
     }
-    HeadlessEngine engine(assetsOf(a));
     const bool realBoard = !a.flag("model-only");
     // Without the solve per piece: the rating without idle pieces costs about what the check does.
     RateOptions rating;
@@ -221,14 +220,21 @@ int runCheck(const Args& a) {
     std::vector<StageReport> reports(stages.size());
     std::vector<std::string> ratings(stages.size());
     std::vector<std::vector<Problem>> onRealBoard(stages.size());
+    // The later sections hold the larger boards: taken first, they do not leave one processor
+    // finishing the hardest stage while the others wait.
     forEachInParallel(
         stages.size(),
-        [&](size_t i) {
+        [&](size_t k) {
+            const size_t i = stages.size() - 1 - k;
             reports[i] = checkStage(stages[i], nullptr, CheckOptions{false, {}});
             ratings[i] = ratingLine(stages[i], rating);
         },
         [&] {
-            for (size_t i = 0; realBoard && i < stages.size(); ++i)
+            if (!realBoard)
+                return;
+            // Started here, the engine's start overlaps the model's work.
+            HeadlessEngine engine(assetsOf(a));
+            for (size_t i = 0; i < stages.size(); ++i)
                 if (hintClearsOnModel(stages[i]))
                     onRealBoard[i] = realBoardProblems(stages[i], engine.scene());
         });
