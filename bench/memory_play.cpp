@@ -1,8 +1,13 @@
 // The game's resident memory at the title and in play, from whole runs of the real program: a fresh
 // install started headless (--fixed-step) plays an input script that waits on the title, enters the
-// stage select and opens the first stage; at each of the two moments the script writes a picture,
-// and the moment it appears this program reads the game's VmRSS (and VmHWM, the peak so far) from
-// /proc/PID/status while the game waits on that screen.
+// stage select, opens the first stage (its first "how to play" dialog shows), closes both dialogs,
+// plays on the board and clears the stage with one flick. At each moment the script writes a
+// picture, and the moment it appears this program reads the game's VmRSS (and VmHWM, the peak so
+// far) from /proc/PID/status while the game waits on that screen:
+//   title      the title screen;
+//   play       the first stage with its first dialog open;
+//   board      five seconds after both dialogs were closed, the board waiting for a flick;
+//   clear      the clear animation finished, its buttons shown.
 //
 // Run twice: with the game's assets as they are, and with the two music tracks replaced by a short
 // sound effect, which shows what the decoded music costs (the rest of the game is the same).
@@ -17,6 +22,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <spawn.h>
@@ -35,9 +41,12 @@ struct Sample {
     double rssMB = 0, hwmMB = 0;
 };
 
+constexpr const char* kMoments[] = {"title", "play", "board", "clear"};
+constexpr size_t kMomentCount = std::size(kMoments);
+
 struct Outcome {
-    std::string error; // empty when the run went through
-    Sample title, play;
+    std::string error;       // empty when the run went through
+    Sample at[kMomentCount]; // in the order of kMoments
 };
 
 std::optional<Sample> readStatus(pid_t pid) {
@@ -76,12 +85,14 @@ Outcome playOnce(const fs::path& assets, const fs::path& work) {
     Outcome outcome;
     const fs::path data = work / "data";
     fs::create_directories(data);
-    const fs::path titleShot = work / "title.png", playShot = work / "play.png";
+    fs::path shots[kMomentCount];
+    for (size_t i = 0; i < kMomentCount; ++i)
+        shots[i] = work / (std::string(kMoments[i]) + ".png");
     // Design points on a 640 x 1136 window. The waits on a screen are frames: long enough to read
     // the figures while the game stays there.
     const fs::path script = work / "memory.script";
     std::ofstream(script) << "wait 30s\n"
-                          << "screenshot " << titleShot.string() << "\n"
+                          << "screenshot " << shots[0].string() << "\n"
                           << "wait 600\n"
                           << "tap 320 600\n"
                           << "wait 4s\n"
@@ -89,7 +100,17 @@ Outcome playOnce(const fs::path& assets, const fs::path& work) {
                           << "wait 1s\n"
                           << "tap 128 735\n"
                           << "wait 3s\n"
-                          << "screenshot " << playShot.string() << "\n"
+                          << "screenshot " << shots[1].string() << "\n"
+                          << "wait 600\n"
+                          << "tap 320 253\n" // the first dialog's button
+                          << "wait 1.5s\n"
+                          << "tap 320 164\n" // the second's
+                          << "wait 5s\n"
+                          << "screenshot " << shots[2].string() << "\n"
+                          << "wait 600\n"
+                          << "key left\n" // onto the apple
+                          << "wait 8s\n"
+                          << "screenshot " << shots[3].string() << "\n"
                           << "wait 600\n"
                           << "quit\n";
     const char* other = std::getenv("CORVALISSE_BENCH_GAME");
@@ -119,7 +140,7 @@ Outcome playOnce(const fs::path& assets, const fs::path& work) {
         outcome.error = std::string("cannot start ") + argv[0];
         return outcome;
     }
-    std::optional<Sample> title, play;
+    std::optional<Sample> samples[kMomentCount];
     int status = 0;
     const auto deadline = std::chrono::steady_clock::now() + 120s;
     while (waitpid(pid, &status, WNOHANG) == 0) {
@@ -129,19 +150,21 @@ Outcome playOnce(const fs::path& assets, const fs::path& work) {
             outcome.error = "the game did not finish its script in two minutes";
             return outcome;
         }
-        for (auto [shot, slot] : {std::pair{&titleShot, &title}, std::pair{&playShot, &play}})
-            if (!*slot && fs::exists(*shot)) {
+        for (size_t i = 0; i < kMomentCount; ++i)
+            if (!samples[i] && fs::exists(shots[i])) {
                 std::this_thread::sleep_for(20ms); // past the screenshot's own buffers
-                *slot = readStatus(pid);
+                samples[i] = readStatus(pid);
             }
         std::this_thread::sleep_for(2ms);
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         outcome.error = "the game exited with status " + std::to_string(status);
-    else if (!title || !play)
-        outcome.error = "the game ended before both screens were read";
-    else
-        outcome.title = *title, outcome.play = *play;
+    for (size_t i = 0; outcome.error.empty() && i < kMomentCount; ++i) {
+        if (!samples[i])
+            outcome.error = std::string("the game ended before the ") + kMoments[i] + " screen was read";
+        else
+            outcome.at[i] = *samples[i];
+    }
     return outcome;
 }
 
@@ -165,9 +188,9 @@ void measure(benchmark::State& state, bool shortMusic) {
         state.SkipWithError(outcome.error.c_str());
         return;
     }
-    state.counters["title_rss_MB"] = outcome.title.rssMB;
-    state.counters["play_rss_MB"] = outcome.play.rssMB;
-    state.counters["peak_MB"] = outcome.play.hwmMB;
+    for (size_t i = 0; i < kMomentCount; ++i)
+        state.counters[std::string(kMoments[i]) + "_rss_MB"] = outcome.at[i].rssMB;
+    state.counters["peak_MB"] = outcome.at[kMomentCount - 1].hwmMB;
     outcomes()[shortMusic ? "music replaced by a short sound" : "the game's assets"] = outcome;
 }
 
@@ -187,8 +210,11 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (const auto& [what, o] : outcomes())
-        std::printf("memory_play (%s): resident %.1f MB at the title, %.1f MB in play, peak %.1f MB\n",
-                    what.c_str(), o.title.rssMB, o.play.rssMB, o.play.hwmMB);
+    for (const auto& [what, o] : outcomes()) {
+        std::printf("memory_play (%s): resident", what.c_str());
+        for (size_t i = 0; i < kMomentCount; ++i)
+            std::printf("%s %.1f MB %s", i ? "," : "", o.at[i].rssMB, kMoments[i]);
+        std::printf("; peak %.1f MB\n", o.at[kMomentCount - 1].hwmMB);
+    }
     return 0;
 }
