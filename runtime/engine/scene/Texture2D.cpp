@@ -60,7 +60,7 @@ void Texture2D::decodeNow() const {
     // The file was whole when it was looked at; it went bad since (or its pixels never were good).
     // This is the middle of drawing a frame, so the error is raised where the frame's work is
     // guarded: at the start of the next one.
-    std::fprintf(stderr, "floe: cannot decode the picture \"%s\": %s\n", mPath.c_str(), error.c_str());
+    std::fprintf(stderr, "floe: cannot draw the picture \"%s\": %s\n", mPath.c_str(), error.c_str());
     Director::getInstance().getScheduler().performFunctionInMainThread(
         [path = mPath, error] { throw AssetError(path, error); });
 }
