@@ -1,5 +1,5 @@
-// Pictures as SDL textures: converted at load into the format the software renderer draws fastest,
-// opaque or not decided then, drawn blended only where something behind may show, and sheet frames
+// Pictures as SDL textures: converted as they are decoded into the format the software renderer draws
+// fastest, opaque or not decided then, drawn blended only where something behind may show, and sheet frames
 // copied with their own pixels and none of their neighbours'.
 
 #include "engine/backend/sdl/SdlTextureLoader.h"
