@@ -4,17 +4,19 @@
 
 namespace floe {
 
-namespace {
+bool looksLikePng(const std::vector<uint8_t>& bytes) {
+    static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    return bytes.size() >= 8 && std::memcmp(bytes.data(), signature, 8) == 0;
+}
+
 uint32_t bigEndian32(const uint8_t* p) {
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
 }
-} // namespace
 
 std::optional<PngSize> readPngSize(const std::vector<uint8_t>& bytes, std::string& error) {
-    static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     // Signature, then the first chunk: length (4), type (4), 13 bytes of IHDR data, CRC (4).
     constexpr size_t headerEnd = 8 + 4 + 4 + 13;
-    if (bytes.size() < 8 || std::memcmp(bytes.data(), signature, 8) != 0) {
+    if (!looksLikePng(bytes)) {
         error = "not a PNG file (bad signature)";
         return std::nullopt;
     }

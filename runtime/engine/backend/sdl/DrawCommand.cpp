@@ -4,20 +4,12 @@
 
 namespace floe {
 
-namespace {
-
-bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
-    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
-
-} // namespace
-
 bool sameDrawing(const DrawCommand& a, const DrawCommand& b) {
     if (a.kind != b.kind || a.texture != b.texture || a.textureSerial != b.textureSerial ||
-        a.blend != b.blend || !sameRect(a.clip, b.clip))
+        a.blend != b.blend || !SDL_RectEquals(&a.clip, &b.clip))
         return false;
     if (a.kind == DrawCommand::Kind::Copy)
-        return a.flip == b.flip && sameRect(a.source, b.source) && sameRect(a.dest, b.dest) &&
+        return a.flip == b.flip && SDL_RectEquals(&a.source, &b.source) && SDL_RectEquals(&a.dest, &b.dest) &&
                std::memcmp(&a.color, &b.color, sizeof a.color) == 0;
     // Bit for bit: a value that only compares equal (0 and -0) counts as a change, which costs a
     // redraw and nothing else.

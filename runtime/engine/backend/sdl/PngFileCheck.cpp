@@ -6,10 +6,6 @@
 namespace floe {
 
 namespace {
-uint32_t bigEndian32(const uint8_t* p) {
-    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
-}
-
 std::string chunkName(const uint8_t* type) {
     std::string name(reinterpret_cast<const char*>(type), 4);
     for (char& c : name)
@@ -18,11 +14,6 @@ std::string chunkName(const uint8_t* type) {
     return name;
 }
 } // namespace
-
-bool looksLikePng(const std::vector<uint8_t>& bytes) {
-    static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    return bytes.size() >= 8 && std::memcmp(bytes.data(), signature, 8) == 0;
-}
 
 std::optional<PngSize> checkPngFile(const std::vector<uint8_t>& bytes, std::string& error) {
     std::optional<PngSize> size = readPngSize(bytes, error);

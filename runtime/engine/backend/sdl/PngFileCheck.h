@@ -12,9 +12,6 @@
 
 namespace floe {
 
-// True when the bytes start with the PNG signature (whole or not).
-bool looksLikePng(const std::vector<uint8_t>& bytes);
-
 // The picture's size when the file is whole; nullopt with `error` saying what is wrong.
 std::optional<PngSize> checkPngFile(const std::vector<uint8_t>& bytes, std::string& error);
 

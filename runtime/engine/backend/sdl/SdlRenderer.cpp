@@ -75,15 +75,26 @@ void SdlRenderer::record(DrawCommand& command) {
     mCalls.push_back(command);
 }
 
+namespace {
+
+// A call's first fields: what it draws and how it blends.
+DrawCommand commandOf(DrawCommand::Kind kind, SDL_Texture* texture, std::uint64_t serial,
+                      SDL_BlendMode blend) {
+    DrawCommand command;
+    command.kind = kind;
+    command.texture = texture;
+    command.textureSerial = serial;
+    command.blend = blend;
+    return command;
+}
+
+} // namespace
+
 void SdlRenderer::recordGeometry(SDL_Texture* texture, std::uint64_t serial, SDL_BlendMode blend,
                                  const SDL_Vertex (&vertices)[4], bool cutsExactly) {
     if (clippedAway())
         return;
-    DrawCommand command;
-    command.kind = DrawCommand::Kind::Geometry;
-    command.texture = texture;
-    command.textureSerial = serial;
-    command.blend = blend;
+    DrawCommand command = commandOf(DrawCommand::Kind::Geometry, texture, serial, blend);
     std::copy(std::begin(vertices), std::end(vertices), command.vertices);
     float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
     for (const SDL_Vertex& v : vertices) {
@@ -111,11 +122,7 @@ void SdlRenderer::recordCopy(SDL_Texture* texture, std::uint64_t serial, SDL_Ble
     const SDL_Rect dest{int(left), int(top), int(right - left), int(bottom - top)};
     if (dest.w <= 0 || dest.h <= 0)
         return;
-    DrawCommand command;
-    command.kind = DrawCommand::Kind::Copy;
-    command.texture = texture;
-    command.textureSerial = serial;
-    command.blend = blend;
+    DrawCommand command = commandOf(DrawCommand::Kind::Copy, texture, serial, blend);
     command.flip = static_cast<SDL_RendererFlip>((bottomLeft.x > bottomRight.x ? SDL_FLIP_HORIZONTAL : 0) |
                                                  (topLeft.y > bottomLeft.y ? SDL_FLIP_VERTICAL : 0));
     command.color = vertices[0].color;
@@ -229,11 +236,9 @@ void SdlRenderer::endFrame() {
         std::fprintf(stderr, "floe: %zu clip(s) still pushed at the end of the frame\n", mClips.size() - 1);
     mClips.clear();
 
-    const bool sameSetting =
-        mKept.valid && mSetting.viewport.x == mKept.viewport.x && mSetting.viewport.y == mKept.viewport.y &&
-        mSetting.viewport.w == mKept.viewport.w && mSetting.viewport.h == mKept.viewport.h &&
-        mSetting.outputW == mKept.outputW && mSetting.outputH == mKept.outputH &&
-        mSetting.clear == mKept.clear && mSetting.border == mKept.border;
+    const bool sameSetting = mKept.valid && SDL_RectEquals(&mSetting.viewport, &mKept.viewport) &&
+                             mSetting.outputW == mKept.outputW && mSetting.outputH == mKept.outputH &&
+                             mSetting.clear == mKept.clear && mSetting.border == mKept.border;
     const SDL_Rect target{0, 0, mSetting.outputW, mSetting.outputH};
     FrameDamage damage;
     damage.whole = !mTargetKeepsPixels || !sameSetting;

@@ -155,10 +155,10 @@ SDL_Texture* sdlTextureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface,
     return texture;
 }
 
-// Decodes a picture file into a texture of `renderer`.
-SDL_Texture* decodePicture(SDL_Renderer* renderer, const std::string& fullPath, int& w, int& h, bool& opaque,
+// Decodes a picture into a texture of `renderer`; the stream is closed.
+SDL_Texture* decodePicture(SDL_Renderer* renderer, SDL_RWops* source, int& w, int& h, bool& opaque,
                            std::string& error) {
-    SDL_Surface* surface = IMG_Load(fullPath.c_str());
+    SDL_Surface* surface = source ? IMG_Load_RW(source, 1) : nullptr;
     if (!surface) {
         error = std::string("cannot decode the picture: ") + IMG_GetError();
         return nullptr;
@@ -203,7 +203,8 @@ Texture2D* SdlTextureLoader::load(const std::string& assetPath, std::string& err
                 }
                 int decodedW = 0, decodedH = 0;
                 bool opaque = false;
-                SDL_Texture* texture = decodePicture(renderer, fullPath, decodedW, decodedH, opaque, why);
+                SDL_Texture* texture = decodePicture(renderer, SDL_RWFromFile(fullPath.c_str(), "rb"),
+                                                     decodedW, decodedH, opaque, why);
                 if (!texture)
                     return std::nullopt;
                 if (decodedW != w || decodedH != h) {
@@ -215,10 +216,15 @@ Texture2D* SdlTextureLoader::load(const std::string& assetPath, std::string& err
                 return Texture2D::Decoded{makeSdlTextureHandle(texture), opaque};
             });
     }
-    // Anything else SDL_image reads is decoded at once.
+    if (bytes.empty()) {
+        error = "cannot decode the picture: the file is empty";
+        return nullptr;
+    }
+    // Anything else SDL_image reads is decoded at once, from the bytes already read.
     int w = 0, h = 0;
     bool opaque = false;
-    SDL_Texture* texture = decodePicture(mRenderer, fullPath, w, h, opaque, error);
+    SDL_Texture* texture =
+        decodePicture(mRenderer, SDL_RWFromConstMem(bytes.data(), int(bytes.size())), w, h, opaque, error);
     return texture ? wrapSdlTexture(texture, w, h, assetPath, opaque) : nullptr;
 }
 
